@@ -1,0 +1,115 @@
+// TDrawing: the one open drawing, a table of at most 500 shapes (the figures read from a
+// file and the dimensions added by the tools), with its editing, picking, file and
+// drawing operations.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "document/drawing_data.h"
+#include "document/pick_candidate.h"
+#include "platform/point.h"
+#include "platform/surface.h"
+#include "shapes/shape_kind.h"
+
+class TShape;
+class CanvasServices;
+class ElementCounter;
+
+inline constexpr int maxShapes = 500;
+
+struct ShapeSlot {
+  ShapeKind kind = ShapeKind::Line;
+  std::unique_ptr<TShape> shape;  // owned by the table
+};
+
+enum class DimensioningReadStatus {
+  Ok,       // every record read
+  Refused,  // not a dimensioning file: table and drawing data untouched
+  Damaged,  // ended early, a record of unknown kind, or more records than the table holds
+};
+
+struct DimensioningReadResult {
+  DimensioningReadStatus status = DimensioningReadStatus::Ok;
+  int recordsRead = 0;      // shapes now in the table
+  int recordsExpected = 0;  // the count the file announced
+};
+
+// The dotted pen of a Hand or Angle drag, made when the drag starts.
+extern Pen dragPen;
+
+class TDrawing {
+ public:
+  TDrawing();
+  ~TDrawing();
+  TDrawing(const TDrawing&) = delete;
+  TDrawing& operator=(const TDrawing&) = delete;
+
+  // The screen side; null (the default) means no canvas: nothing drawn, no repaint.
+  void setCanvasServices(CanvasServices* services) { services_ = services; }
+
+  std::int16_t& count;  // the shapes' table count (shapes/table_count.h)
+  std::int16_t loadedCount = 0;
+  std::int16_t shapePenWidth = 1;
+  std::int16_t dimPenWidth = 1;
+  Pen shapePen;
+  Pen dimPen;
+  Colour shapeColour = rgb(255, 0, 0);
+  Colour dimColour = rgb(0, 0, 0);
+  ShapeSlot slots[maxShapes];
+
+  TShape* shapeAt(int i) const { return slots[i].shape.get(); }
+
+  void clear();
+  void orderLoadedLines();
+
+  // Drawing file (text): reads records until the end or the table is full. Always 1.
+  int readDrawingFile(std::istream& in);
+
+  // Dimensioning file (binary). The bytes of the whole file.
+  void writeDimensioningBytes(std::ostream& out, const DrawingData& data,
+                              std::int16_t canvasWidth) const;
+  // Writes through a temporary file in the target's folder and replaces the target only
+  // when every byte is written; false leaves any previous file untouched.
+  [[nodiscard]] bool writeDimensioningFile(const std::filesystem::path& path, const DrawingData& data,
+                                           std::int16_t canvasWidth) const;
+  // Reads the drawing data fields (not sheetSize) into data.
+  [[nodiscard]] DimensioningReadResult readDimensioningFile(std::istream& in, DrawingData& data);
+
+  // Editing and picking; indexes are slots below count.
+  std::int16_t addLinearDimension(Point p1, Point p2);
+  std::int16_t addAngleDimension(Point vertex, Point p1, Point p2);
+  void applyLineUp(std::int16_t i, Point click);
+  std::int16_t findNearestDimension(Point p, std::int16_t mode) const;
+  int pickDimensionEnd(Point p, PickCandidate& out) const;
+  // Writes at most capacity entries; further candidates are dropped.
+  int collectEndCandidates(Point p, PickCandidate* list, int capacity = pickListCapacity) const;
+  void showGrabbed(DrawingSurface& dc, std::int16_t i, Point p);
+  void dragDimension(DrawingSurface& dc, std::int16_t i, Point p);
+  void setTerminator(std::int16_t i, int end, std::int16_t kind);
+  void placeDimensionText(std::int16_t i, Point p);
+  void cyclePrefix(std::int16_t i);
+  void deleteDimension(std::int16_t i);
+
+  // Rendering pass: the caller has set the mapping.
+  int drawAll(DrawingSurface& dc, int withDimensions);
+  std::int16_t drawSlot(int i, DrawingSurface& dc, int withDimensions);
+
+  // The printed sheet: the drawing, the frame and the title block on a surface that has the
+  // printer mapping. Returns the result of the last text output (non-zero on success).
+  std::int16_t printSheet(DrawingSurface& dc, int withDimensions, ElementCounter* counter,
+                          const DrawingData& data);
+
+ private:
+  void repaint() const;
+  // Runs draw with the canvas surface under the screen mapping, when there is a canvas.
+  void drawOnCanvas(const std::function<void(DrawingSurface&)>& draw) const;
+
+  CanvasServices* services_ = nullptr;
+};
+
+// The one drawing of the program, built after the dimension metrics.
+TDrawing& theDrawing();

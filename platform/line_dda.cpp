@@ -1,0 +1,36 @@
+// Bresenham walk: one point per step along the longer axis, the end point excluded.
+#include "platform/line_dda.h"
+
+#include <cstdlib>
+
+void lineDDA(int x1, int y1, int x2, int y2, const std::function<void(int, int)>& visit) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int sx = x2 >= x1 ? 1 : -1;
+  const int sy = y2 >= y1 ? 1 : -1;
+  int x = x1;
+  int y = y1;
+  if (dx >= dy) {
+    int error = dx / 2;
+    for (int i = 0; i < dx; ++i) {
+      visit(x, y);
+      x += sx;
+      error -= dy;
+      if (error < 0) {
+        y += sy;
+        error += dx;
+      }
+    }
+  } else {
+    int error = dy / 2;
+    for (int i = 0; i < dy; ++i) {
+      visit(x, y);
+      y += sy;
+      error -= dx;
+      if (error < 0) {
+        x += sx;
+        error += dy;
+      }
+    }
+  }
+}

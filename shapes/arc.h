@@ -1,0 +1,28 @@
+// TArc: an arc of the drawing and its radius dimension, which swings only within the arc.
+#pragma once
+
+#include "shapes/shape.h"
+
+class TArc : public TShape {
+ public:
+  TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, std::int16_t end);
+
+  int draw(DrawingSurface& dc) override;
+  std::int16_t pickOnArc(std::int16_t px, std::int16_t py) const;
+  void placeRadiusAtMiddle();
+  void setRadiusDirection(std::int16_t a);
+  std::int16_t radiusDirectionTenths() const;
+  void layoutRadius();
+  std::int16_t clampToArc(std::int16_t px, std::int16_t py);
+  // -1 without a dimension line, else the value.
+  std::int16_t measureRadius(std::int16_t px, std::int16_t py);
+
+  std::int16_t requestedDirection = 0;
+  std::int16_t radius = 0;
+  std::int16_t startAngle = 0;
+  std::int16_t endAngle = 0;
+  Point arcStart;
+  Point arcEnd;
+  double radiusDirection = 0.0;
+  std::int16_t centreFirst = 0;
+};

@@ -1,0 +1,25 @@
+// TCircle: a circle of the drawing and its diameter dimension, which turns freely about
+// the centre.
+#pragma once
+
+#include "shapes/shape.h"
+
+class TCircle : public TShape {
+ public:
+  TCircle(std::int16_t x, std::int16_t y, std::int16_t r);
+
+  int draw(DrawingSurface& dc) override;
+  // -1 for a miss, else the direction of P from the centre.
+  std::int16_t pickOnCircle(std::int16_t px, std::int16_t py) const;
+  // The first layout: 45 degrees from lower left to upper right.
+  void startDiameter();
+  void layoutDiameter();
+  double dragSlope(std::int16_t px, std::int16_t py) const;
+  void grabDiameter(std::int16_t px, std::int16_t py);
+  void followDiameterEnd(std::int16_t a);
+  // -1 without a dimension line, else the value.
+  std::int16_t measureDiameter(std::int16_t px, std::int16_t py);
+
+  std::int16_t radius = 0;
+  std::int16_t diameterDirection = 0;
+};

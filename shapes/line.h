@@ -1,0 +1,38 @@
+// TLine: a straight line of the drawing, or a free linear dimension between two points,
+// with its horizontal, vertical or aligned dimension line and extension lines.
+#pragma once
+
+#include "shapes/shape.h"
+
+inline constexpr std::int16_t horizontalDimension = 1;
+inline constexpr std::int16_t verticalDimension = 2;
+inline constexpr std::int16_t alignedDimension = 3;
+
+bool outsideSheetX(std::int16_t x);
+bool outsideSheetY(std::int16_t y);
+
+class TLine : public TShape {
+ public:
+  TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t fromDrawing);
+
+  int draw(DrawingSurface& dc) override;
+  void orderEndpoints();
+  int drawLinearDim(DrawingSurface& dc);
+  // 0 when a placement on the sheet was found, else the offset it leaves.
+  std::int16_t chooseSide(std::int16_t a);
+  void layoutLinearDim();
+  std::int16_t offsetFromPoint(std::int16_t px, std::int16_t py) const;
+  // -1 without a dimension line, the value when measured now, 0 when measured before.
+  std::int16_t measureLine(std::int16_t px, std::int16_t py);
+  int getEndpoints(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const;
+
+  Point endPoint;
+  Point ext1End;
+  Point ext2End;
+  std::int16_t orientation = 0;
+  std::int16_t fromDrawing = 1;
+};
+
+// Which end of the line P1-P2 a click picks: 0 none, 1 or 2; the distance is always written.
+int pickEnd(std::int16_t px, std::int16_t py, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+            std::int16_t y2, std::int16_t& distance);

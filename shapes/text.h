@@ -1,0 +1,19 @@
+// TText: a single-line text of the drawing, up to 24 code-page 1250 characters, with its
+// rotation and size kept in the two words of dimStart.
+#pragma once
+
+#include "platform/surface.h"
+#include "shapes/shape.h"
+
+extern Font textLogFont;  // face "Arial"; height and escapement set per draw
+
+class TText : public TShape {
+ public:
+  TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size, const char* text);
+  int draw(DrawingSurface& dc) override;
+
+  std::int16_t rotation() const { return dimStart.x; }  // whole degrees, counter-clockwise
+  std::int16_t size() const { return dimStart.y; }      // character height in file units
+
+  char text[25] = {};
+};
