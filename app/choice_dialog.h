@@ -1,0 +1,15 @@
+// TChoiceDialog: three picture buttons near the click ("CHOOSEARROW": terminator kinds,
+// "CHOOSELINEUP": orientations). Every way of closing it gives 1, 2 or 3.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class TChoiceDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // click is in canvas pixels; canvas is the widget it was made on (for the position).
+  TChoiceDialog(QWidget* parent, const char* resourceName, QWidget* canvas, int clickX, int clickY);
+  // Runs modally and returns 1, 2 or 3 (Escape gives 2).
+  std::int16_t choose();
+};

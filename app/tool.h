@@ -1,0 +1,41 @@
+// TTool: a dimensioning tool of the palette. The canvas hands it mouse presses, and during
+// a drag the moves and the release, all in drawing units.
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+#include "platform/point.h"
+
+class ToolContext;
+class DrawingSurface;
+
+class TTool {
+ public:
+  // Loads the icon name + "Tool" and the cursor name + "Cursor" from the resources.
+  TTool(const QString& name, ToolContext& context);
+  virtual ~TTool() = default;
+  TTool(const TTool&) = delete;
+  TTool& operator=(const TTool&) = delete;
+
+  virtual void leftDown(Point p);
+  virtual void rightDown(Point p);
+  virtual void mouseMove(Point p);
+  virtual void leftUp();
+
+  const QString& name() const { return name_; }
+
+  QCursor toolCursor;
+  QPixmap toolIcon;  // 32 x 32
+  DrawingSurface* dragDC = nullptr;
+  std::int16_t firstHits = 0;
+  std::int16_t secondHits = 0;
+
+ protected:
+  ToolContext& context;
+
+ private:
+  QString name_;
+};

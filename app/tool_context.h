@@ -1,0 +1,27 @@
+// The narrow environment the dimensioning tools work in: the drawing, the canvas surface,
+// the drag capture and the picture-button choice dialog. The canvas provides it; tests can
+// provide a fake.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/point.h"
+
+class TDrawing;
+class DrawingSurface;
+
+class ToolContext {
+ public:
+  virtual ~ToolContext() = default;
+  virtual TDrawing& drawing() = 0;
+  // A surface drawing on the canvas (no mapping set yet); released by the caller.
+  virtual DrawingSurface* getCanvasSurface() = 0;
+  virtual void releaseCanvasSurface(DrawingSurface* surface) = 0;
+  // Starts delivering moves and the release to the current tool, with the mouse captured.
+  virtual void beginDrag() = 0;
+  // Releases the mouse capture (the canvas ends the drag itself on the release).
+  virtual void releaseCapture() = 0;
+  // Runs the choice dialog "CHOOSEARROW" or "CHOOSELINEUP" near a point in canvas pixels
+  // and returns 1, 2 or 3.
+  virtual std::int16_t askChoice(const char* resourceName, Point clickPixels) = 0;
+};
