@@ -1,0 +1,59 @@
+// The drawing surface on a QPainter: screen image, printer, PDF, SVG or PNG. The window and
+// viewport pair becomes the painter's transform; pens scale with it; XOR and invert use
+// the raster operations (on a QImage).
+#pragma once
+
+#include <QPainter>
+#include <functional>
+
+#include "platform/surface.h"
+
+// What the device reports of itself.
+struct DeviceMetrics {
+  int logPixelsX = 96;
+  int logPixelsY = 96;
+  int horzRes = 0;  // device pixels
+  int vertRes = 0;
+};
+
+class QtSurface : public DrawingSurface {
+ public:
+  // painter must be active for the surface's lifetime. smoothText turns on antialiasing of
+  // text only (printer and PDF output); lines are never antialiased.
+  QtSurface(QPainter& painter, DeviceMetrics metrics, bool smoothText = false);
+  ~QtSurface() override;
+
+  // Asked before every primitive; once it answers false, that and every later primitive
+  // draw nothing and return false (a cancelled print job).
+  void setAbortCheck(std::function<bool()> keepGoing);
+
+  MapMode setMapMode(MapMode mode) override;
+  void setWindowOrg(int x, int y) override;
+  void setWindowExt(int cx, int cy) override;
+  void setViewportOrg(int x, int y) override;
+  void setViewportExt(int cx, int cy) override;
+  Extent windowExt() const override;
+  Extent viewportExt() const override;
+  Extent windowOrg() const override;
+  Extent viewportOrg() const override;
+  int deviceCaps(DeviceCap cap) const override;
+
+  Pen selectPen(const Pen& pen) override;
+  Brush selectBrush(Brush brush) override;
+  Font selectFont(const Font& font) override;
+  MixMode setMixMode(MixMode mode) override;
+  unsigned setTextAlign(unsigned flags) override;
+
+  bool polyline(const Point* points, int count) override;
+  bool polygon(const Point* points, int count) override;
+  bool rectangle(int left, int top, int right, int bottom) override;
+  bool ellipse(int left, int top, int right, int bottom) override;
+  bool arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) override;
+  bool moveTo(int x, int y) override;
+  bool lineTo(int x, int y) override;
+  bool textOut(int x, int y, const char* bytes, int length) override;
+
+ private:
+  struct State;
+  State* state_;  // owned; kept out of the header to spare includers QPainter internals
+};
