@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <functional>
+#include <memory>
 
 #include "platform/surface.h"
 
@@ -55,5 +56,5 @@ class QtSurface : public DrawingSurface {
 
  private:
   struct State;
-  State* state_;  // owned; kept out of the header to spare includers QPainter internals
+  std::unique_ptr<State> state_;
 };
