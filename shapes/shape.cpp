@@ -1,0 +1,220 @@
+// The dimension annotation every shape carries: terminator layout and drawing, placement
+// and writing of the number, the hit distance of the dimension and the side swap.
+#include "shapes/shape.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/surface.h"
+#include "shapes/dimension_font.h"
+#include "shapes/metrics.h"
+#include "shapes/table_count.h"
+#include "shapes/units.h"
+
+namespace {
+
+Point midpoint(Point a, Point b) {
+  return {std::int16_t(a.x + half(diff16(b.x, a.x))), std::int16_t(a.y + half(diff16(b.y, a.y)))};
+}
+
+Point offsetBy(Point p, std::int16_t dx, std::int16_t dy) {
+  return {std::int16_t(p.x + dx), std::int16_t(p.y + dy)};
+}
+
+Font fontWithEscapement(int escapement) {
+  Font font = dimFont;
+  font.height = dimTextHeight;
+  font.escapement = escapement;
+  return font;
+}
+
+}  // namespace
+
+TShape::TShape() {
+  slotIndex = tableCount()++;
+  prefixChar = 0;
+  suffixChar = 0;
+  resetAnnotation();
+}
+
+int TShape::draw(DrawingSurface&) { return 1; }
+
+void TShape::resetAnnotation() {
+  hasDimension = 0;
+  arrow1Shown = 0;
+  arrow2Shown = 0;
+  arrow1Kind = 0;
+  arrow2Kind = 0;
+  textShown = 0;
+  textPlacement = -1;
+  textAlign = 0;
+}
+
+int TShape::cyclePrefix() {
+  switch (prefixChar) {
+    case 0: prefixChar = squarePrefix; break;
+    case squarePrefix: prefixChar = diameterPrefix; break;
+    default: prefixChar = 0; break;
+  }
+  return 1;
+}
+
+void TShape::setTextAngleFromDirection(double a) {
+  dimAngle = a;
+  textAngle = std::int16_t(-radiansToTenths(a));
+  if (textAngle == -900) textAngle = 900;  // vertical numbers always read upwards
+}
+
+int TShape::getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const {
+  if (hasDimension == 0) return 0;
+  x1 = dimStart.x;
+  y1 = dimStart.y;
+  x2 = dimEnd.x;
+  y2 = dimEnd.y;
+  return 1;
+}
+
+std::int16_t TShape::terminatorKind(int end) const { return end == 1 ? arrow1Kind : arrow2Kind; }
+
+void TShape::layoutArrow(int end, std::int16_t kind) {
+  if (hasDimension == 0) return;
+  const double c = std::cos(dimAngle);
+  const double s = std::sin(dimAngle);
+  const std::int16_t lc = roundToInt(arrowLength * c);
+  const std::int16_t ls = roundToInt(arrowLength * s);
+  const std::int16_t ws = roundToInt(arrowHalfWidth * s);
+  const std::int16_t wc = roundToInt(arrowHalfWidth * c);
+  // An inside arrow's base lies toward the other end; other kinds lie beyond their end.
+  // End 2 mirrors end 1 along the line.
+  const int inward = (kind == insideArrow) ? 1 : -1;
+  const int sign = end == 1 ? inward : -inward;
+  const Point tip = end == 1 ? dimStart : dimEnd;
+  const Point base = offsetBy(tip, std::int16_t(sign * lc), std::int16_t(sign * ls));
+  Point outer = tip;
+  if (kind != insideArrow) {
+    const std::int16_t tc = roundToInt(arrowLeader * c);
+    const std::int16_t ts = roundToInt(arrowLeader * s);
+    const int tail = end == 1 ? -1 : 1;
+    outer = offsetBy(tip, std::int16_t(tail * tc), std::int16_t(tail * ts));
+  }
+  Point* corners = end == 1 ? arrow1Corners : arrow2Corners;
+  corners[0] = offsetBy(base, ws, std::int16_t(-wc));
+  corners[1] = offsetBy(base, std::int16_t(-ws), wc);
+  if (end == 1) {
+    outerStart = outer;
+    arrow1Kind = kind;
+    arrow1Shown = 1;
+  } else {
+    outerEnd = outer;
+    arrow2Kind = kind;
+    arrow2Shown = 1;
+  }
+}
+
+void TShape::placeText() {
+  const int g = textGap;
+  const double a = dimAngle;
+  // Modes 0, 3 and 4 stand the number g away on the side that is up for the rotated text.
+  auto besideLine = [&](Point m) {
+    const double t = tenthsToRadians(textAngle);
+    textPos = {std::int16_t(std::trunc(m.x - g * std::sin(t))),
+               std::int16_t(std::trunc(m.y - g * std::cos(t)))};
+  };
+  switch (textPlacement) {
+    case 0: besideLine(midpoint(dimStart, dimEnd)); break;
+    case 1: {
+      const std::int16_t gc = roundToInt(g * std::cos(a));
+      const std::int16_t gs = roundToInt(g * std::sin(a));
+      textPos = {std::int16_t(dimStart.x - gc + gs), std::int16_t(dimStart.y - gs - gc)};
+      break;
+    }
+    case 2: {
+      const std::int16_t gc = roundToInt(g * std::cos(a));
+      const std::int16_t gs = roundToInt(g * std::sin(a));
+      textPos = {std::int16_t(dimEnd.x + gc + gs), std::int16_t(dimEnd.y + gs - gc)};
+      break;
+    }
+    case 3: besideLine(midpoint(anchor, dimStart)); break;
+    case 4: besideLine(midpoint(anchor, dimEnd)); break;
+    default: break;
+  }
+}
+
+void TShape::refreshAnnotation() {
+  if (arrow1Shown) layoutArrow(1, arrow1Kind);
+  if (arrow2Shown) layoutArrow(2, arrow2Kind);
+  if (textShown) placeText();
+}
+
+void TShape::swapSides() {
+  std::swap(arrow1Kind, arrow2Kind);
+  std::swap(arrow1Shown, arrow2Shown);
+  switch (textPlacement) {
+    case 1: textPlacement = 2; textAlign = TextAlign::Left; break;
+    case 2: textPlacement = 1; textAlign = TextAlign::Right; break;
+    case 3: textPlacement = 4; textAlign = TextAlign::Centre; break;
+    case 4: textPlacement = 3; textAlign = TextAlign::Centre; break;
+    default: break;
+  }
+}
+
+int TShape::drawDimLine(DrawingSurface& dc) {
+  if (hasDimension == 0) return 1;
+  const Point line[2] = {dimStart, dimEnd};
+  return dc.polyline(line, 2);
+}
+
+int TShape::drawArrow(int end, DrawingSurface& dc, std::int16_t shapeKind) {
+  const bool first = end == 1;
+  if ((first ? arrow1Shown : arrow2Shown) == 0) return 1;
+  const Point tip = first ? dimStart : dimEnd;
+  const Point* corners = first ? arrow1Corners : arrow2Corners;
+  const std::int16_t kind = first ? arrow1Kind : arrow2Kind;
+  dc.selectBrush(Brush::Black);
+  bool result;
+  if (kind == dotWithTail) {
+    // The extra unitFactor makes up for the excluded right and bottom edges.
+    result = dc.ellipse(tip.x - dotRadius, tip.y - dotRadius, tip.x + dotRadius + unitFactor,
+                        tip.y + dotRadius + unitFactor);
+  } else {
+    const Point triangle[3] = {tip, corners[0], corners[1]};
+    result = dc.polygon(triangle, 3);
+  }
+  constexpr std::int16_t angleKind = 5;  // angle dimensions draw no tails
+  if (kind != insideArrow && shapeKind != angleKind) {
+    const Point tail[2] = {tip, first ? outerStart : outerEnd};
+    result = dc.polyline(tail, 2);
+  }
+  return result ? 1 : 0;
+}
+
+int TShape::drawText(DrawingSurface& dc) {
+  if (textShown == 0) return 1;
+  if (dimFontsPending) {
+    dimFont.height = dimTextHeight;
+    dimFontHorizontal = fontWithEscapement(0);
+    dimFontVertical = fontWithEscapement(900);
+    dimFontsPending = false;
+  }
+  const bool oblique = textAngle != 0 && textAngle != 900;
+  if (textAngle == 0)
+    dc.selectFont(dimFontHorizontal);
+  else if (textAngle == 900)
+    dc.selectFont(dimFontVertical);
+  else
+    dc.selectFont(fontWithEscapement(textAngle));
+
+  // Room for a prefix, any 16-bit value with its sign, a suffix and the terminator.
+  char buffer[16];
+  int length = 0;
+  if (prefixChar != 0) buffer[length++] = char(prefixChar);
+  length += std::snprintf(buffer + length, sizeof buffer - std::size_t(length), "%d", int(value));
+  if (suffixChar != 0) buffer[length++] = char(suffixChar);
+  buffer[length] = '\0';
+
+  dc.setTextAlign(unsigned(textAlign) | TextAlign::Bottom);
+  const bool result = dc.textOut(textPos.x, textPos.y, buffer, length);
+  if (oblique) dc.selectFont(dimFontHorizontal);  // the temporary font ends here
+  return result ? 1 : 0;
+}
