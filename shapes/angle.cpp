@@ -1,0 +1,200 @@
+// TAngle: the angle dimension between two rays: its arc and radial lines, terminators laid
+// along the arc, the value in degrees with the placement of its number, and its pick tests.
+#include "shapes/angle.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/surface.h"
+#include "shapes/metrics.h"
+#include "shapes/units.h"
+
+namespace {
+
+Point pointAt(Point centre, double r, double radians) {
+  return {std::int16_t(centre.x + roundToInt(r * std::cos(radians))),
+          std::int16_t(centre.y - roundToInt(r * std::sin(radians)))};
+}
+
+// A terminator has a tail when its tip and the end of the arc differ on both axes.
+bool hasTail(Point tip, Point outer) { return tip.x != outer.x && tip.y != outer.y; }
+
+// The slope of the chord from -> to, folded so that the number reads from left to right.
+std::int16_t chordTenths(Point from, Point to) {
+  if (from.x == to.x) return 900;
+  return radiansToTenths(std::atan(double(diff16(from.y, to.y)) / double(diff16(to.x, from.x))));
+}
+
+}  // namespace
+
+TAngle::TAngle(std::int16_t vx, std::int16_t vy, std::int16_t p1x, std::int16_t p1y,
+               std::int16_t p2x, std::int16_t p2y) {
+  anchor = {vx, vy};
+  dimStart = {p1x, p1y};
+  dimEnd = {p2x, p2y};
+  radius = pointDistance(vx, vy, p1x, p1y);
+  startAngle = directionAngle(vx, vy, p1x, p1y);
+  endAngle = directionAngle(vx, vy, p2x, p2y);
+  suffixChar = degreeSign;
+}
+
+int TAngle::draw(DrawingSurface&) { return 1; }
+
+void TAngle::layoutAngle() {
+  const double start = tenthsToRadians(startAngle);
+  const double end = tenthsToRadians(endAngle);
+  const std::int16_t rayLength = std::int16_t(radius + extensionOvershoot);
+  dimStart = pointAt(anchor, radius, start);
+  dimEnd = pointAt(anchor, radius, end);
+  ray1End = pointAt(anchor, rayLength, start);
+  ray2End = pointAt(anchor, rayLength, end);
+  outerStart = dimStart;
+  outerEnd = dimEnd;
+  hasDimension = 1;
+}
+
+int TAngle::drawAngleDim(DrawingSurface& dc) {
+  if (!hasDimension) return 1;
+  dc.arc(anchor.x - radius, anchor.y - radius, anchor.x + radius, anchor.y + radius, outerStart.x,
+         outerStart.y, outerEnd.x, outerEnd.y);
+  const Point ray1[2] = {anchor, ray1End};
+  dc.polyline(ray1, 2);
+  const Point ray2[2] = {anchor, ray2End};
+  return dc.polyline(ray2, 2);
+}
+
+void TAngle::layoutAngleArrow(int end, std::int16_t kind) {
+  // A zero radius has no arc to lay a terminator on (and would divide by zero below).
+  if (!hasDimension || radius == 0) return;
+  const std::int16_t theta = end == 1 ? startAngle : endAngle;
+  // The corners lie across the arc, that is along the radius through the base.
+  dimAngle = tenthsToRadians(std::int16_t(900 - theta));
+  const std::int16_t ex = roundToInt(arrowHalfWidth * std::sin(dimAngle));
+  const std::int16_t ey = roundToInt(arrowHalfWidth * std::cos(dimAngle));
+  // The angles under which an arrowhead and a tail appear from the vertex.
+  const double head = std::atan(double(arrowLength) / radius);
+  const double tail = std::atan(double(arrowLeader) / radius);
+  const double t = tenthsToRadians(theta);
+  // End 1 points into the angle with positive turns, end 2 with negative ones.
+  const double inward = end == 1 ? 1.0 : -1.0;
+  double base;
+  Point outer;
+  if (kind == insideArrow) {
+    base = t + inward * head;
+    outer = end == 1 ? dimStart : dimEnd;
+  } else {
+    base = t - inward * head;
+    outer = pointAt(anchor, radius, t - inward * tail);
+  }
+  const Point b = pointAt(anchor, radius, base);
+  Point* corners = end == 1 ? arrow1Corners : arrow2Corners;
+  corners[0] = {std::int16_t(b.x + ex), std::int16_t(b.y - ey)};
+  corners[1] = {std::int16_t(b.x - ex), std::int16_t(b.y + ey)};
+  if (end == 1) {
+    outerStart = outer;
+    arrow1Kind = kind;
+    arrow1Shown = 1;
+  } else {
+    outerEnd = outer;
+    arrow2Kind = kind;
+    arrow2Shown = 1;
+  }
+}
+
+std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
+  if (!hasDimension) return -1;
+  const std::int16_t a = directionAngle(anchor.x, anchor.y, px, py);
+  std::int16_t placement;
+  if (angleInRange(a, startAngle, endAngle)) {
+    placement = 0;
+  } else {
+    const std::int16_t d1 =
+        std::int16_t(directionAngle(anchor.x, anchor.y, outerStart.x, outerStart.y) - 1);
+    const std::int16_t d2 =
+        std::int16_t(directionAngle(anchor.x, anchor.y, outerEnd.x, outerEnd.y) + 1);
+    if (hasTail(dimStart, outerStart) && angleInRange(a, d1, startAngle)) {
+      placement = 1;
+    } else if (hasTail(dimEnd, outerEnd) && angleInRange(a, endAngle, d2)) {
+      placement = 2;
+    } else {
+      return 0;
+    }
+  }
+  if (!textShown) {
+    // Rounded before the full turn is added: -239.5 becomes -240, then 120.
+    value = roundToInt(diff16(endAngle, startAngle) / 10.0);
+    if (value < 0) value = std::int16_t(value + 360);
+  }
+  textPlacement = placement;
+  textAlign = 6;
+  angleTextDirection();
+  placeAngleText();
+  textShown = 1;
+  return value;
+}
+
+void TAngle::angleTextDirection() {
+  switch (textPlacement) {
+    case 0:
+      textAngle = chordTenths(dimStart, dimEnd);
+      break;
+    case 1:
+      textAngle = chordTenths(outerStart, dimStart);
+      break;
+    case 2:
+      textAngle = chordTenths(dimEnd, outerEnd);
+      break;
+    default:
+      break;
+  }
+}
+
+void TAngle::placeAngleText() {
+  const int g = int(1.4 * textGap);
+  int m;
+  switch (textPlacement) {
+    case 0:
+      m = (startAngle + endAngle) / 2 + (startAngle >= endAngle ? 1800 : 0);
+      break;
+    case 1: {
+      const std::int16_t e = directionAngle(anchor.x, anchor.y, outerStart.x, outerStart.y);
+      m = (e + startAngle) / 2 + (e >= startAngle ? 1800 : 0);
+      break;
+    }
+    case 2: {
+      const int e = directionAngle(anchor.x, anchor.y, outerEnd.x, outerEnd.y) + 1;
+      m = (endAngle + e) / 2 + (endAngle >= e ? 1800 : 0);
+      break;
+    }
+    default:
+      return;
+  }
+  // m may pass 3599; it only enters sine and cosine.
+  const double mid = tenthsToRadians(std::int16_t(m));
+  const double t = tenthsToRadians(textAngle);
+  textPos.x = std::int16_t(std::trunc(anchor.x + roundToInt(radius * std::cos(mid)) - g * std::sin(t)));
+  textPos.y = std::int16_t(std::trunc(anchor.y - roundToInt(radius * std::sin(mid)) - g * std::cos(t)));
+}
+
+bool TAngle::inAngleSweep(std::int16_t px, std::int16_t py) const {
+  return angleInRange(directionAngle(anchor.x, anchor.y, px, py), startAngle, endAngle);
+}
+
+std::int16_t TAngle::angleHitDistance(std::int16_t px, std::int16_t py, bool useOuter) const {
+  if (!hasDimension) return -1;
+  const Point end1 = useOuter ? outerStart : dimStart;
+  const Point end2 = useOuter ? outerEnd : dimEnd;
+  const std::int16_t sweepStart =
+      useOuter ? directionAngle(anchor.x, anchor.y, end1.x, end1.y) : startAngle;
+  const std::int16_t sweepEnd =
+      useOuter ? directionAngle(anchor.x, anchor.y, end2.x, end2.y) : endAngle;
+  const std::int16_t d = pointDistance(px, py, anchor.x, anchor.y);
+  if (angleInRange(directionAngle(anchor.x, anchor.y, px, py), sweepStart, sweepEnd)) {
+    return std::int16_t(std::abs(diff16(d, radius)));
+  }
+  return nearerEndDistance(px, py, end1.x, end1.y, end2.x, end2.y);
+}
+
+std::int16_t TAngle::distanceFromVertex(std::int16_t px, std::int16_t py) const {
+  return pointDistance(px, py, anchor.x, anchor.y);
+}
