@@ -31,6 +31,15 @@ class TLine : public TShape {
   Point ext2End;
   std::int16_t orientation = 0;
   std::int16_t fromDrawing = 1;
+
+ private:
+  // The slope of the dimension line and its far reference point, by orientation.
+  double orientationAngle() const;
+  Point farReference() const;
+  // Computes the dimension line for the current offset; true when it lies on the sheet.
+  bool placeDimLine();
+  // The side choice's per-orientation correction of a freshly tried offset.
+  void adjustSideOffset();
 };
 
 // Which end of the line P1-P2 a click picks: 0 none, 1 or 2; the distance is always written.

@@ -1,0 +1,49 @@
+// TPatternLine: dash-dot and dashed lines, walked point by point and drawn in pieces with
+// moveTo/lineTo, so dash lengths count in sheet units on screen and on paper.
+#include "shapes/pattern_line.h"
+
+#include "platform/line_dda.h"
+#include "platform/surface.h"
+
+namespace {
+
+// The walker's state between its calls; lives for one draw.
+struct PatternWalker {
+  int patternIndex = 0;
+  int patternStep = 0;
+  std::int16_t patternPenDown = 0;
+  DrawingSurface* patternDC = nullptr;
+
+  void visit(int x, int y) {
+    // The step that switches to the next entry is not counted, so the first dash is exactly
+    // its length long and every later entry one step longer.
+    if (linePattern.patternLengths[patternIndex] == patternStep) {
+      patternIndex = (patternIndex + 1) % linePattern.patternCount;
+      patternStep = 0;
+    } else {
+      ++patternStep;
+    }
+    const std::int16_t pen = linePattern.patternPenStates[patternIndex];
+    if (pen < patternPenDown) patternDC->lineTo(x, y);  // a dash ends here
+    if (pen > patternPenDown) patternDC->moveTo(x, y);  // a dash starts here
+    patternPenDown = pen;
+  }
+};
+
+}  // namespace
+
+TPatternLine::TPatternLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  anchor = {x1, y1};
+  endPoint = {x2, y2};
+}
+
+int TPatternLine::draw(DrawingSurface& dc) {
+  // Without a pattern in use there is nothing to walk through (and no entry to index).
+  if (linePattern.patternCount < 1 || linePattern.patternCount > 4) return 1;
+  PatternWalker walker;
+  walker.patternDC = &dc;
+  lineDDA(anchor.x, anchor.y, endPoint.x, endPoint.y, [&walker](int x, int y) { walker.visit(x, y); });
+  // The walk never delivers the endpoint; a dash still running reaches it here.
+  if (walker.patternPenDown == 1) dc.lineTo(endPoint.x, endPoint.y);
+  return 1;
+}
