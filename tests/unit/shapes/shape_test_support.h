@@ -1,0 +1,22 @@
+// Fixtures for shape tests: every case starts from the start-up state of the shape globals,
+// and canvas cases from the 740 x 400 pixel canvas that the worked examples assume.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "shapes/metrics.h"
+
+class ShapeGlobalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetShapeGlobals(); }
+  void TearDown() override { resetShapeGlobals(); }
+};
+
+// unitsPerPixel 25; the sheet's visible height is 10000 units.
+class CanvasTest : public ShapeGlobalsTest {
+ protected:
+  void SetUp() override {
+    ShapeGlobalsTest::SetUp();
+    fixCanvasScale(740, 400);
+  }
+};
