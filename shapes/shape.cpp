@@ -3,6 +3,7 @@
 #include "shapes/shape.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 
@@ -187,6 +188,19 @@ int TShape::drawArrow(int end, DrawingSurface& dc, std::int16_t shapeKind) {
     result = dc.polyline(tail, 2);
   }
   return result ? 1 : 0;
+}
+
+std::int16_t TShape::hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const {
+  if (hasDimension == 0) return -1;
+  const std::int16_t across =
+      std::int16_t(std::abs(signedLineDistance(px, py, dimStart.x, dimStart.y, dimEnd.x, dimEnd.y)));
+  const Point a = useOuter ? outerStart : dimStart;
+  const Point b = useOuter ? outerEnd : dimEnd;
+  const std::int16_t length = pointDistance(a.x, a.y, b.x, b.y);
+  const Point m = midpoint(a, b);
+  const std::int16_t fromMiddle = pointDistance(m.x, m.y, px, py);
+  // Beyond the segment's ends the distance from the line alone would pick too far away.
+  return half(length) < fromMiddle ? fromMiddle : across;
 }
 
 int TShape::drawText(DrawingSurface& dc) {
