@@ -1,0 +1,83 @@
+// Font descriptions to Qt fonts: face stand-ins resolved through fontconfig by family name,
+// negative heights as the em size, positive heights as the cell height.
+#include "platform/qt_font.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp1250.h"
+
+namespace {
+
+constexpr char squareCode = 127;
+constexpr char diameterCode = 102;
+// The size given to a font whose height is 0, in device pixels.
+constexpr double defaultDevicePixels = 12.0;
+
+bool sameFace(const std::string& face, const char* name) {
+  return QString::fromStdString(face).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// The em size in logical units for a positive (cell) height: the cell is ascent plus
+// descent, which the face relates to its em by a fixed ratio.
+int emForCellHeight(const QString& family, int cellHeight) {
+  QFont probe(family);
+  probe.setPixelSize(1000);
+  const QFontMetricsF metrics(probe);
+  const double cell = metrics.ascent() + metrics.descent();
+  if (cell <= 0.0) return cellHeight;
+  return std::max(1, int(std::lround(cellHeight * 1000.0 / cell)));
+}
+
+int emSize(const Font& font, const QString& family, double deviceScale) {
+  if (font.height < 0) return -font.height;
+  if (font.height > 0) return emForCellHeight(family, font.height);
+  const double scale = deviceScale > 0.0 ? deviceScale : 1.0;
+  return std::max(1, int(std::lround(defaultDevicePixels / scale)));
+}
+
+// A non-zero width asks for that average character width: stretch the face to it.
+void applyWidth(QFont& qfont, int width) {
+  if (width <= 0) return;
+  const double natural = QFontMetricsF(qfont).averageCharWidth();
+  if (natural <= 0.0) return;
+  qfont.setStretch(std::clamp(int(std::lround(100.0 * width / natural)), 1, 4000));
+}
+
+}  // namespace
+
+QString qtFamilyFor(const std::string& face) {
+  if (sameFace(face, dimensionFace)) return QStringLiteral("osifont");
+  if (face.empty() || sameFace(face, "Arial")) return QStringLiteral("Liberation Sans");
+  return QString::fromStdString(face);
+}
+
+QString textForFace(std::string_view bytes, const std::string& face) {
+  if (!sameFace(face, dimensionFace)) return fromCp1250(bytes);
+  QString text;
+  for (const char byte : bytes) {
+    if (byte == squareCode)
+      text += QChar(0x25A1);
+    else if (byte == diameterCode)
+      text += QChar(0x2300);
+    else
+      text += fromCp1250(std::string_view(&byte, 1));
+  }
+  return text;
+}
+
+QFont qtFontFor(const Font& font, double deviceScale, bool smooth) {
+  const QString family = qtFamilyFor(font.face);
+  QFont qfont(family);
+  qfont.setPixelSize(emSize(font, family, deviceScale));
+  // The classic weights use the same 1..1000 scale; 0 means "any", that is normal.
+  qfont.setWeight(QFont::Weight(font.weight > 0 ? std::clamp(font.weight, 1, 1000) : 400));
+  qfont.setItalic(font.italic);
+  qfont.setUnderline(font.underline);
+  qfont.setStrikeOut(font.strikeOut);
+  qfont.setKerning(false);
+  qfont.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+  applyWidth(qfont, font.width);
+  return qfont;
+}

@@ -1,0 +1,26 @@
+// How the font descriptions of the drawing become Qt fonts: the installed faces that stand
+// in for the named ones, the height rule, and the glyphs of the dimension-number face.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/surface.h"
+
+// The face of the dimension numbers, which shows a square and a diameter sign for two
+// of its character codes.
+inline constexpr const char* dimensionFace = "GreekMathSymbols";
+
+// The installed family that stands in for a face name (matched without regard to case);
+// other names pass through, an empty name gives the sans-serif stand-in.
+QString qtFamilyFor(const std::string& face);
+
+// Code-page 1250 bytes as the given face shows them.
+QString textForFace(std::string_view bytes, const std::string& face);
+
+// The Qt font for a description, sized in logical units. deviceScale is the number of
+// device pixels per logical unit; it only matters for a height of 0 (the default size).
+// smooth turns antialiasing of the glyphs on.
+QFont qtFontFor(const Font& font, double deviceScale, bool smooth);
