@@ -1,0 +1,191 @@
+// The dimensioning file (.zel): the drawing data of the title block and every shape of the
+// table with its dimension, written atomically and read back without layout.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "document/dimensioning_record.h"
+#include "document/drawing.h"
+#include "shapes/shape.h"
+
+namespace {
+
+constexpr char magic[] = "VORDAL@KJ-VER1.05";
+constexpr int magicLength = 17;
+constexpr int headerSize = 24;
+constexpr int drawingDataSize = 25 + 19 + 4 + 25;
+
+void writeDrawingData(std::ostream& out, const DrawingData& data) {
+  unsigned char date[4];
+  putInt16(date, data.drawingDate.year);
+  date[2] = data.drawingDate.day;
+  date[3] = data.drawingDate.month;
+  out.write(data.drawingTitle, sizeof data.drawingTitle);
+  out.write(data.drawnBy, sizeof data.drawnBy);
+  out.write(reinterpret_cast<const char*>(date), sizeof date);
+  out.write(data.schoolName, sizeof data.schoolName);
+}
+
+void writeInt16(std::ostream& out, std::int16_t v) {
+  unsigned char bytes[2];
+  putInt16(bytes, v);
+  out.write(reinterpret_cast<const char*>(bytes), 2);
+}
+
+// True when all n bytes came.
+bool readBytes(std::istream& in, void* to, int n) {
+  in.read(static_cast<char*>(to), n);
+  return in.gcount() == n;
+}
+
+// The fields keep their last byte as a terminator, so a damaged file cannot leave a text
+// without its end.
+void decodeDrawingData(const unsigned char* bytes, DrawingData& data) {
+  std::memcpy(data.drawingTitle, bytes, 25);
+  std::memcpy(data.drawnBy, bytes + 25, 19);
+  data.drawingDate.year = getInt16(bytes + 44);
+  data.drawingDate.day = bytes[46];
+  data.drawingDate.month = bytes[47];
+  std::memcpy(data.schoolName, bytes + 48, 25);
+  data.drawingTitle[24] = '\0';
+  data.drawnBy[18] = '\0';
+  data.schoolName[24] = '\0';
+}
+
+// Writes all of bytes to fd, retrying short writes.
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+// The new file gets the old one's permissions, or the usual ones for a new file.
+void copyPermissions(int fd, const std::filesystem::path& target) {
+  struct stat old{};
+  if (::stat(target.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+    return;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data,
+                                      std::int16_t canvasWidth) const {
+  char header[headerSize] = {};
+  std::memcpy(header, magic, magicLength);
+  out.write(header, headerSize);
+  writeDrawingData(out, data);
+  writeInt16(out, canvasWidth);
+  writeInt16(out, count);
+  for (int i = 0; i < count; ++i) {
+    DimensioningRecord record;
+    encodeRecord(slots[i].kind, *slots[i].shape, record);
+    out.write(reinterpret_cast<const char*>(record), dimensioningRecordSize);
+  }
+}
+
+bool TDrawing::writeDimensioningFile(const std::filesystem::path& path, const DrawingData& data,
+                                     std::int16_t canvasWidth) const {
+  std::ostringstream bytes;
+  writeDimensioningBytes(bytes, data, canvasWidth);
+  if (!bytes) return false;
+
+  // A link is followed, so the file it names is replaced and the link stays.
+  std::error_code ec;
+  std::filesystem::path target = path;
+  if (std::filesystem::is_symlink(path, ec)) {
+    target = std::filesystem::canonical(path, ec);
+    if (ec) return false;
+  }
+  if (target.filename().empty()) return false;
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+
+  std::string name = target.filename().string();
+  if (name.size() > 200) name = "zelbanje";
+  std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  copyPermissions(fd, target);
+  bool written = writeAll(fd, bytes.str()) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingData& data) {
+  DimensioningReadResult result;
+  char header[headerSize];
+  const bool headerComplete = readBytes(in, header, headerSize);
+  if (in.gcount() < magicLength || std::memcmp(header, magic, magicLength) != 0) {
+    result.status = DimensioningReadStatus::Refused;
+    return result;
+  }
+
+  clear();
+  unsigned char dataBytes[drawingDataSize];
+  unsigned char word[2];
+  const bool dataComplete = headerComplete && readBytes(in, dataBytes, drawingDataSize);
+  if (dataComplete) decodeDrawingData(dataBytes, data);
+  // The canvas width is of no use on reading.
+  const bool countComplete = dataComplete && readBytes(in, word, 2) && readBytes(in, word, 2);
+  const int announced = countComplete ? getInt16(word) : 0;
+  result.recordsExpected = announced;
+  bool damaged = !countComplete;
+
+  int i = 0;
+  for (int r = 0; r < announced; ++r) {
+    if (i >= maxShapes) {
+      damaged = true;  // more records than the table holds: the first ones are kept
+      break;
+    }
+    DimensioningRecord record;
+    if (!readBytes(in, record, dimensioningRecordSize)) {
+      damaged = true;
+      break;
+    }
+    const std::int16_t kind = recordKind(record);
+    if (!isKnownKind(kind)) {
+      damaged = true;  // no class for it: it takes no slot
+      continue;
+    }
+    count = std::int16_t(i);  // the constructor takes its slot number from count
+    slots[i].kind = ShapeKind(kind);
+    slots[i].shape = decodeRecord(record);
+    ++i;
+  }
+  count = std::int16_t(i);
+  loadedCount = std::int16_t(i);
+  result.recordsRead = i;
+  if (damaged) result.status = DimensioningReadStatus::Damaged;
+  repaint();
+  return result;
+}
