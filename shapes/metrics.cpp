@@ -20,6 +20,7 @@ std::int16_t dimTextHeight = 0;
 std::int16_t textGap = 5 * unitFactor;
 
 CanvasScale canvasScale;
+// Declared with the patterned line; defined here because the first layout fills it.
 LinePattern linePattern;
 
 void computeDimensionMetrics() {
