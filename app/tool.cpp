@@ -1,0 +1,16 @@
+// TTool: loads the tool's palette icon and canvas cursor by its name; the mouse handlers of
+// the base do nothing.
+#include "app/tool.h"
+
+#include "app/resource_names.h"
+
+TTool::TTool(const QString& name, ToolContext& context)
+    : toolCursor(loadCursor(name + QStringLiteral("Cursor"))),
+      toolIcon(loadIcon(name + QStringLiteral("Tool"))),
+      context(context),
+      name_(name) {}
+
+void TTool::leftDown(Point) {}
+void TTool::rightDown(Point) {}
+void TTool::mouseMove(Point) {}
+void TTool::leftUp() {}

@@ -1,0 +1,28 @@
+// The AbsLineUp tool: every click toggles between remembering a first point (with a marker)
+// and adding the dimension from it to the second point.
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/tools/abs_line_up_tool.h"
+
+#include "app/marker.h"
+#include "app/tool_context.h"
+
+TAbsLineUpTool::TAbsLineUpTool(ToolContext& context) : TTool(QStringLiteral("AbsLineUp"), context) {}
+
+void TAbsLineUpTool::leftDown(Point p) {
+  if (waitingForSecond == 0) {
+    firstPoint = p;
+    waitingForSecond = 1;
+    drawMarker(context, p);
+    return;
+  }
+  secondPoint = p;
+  waitingForSecond = 0;
+  drawMarker(context, firstPoint);
+  if (secondPoint == firstPoint) return;
+  TDrawing& drawing = context.drawing();
+  const std::int16_t i = drawing.addLinearDimension(firstPoint, secondPoint);
+  if (i >= 0) drawing.applyLineUp(i, p);  // a full table gives -1: nothing added
+}

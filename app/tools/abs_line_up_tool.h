@@ -1,0 +1,14 @@
+// TAbsLineUpTool: two clicks anywhere give a free linear dimension between them.
+#pragma once
+
+#include "app/tool.h"
+
+class TAbsLineUpTool : public TTool {
+ public:
+  explicit TAbsLineUpTool(ToolContext& context);
+  void leftDown(Point p) override;
+
+  Point firstPoint;
+  Point secondPoint;
+  std::int16_t waitingForSecond = 0;
+};

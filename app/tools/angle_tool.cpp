@@ -1,0 +1,78 @@
+// The Angle tool: the vertex click shows a marker; the press on the arm captures the mouse
+// and draws a dotted XOR rubber band (the arm, then the swung radius and its arc) until the
+// release adds the angle.
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/tools/angle_tool.h"
+
+#include <cmath>
+
+#include "app/marker.h"
+#include "app/tool_context.h"
+#include "shapes/metrics.h"
+#include "shapes/units.h"
+
+namespace {
+constexpr Point noSwingEnd{-1, -1};
+}
+
+TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context) {}
+
+void TAngleTool::leftDown(Point p) {
+  if (waitingForSecond == 0) {
+    vertex = p;
+    waitingForSecond = 1;
+    drawMarker(context, p);
+    return;
+  }
+  drawMarker(context, vertex);
+  armPoint = p;
+  waitingForSecond = 0;
+  if (armPoint == vertex) return;  // no radius to swing: the gesture is abandoned
+  startSwing();
+}
+
+void TAngleTool::startSwing() {
+  context.beginDrag();
+  // One screen pixel wide.
+  dragPen = Pen{PenStyle::Dotted, static_cast<int>(canvasScale.unitsPerPixel), rgb(0, 0, 0)};
+  dragDC = context.getCanvasSurface();
+  armRadius = pointDistance(vertex.x, vertex.y, armPoint.x, armPoint.y);
+  armDirection = directionAngle(vertex.x, vertex.y, armPoint.x, armPoint.y);
+  swingEnd = noSwingEnd;
+  if (dragDC == nullptr) return;
+  setScreenMapping(*dragDC);
+  dragDC->selectBrush(Brush::Hollow);
+  dragDC->selectPen(dragPen);
+  dragDC->setMixMode(MixMode::XorPen);
+  dragDC->moveTo(vertex.x, vertex.y);
+  dragDC->lineTo(armPoint.x, armPoint.y);
+}
+
+void TAngleTool::mouseMove(Point p) {
+  if (swingEnd != noSwingEnd) drawSwing();  // XOR again removes the previous one
+  swingDirection = directionAngle(vertex.x, vertex.y, p.x, p.y);
+  const double a = tenthsToRadians(swingDirection);
+  swingEnd = Point{std::int16_t(vertex.x + roundToInt(armRadius * std::cos(a))),
+                   std::int16_t(vertex.y - roundToInt(armRadius * std::sin(a)))};
+  drawSwing();
+}
+
+void TAngleTool::drawSwing() {
+  if (dragDC == nullptr) return;
+  dragDC->moveTo(vertex.x, vertex.y);
+  dragDC->lineTo(swingEnd.x, swingEnd.y);
+  dragDC->arc(vertex.x - armRadius, vertex.y - armRadius, vertex.x + armRadius, vertex.y + armRadius,
+              armPoint.x, armPoint.y, swingEnd.x, swingEnd.y);
+}
+
+void TAngleTool::leftUp() {
+  context.releaseCapture();
+  dragPen = Pen{};
+  if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
+  dragDC = nullptr;
+  if (swingEnd == noSwingEnd || swingEnd == armPoint) return;
+  context.drawing().addAngleDimension(vertex, armPoint, swingEnd);  // a full table adds nothing
+}

@@ -1,0 +1,26 @@
+// TAngleTool: a click on the vertex, then a press on the first arm, a swing over to the
+// second arm and the release give an angle dimension.
+#pragma once
+
+#include "app/tool.h"
+
+class TAngleTool : public TTool {
+ public:
+  explicit TAngleTool(ToolContext& context);
+  void leftDown(Point p) override;
+  void mouseMove(Point p) override;
+  void leftUp() override;
+
+  Point vertex;
+  Point armPoint;
+  Point swingEnd{-1, -1};  // (-1, -1) while no swing end is drawn
+  std::int16_t armRadius = 0;
+  std::int16_t armDirection = 0;
+  std::int16_t swingDirection = 0;
+  std::int16_t waitingForSecond = 0;
+
+ private:
+  void startSwing();
+  // The rubber band from the vertex to the swing end with its arc from the arm, in XOR.
+  void drawSwing();
+};

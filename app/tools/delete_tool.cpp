@@ -1,0 +1,17 @@
+// The Delete tool: a figure of the file keeps its shape and loses its dimension; a shape the
+// tools added goes altogether (the drawing decides which).
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/tools/delete_tool.h"
+
+#include "app/tool_context.h"
+
+TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"), context) {}
+
+void TDeleteTool::leftDown(Point p) {
+  TDrawing& drawing = context.drawing();
+  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  if (i >= 0) drawing.deleteDimension(i);
+}

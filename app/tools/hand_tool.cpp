@@ -1,0 +1,37 @@
+// The Hand tool: holds the canvas surface and the dotted drag pen for the whole drag; the
+// drawing redraws the grabbed dimension on it in XOR at every move.
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/tools/hand_tool.h"
+
+#include "app/tool_context.h"
+#include "shapes/units.h"
+
+THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), context) {}
+
+void THandTool::leftDown(Point p) {
+  TDrawing& drawing = context.drawing();
+  grabbedSlot = drawing.findNearestDimension(p, 0);
+  if (grabbedSlot < 0) return;
+  context.beginDrag();
+  dragPen = Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};  // far below a pixel: drawn one pixel wide
+  dragDC = context.getCanvasSurface();
+  if (dragDC == nullptr) return;
+  setScreenMapping(*dragDC);
+  dragDC->selectBrush(Brush::Hollow);
+  drawing.showGrabbed(*dragDC, grabbedSlot, p);
+}
+
+void THandTool::mouseMove(Point p) {
+  if (dragDC == nullptr || grabbedSlot < 0) return;
+  context.drawing().dragDimension(*dragDC, grabbedSlot, p);
+}
+
+void THandTool::leftUp() {
+  context.releaseCapture();
+  dragPen = Pen{};
+  if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
+  dragDC = nullptr;
+}

@@ -1,0 +1,22 @@
+// The Length tool: both buttons pick the nearest dimension over its full extent.
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/tools/length_tool.h"
+
+#include "app/tool_context.h"
+
+TLengthTool::TLengthTool(ToolContext& context) : TTool(QStringLiteral("Length"), context) {}
+
+void TLengthTool::leftDown(Point p) {
+  TDrawing& drawing = context.drawing();
+  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  if (i >= 0) drawing.placeDimensionText(i, p);
+}
+
+void TLengthTool::rightDown(Point p) {
+  TDrawing& drawing = context.drawing();
+  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  if (i >= 0) drawing.cyclePrefix(i);
+}
