@@ -1,0 +1,221 @@
+// Tests of the angle dimension: construction and layout, terminators along the arc, the
+// value and placement of the number, picking and drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/recording_surface.h"
+#include "shapes/angle.h"
+#include "shapes/shape_kind.h"
+#include "tests/unit/shapes/shape_test_support.h"
+
+namespace {
+
+// A right angle at (3000, 3000): the first ray to the right, the second straight up.
+class AngleTest : public ShapeGlobalsTest {
+ protected:
+  void SetUp() override {
+    ShapeGlobalsTest::SetUp();
+    angle = std::make_unique<TAngle>(3000, 3000, 4000, 3000, 3000, 2000);
+  }
+  TAngle& laidOut() {
+    angle->layoutAngle();
+    return *angle;
+  }
+  TAngle& withOutsideArrows() {
+    TAngle& a = laidOut();
+    a.layoutAngleArrow(1, outsideArrow);
+    a.layoutAngleArrow(2, outsideArrow);
+    return a;
+  }
+  std::unique_ptr<TAngle> angle;
+};
+
+TEST_F(AngleTest, ConstructionTakesRadiusAndDirectionsFromThePoints) {
+  EXPECT_EQ(angle->anchor, (Point{3000, 3000}));
+  EXPECT_EQ(angle->radius, 1000);
+  EXPECT_EQ(angle->startAngle, 0);
+  EXPECT_EQ(angle->endAngle, 900);
+  EXPECT_EQ(angle->suffixChar, degreeSign);
+  EXPECT_EQ(angle->prefixChar, 0);
+  EXPECT_EQ(angle->hasDimension, 0);
+}
+
+TEST_F(AngleTest, LayoutPlacesArcEndsAndRadialLines) {
+  // The second point only gives the direction; the arc uses the first point's radius.
+  TAngle a(3000, 3000, 4000, 3000, 3000, 2500);
+  a.layoutAngle();
+  EXPECT_EQ(a.dimStart, (Point{4000, 3000}));
+  EXPECT_EQ(a.dimEnd, (Point{3000, 2000}));
+  EXPECT_EQ(a.ray1End, (Point{4170, 3000}));
+  EXPECT_EQ(a.ray2End, (Point{3000, 1830}));
+  EXPECT_EQ(a.outerStart, a.dimStart);
+  EXPECT_EQ(a.outerEnd, a.dimEnd);
+  EXPECT_EQ(a.hasDimension, 1);
+}
+
+TEST_F(AngleTest, TerminatorsLieAlongTheArc) {
+  struct Case {
+    int end;
+    std::int16_t kind;
+    Point corner1, corner2, outer;
+  };
+  const Case cases[] = {
+      // Bases at (3972, 2767), (3972, 3233), (3233, 2028), (2767, 2028).
+      {1, insideArrow, {4027, 2767}, {3917, 2767}, {4000, 3000}},
+      {1, outsideArrow, {4027, 3233}, {3917, 3233}, {3800, 3600}},
+      {1, dotWithTail, {4027, 3233}, {3917, 3233}, {3800, 3600}},
+      {2, insideArrow, {3233, 1973}, {3233, 2083}, {3000, 2000}},
+      {2, outsideArrow, {2767, 1973}, {2767, 2083}, {2400, 2200}},
+  };
+  for (const Case& c : cases) {
+    TAngle a(3000, 3000, 4000, 3000, 3000, 2000);
+    a.layoutAngle();
+    a.layoutAngleArrow(c.end, c.kind);
+    const Point* corners = c.end == 1 ? a.arrow1Corners : a.arrow2Corners;
+    EXPECT_EQ(corners[0], c.corner1) << c.end << "/" << c.kind;
+    EXPECT_EQ(corners[1], c.corner2) << c.end << "/" << c.kind;
+    EXPECT_EQ(c.end == 1 ? a.outerStart : a.outerEnd, c.outer) << c.end << "/" << c.kind;
+    EXPECT_EQ(a.terminatorKind(c.end), c.kind);
+    EXPECT_EQ(c.end == 1 ? a.arrow1Shown : a.arrow2Shown, 1);
+    EXPECT_EQ(c.end == 1 ? a.outerEnd : a.outerStart, c.end == 1 ? a.dimEnd : a.dimStart)
+        << "the other end stays";
+  }
+}
+
+TEST_F(AngleTest, TerminatorNeedsADimensionAndARadius) {
+  angle->layoutAngleArrow(1, outsideArrow);
+  EXPECT_EQ(angle->arrow1Shown, 0);
+
+  TAngle& a = laidOut();
+  a.radius = 0;
+  a.layoutAngleArrow(1, outsideArrow);
+  EXPECT_EQ(a.arrow1Shown, 0);
+  EXPECT_EQ(a.outerStart, a.dimStart);
+}
+
+TEST_F(AngleTest, MeasuringInsideWritesTheDegreesAlongTheChord) {
+  TAngle& a = laidOut();
+  EXPECT_EQ(a.measureAngle(3500, 2500), 90);  // direction 450
+  EXPECT_EQ(a.value, 90);
+  EXPECT_EQ(a.textPlacement, 0);
+  EXPECT_EQ(a.textAlign, 6);
+  EXPECT_EQ(a.textAngle, -450);
+  EXPECT_EQ(a.textPos, (Point{3756, 2243}));
+  EXPECT_EQ(a.textShown, 1);
+}
+
+TEST_F(AngleTest, MeasuringOverATailPlacesTheNumberThere) {
+  struct Case {
+    std::int16_t px, py, placement, textAngle;
+    Point textPos;
+  };
+  const Case cases[] = {
+      {3940, 3342, 1, 716, {3881, 3294}},  // direction 3400, mid-direction 3415
+      {2826, 2015, 2, 184, {2660, 1985}},  // direction 1000, mid-direction 1085
+  };
+  for (const Case& c : cases) {
+    TAngle& a = withOutsideArrows();
+    ASSERT_EQ(a.measureAngle(3500, 2500), 90);
+    EXPECT_EQ(a.measureAngle(c.px, c.py), 90) << c.px;
+    EXPECT_EQ(a.textPlacement, c.placement) << c.px;
+    EXPECT_EQ(a.textAngle, c.textAngle) << c.px;
+    EXPECT_EQ(a.textPos, c.textPos) << c.px;
+    EXPECT_EQ(a.textAlign, 6);
+  }
+}
+
+TEST_F(AngleTest, ClickBesideTheAngleWithoutTailChangesNothing) {
+  struct Case {
+    bool outsideArrows;
+    std::int16_t px, py;
+  };
+  const Case cases[] = {
+      {false, 3940, 3342},  // direction 3400, but end 1 has no tail
+      {false, 2826, 2015},  // direction 1000, but end 2 has no tail
+      {true, 2060, 3342},   // direction 2000, beyond both tails
+  };
+  for (const Case& c : cases) {
+    TAngle& a = c.outsideArrows ? withOutsideArrows() : laidOut();
+    EXPECT_EQ(a.measureAngle(c.px, c.py), 0) << c.px;
+    EXPECT_EQ(a.textShown, 0);
+    EXPECT_EQ(a.textPlacement, -1);
+    EXPECT_EQ(a.value, 0);
+  }
+  TAngle bare(3000, 3000, 4000, 3000, 3000, 2000);
+  EXPECT_EQ(bare.measureAngle(3500, 2500), -1);
+  EXPECT_EQ(bare.textShown, 0);
+}
+
+TEST_F(AngleTest, ValueIsRoundedBeforeTheFullTurnIsAdded) {
+  struct Case {
+    std::int16_t start, end, value;
+  };
+  const Case cases[] = {
+      {0, 455, 46}, {3000, 600, 120}, {3000, 605, 120}, {0, 1205, 121}, {700, 700, 0},
+  };
+  for (const Case& c : cases) {
+    TAngle& a = laidOut();
+    a.textShown = 0;
+    a.startAngle = c.start;
+    a.endAngle = c.end;
+    a.layoutAngle();
+    // Direction 0 lies inside every one of these sweeps.
+    EXPECT_EQ(a.measureAngle(4000, 3000), c.value) << c.start << ".." << c.end;
+    EXPECT_EQ(a.textPlacement, 0) << c.start << ".." << c.end;
+  }
+}
+
+TEST_F(AngleTest, HitDistanceCountsTailsOnlyWithOuterEnds) {
+  struct Case {
+    std::int16_t px, py;
+    bool useOuter;
+    std::int16_t expected;
+  };
+  const Case cases[] = {
+      {3778, 2222, false, 100},   // direction 450, 1100 from the vertex: off the arc
+      {3778, 2222, true, 100},
+      {4034, 3376, false, 378},   // direction 3400, over the tail: nearer end dimStart
+      {4034, 3376, true, 100},    // the tail's sweep counts: off the arc
+      {2154, 3308, false, 1558},  // direction 2000: nearer of dimStart, dimEnd
+      {2154, 3308, true, 1135},   // nearer of the tails' ends
+  };
+  TAngle& a = withOutsideArrows();
+  for (const Case& c : cases) {
+    EXPECT_EQ(a.angleHitDistance(c.px, c.py, c.useOuter), c.expected)
+        << c.px << "," << c.py << " outer " << c.useOuter;
+  }
+  TAngle bare(3000, 3000, 4000, 3000, 3000, 2000);
+  EXPECT_EQ(bare.angleHitDistance(3778, 2222, false), -1);
+}
+
+TEST_F(AngleTest, DrawsArcFromTailToTailAndBothRadialLines) {
+  RecordingSurface dc;
+  EXPECT_EQ(angle->drawAngleDim(dc), 1);
+  EXPECT_EQ(angle->draw(dc), 1);
+  EXPECT_TRUE(dc.primitives().empty());
+
+  TAngle& a = withOutsideArrows();
+  EXPECT_EQ(a.drawAngleDim(dc), 1);
+  EXPECT_EQ(dc.transcript(),
+            "arc 2000 2000 4000 4000 3800 3600 2400 2200\n"
+            "polyline 3000 3000 4170 3000\n"
+            "polyline 3000 3000 3000 1830\n");
+}
+
+TEST_F(AngleTest, TerminatorsAreDrawnWithoutStraightTails) {
+  TAngle& a = laidOut();
+  a.layoutAngleArrow(1, outsideArrow);
+  a.layoutAngleArrow(2, dotWithTail);
+  RecordingSurface dc;
+  a.drawArrow(1, dc, std::int16_t(ShapeKind::Angle));
+  a.drawArrow(2, dc, std::int16_t(ShapeKind::Angle));
+  const auto drawn = dc.primitives();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].op, "polygon");
+  EXPECT_EQ(drawn[0].args, (std::vector<int>{4000, 3000, 4027, 3233, 3917, 3233}));
+  EXPECT_EQ(drawn[1].op, "ellipse");
+}
+
+}  // namespace
