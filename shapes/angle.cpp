@@ -103,6 +103,12 @@ void TAngle::layoutAngleArrow(int end, std::int16_t kind) {
 
 std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
+  if (!textShown) {
+    // Rounded before the full turn is added: -239.5 becomes -240, then 120. The value is
+    // taken even when the click then places nothing; it is stored with the shape.
+    value = roundToInt(diff16(endAngle, startAngle) / 10.0);
+    if (value < 0) value = std::int16_t(value + 360);
+  }
   const std::int16_t a = directionAngle(anchor.x, anchor.y, px, py);
   std::int16_t placement;
   if (angleInRange(a, startAngle, endAngle)) {
@@ -119,11 +125,6 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
     } else {
       return 0;
     }
-  }
-  if (!textShown) {
-    // Rounded before the full turn is added: -239.5 becomes -240, then 120.
-    value = roundToInt(diff16(endAngle, startAngle) / 10.0);
-    if (value < 0) value = std::int16_t(value + 360);
   }
   textPlacement = placement;
   textAlign = 6;

@@ -126,7 +126,7 @@ TEST_F(AngleTest, MeasuringOverATailPlacesTheNumberThere) {
   }
 }
 
-TEST_F(AngleTest, ClickBesideTheAngleWithoutTailChangesNothing) {
+TEST_F(AngleTest, ClickBesideTheAngleWithoutTailPlacesNothing) {
   struct Case {
     bool outsideArrows;
     std::int16_t px, py;
@@ -141,7 +141,7 @@ TEST_F(AngleTest, ClickBesideTheAngleWithoutTailChangesNothing) {
     EXPECT_EQ(a.measureAngle(c.px, c.py), 0) << c.px;
     EXPECT_EQ(a.textShown, 0);
     EXPECT_EQ(a.textPlacement, -1);
-    EXPECT_EQ(a.value, 0);
+    EXPECT_EQ(a.value, 90);  // measured all the same; it is written to the file
   }
   TAngle bare(3000, 3000, 4000, 3000, 3000, 2000);
   EXPECT_EQ(bare.measureAngle(3500, 2500), -1);
