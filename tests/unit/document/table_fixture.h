@@ -1,0 +1,67 @@
+// Fixture for drawing-table tests: fresh shape globals on the 740 x 400 pixel canvas, a
+// drawing of its own wired to fake canvas services, and helpers to fill slots directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/drawing.h"
+#include "fake_canvas_services.h"
+#include "platform/recording_surface.h"
+#include "shapes/metrics.h"
+#include "shapes/shape.h"
+
+// Built before the drawing, so the drawing starts from the start-up globals.
+struct FreshShapeGlobals {
+  FreshShapeGlobals() {
+    resetShapeGlobals();
+    fixCanvasScale(740, 400);  // unitsPerPixel 25, visible height 10000 units
+  }
+  ~FreshShapeGlobals() { resetShapeGlobals(); }
+};
+
+class TableTest : public ::testing::Test {
+ protected:
+  TableTest() { drawing.setCanvasServices(&canvas); }
+
+  // Fills the next slot the way the readers do: the constructor takes the slot number.
+  template <class T, class... Args>
+  T& put(ShapeKind kind, Args... args) {
+    const int i = drawing.count;
+    drawing.slots[i].kind = kind;
+    auto shape = std::make_unique<T>(args...);
+    T& made = *shape;
+    drawing.slots[i].shape = std::move(shape);
+    return made;
+  }
+
+  // A laid-out dimension line from a to b, no terminators, no number.
+  static void giveDimension(TShape& shape, Point a, Point b) {
+    shape.dimStart = a;
+    shape.dimEnd = b;
+    shape.outerStart = a;
+    shape.outerEnd = b;
+    shape.dimAngle = std::atan2(double(b.y - a.y), double(b.x - a.x));
+    shape.hasDimension = 1;
+  }
+
+  // The primitives drawn on the canvas, e.g. "polyline 1000 2000 3000 2000".
+  static std::vector<std::string> drawn(const RecordingSurface& surface) {
+    std::vector<std::string> lines;
+    for (const auto& call : surface.primitives()) {
+      std::string line = call.op;
+      for (int value : call.args) line += ' ' + std::to_string(value);
+      if (call.op == "textOut") line += " \"" + call.text + '"';
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  FreshShapeGlobals globals;
+  TDrawing drawing;
+  FakeCanvasServices canvas;
+};
