@@ -1,0 +1,243 @@
+// The printed sheet on a recording printer surface: the frame and title-block geometry for
+// A4 and A5, printer pens by resolution, the texts and date cell, the element counter, and a
+// job that fails while the drawing is printed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/drawing.h"
+#include "document/element_counter.h"
+#include "platform/recording_surface.h"
+#include "shapes/circle.h"
+#include "shapes/metrics.h"
+#include "shapes/pattern_line.h"
+#include "shapes/units.h"
+
+namespace {
+
+class RecordingCounter : public ElementCounter {
+ public:
+  std::vector<int> numbers;
+  void setElementNumber(std::uint16_t n) override { numbers.push_back(n); }
+};
+
+std::string primitivesOf(const RecordingSurface& dc) {
+  std::ostringstream out;
+  for (const RecordedCall& c : dc.primitives()) {
+    out << c.op;
+    for (int v : c.args) out << ' ' << v;
+    if (c.op == "textOut") out << " \"" << c.text << "\" align " << c.align;
+    out << '\n';
+  }
+  return out.str();
+}
+
+DrawingData filledData() {
+  DrawingData data;
+  std::strcpy(data.drawingTitle, "Plo\x9a\xe8ica");
+  std::strcpy(data.drawnBy, "Janez Novak");
+  data.drawingDate = {2001, 7, 3};
+  std::strcpy(data.schoolName, "OS Trnovo");
+  return data;
+}
+
+class PrintedSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetShapeGlobals();
+    fixCanvasScale(740, 400);  // the dash pattern is set at the first layout
+  }
+  void TearDown() override { resetShapeGlobals(); }
+
+  // A printer of the given resolution whose printable area is 11.36 inches high (A4).
+  void printer(int dpi) {
+    dc.setDeviceCaps(DeviceCap::LogPixelsX, dpi);
+    dc.setDeviceCaps(DeviceCap::LogPixelsY, dpi);
+    dc.setDeviceCaps(DeviceCap::VertRes, dpi * 1136 / 100);
+    setPrinterMapping(dc);
+    dc.clear();
+  }
+
+  void addCircle(int x, int y, int r) {
+    const int i = drawing.count;
+    drawing.slots[i].kind = ShapeKind::Circle;
+    drawing.slots[i].shape = std::make_unique<TCircle>(std::int16_t(x), std::int16_t(y), std::int16_t(r));
+  }
+
+  RecordingSurface dc;
+  TDrawing drawing;
+};
+
+// At 300 dpi the printable height is MulDiv(3408, 2560, 300) = 29082 units: H = 27282,
+// T = 23682, C = 1022.
+TEST_F(PrintedSheetTest, A4FrameAndTitleBlock) {
+  printer(300);
+  ASSERT_EQ(drawing.printSheet(dc, 1, nullptr, filledData()), 1);
+  EXPECT_EQ(primitivesOf(dc),
+            "rectangle 0 0 18400 27282\n"
+            "polyline 0 23682 18400 23682\n"
+            "polyline 0 24582 18400 24582\n"
+            "polyline 0 25482 7665 25482\n"
+            "polyline 2044 26382 7665 26382\n"
+            "polyline 13286 26382 18400 26382\n"
+            "polyline 4088 24782 4188 24782\n"
+            "polyline 4088 25282 4188 25282\n"
+            "polyline 4088 25682 4188 25682\n"
+            "polyline 4088 26182 4188 26182\n"
+            "polyline 4088 26582 4188 26582\n"
+            "polyline 4088 27082 4188 27082\n"
+            "polyline 1430 23682 1430 24582\n"
+            "polyline 9198 23682 9198 24582\n"
+            "polyline 10935 23682 10935 24582\n"
+            "polyline 15636 23682 15636 24582\n"
+            "polyline 2044 24582 2044 27282\n"
+            "polyline 4088 24582 4088 27282\n"
+            "polyline 7665 24582 7665 27282\n"
+            "polyline 13286 24582 13286 27282\n"
+            "textOut 100 24482 \"KOS\" align 8\n"
+            "textOut 1530 24482 \"PREDMET\" align 8\n"
+            "textOut 9298 24482 \"POZ.\" align 8\n"
+            "textOut 11035 24482 \"MATERIAL\" align 8\n"
+            "textOut 15736 24482 \"MERE\" align 8\n"
+            "textOut 100 25382 \"MER.\" align 8\n"
+            "textOut 2144 25382 \"RISAL\" align 8\n"
+            "textOut 2144 26282 \"DAT.\" align 8\n"
+            "textOut 2144 27182 \"PREG.\" align 8\n"
+            "textOut 4188 25382 \"Janez Novak\" align 8\n"
+            "textOut 4188 26282 \"7.3.2001\" align 8\n"
+            "textOut 13386 25382 \"OSNOVNA \x8aOLA\" align 8\n"
+            "textOut 13386 26282 \"OS Trnovo\" align 8\n"
+            "textOut 1022 26832 \"1:1\" align 14\n"
+            "textOut 10628 26382 \"Plo\x9a\xe8ica\" align 14\n");
+  // The frame's corner: 150/256 inch right and 80/256 inch down.
+  EXPECT_EQ(dc.viewportOrg(), (Extent{176, 94}));
+}
+
+TEST_F(PrintedSheetTest, A5FrameIsHalfAsTallWithTheSameCornerAndWidth) {
+  printer(300);
+  DrawingData data = filledData();
+  data.sheetSize = '5';
+  drawing.printSheet(dc, 1, nullptr, data);
+  const std::vector<RecordedCall> p = dc.primitives();
+  ASSERT_EQ(p.size(), 35u);
+  // H = 27282 / 2 - 500 = 13141, T = 9541.
+  EXPECT_EQ(p[0].args, (std::vector<int>{0, 0, 18400, 13141}));
+  EXPECT_EQ(p[1].args, (std::vector<int>{0, 9541, 18400, 9541}));
+  EXPECT_EQ(p[19].args, (std::vector<int>{13286, 10441, 13286, 13141}));
+  EXPECT_EQ(p[20].args, (std::vector<int>{100, 10341}));
+  EXPECT_EQ(p[33].args, (std::vector<int>{1022, 12691}));
+  EXPECT_EQ(p[34].args, (std::vector<int>{10628, 12241}));
+  EXPECT_EQ(dc.viewportOrg(), (Extent{176, 94}));
+}
+
+TEST_F(PrintedSheetTest, DrawingStartsLowerOnA4ThanOnA5) {
+  const struct {
+    char sheet;
+    int originY;
+  } cases[] = {{'4', 586}, {'5', 94}};  // MulDiv(300, 500, 256), MulDiv(300, 80, 256)
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    printer(300);
+    drawing.clear();
+    addCircle(1000, 1000, 100);
+    DrawingData data;
+    data.sheetSize = c.sheet;
+    drawing.printSheet(dc, 1, nullptr, data);
+    Extent origin{-1, -1};
+    for (const RecordedCall& call : dc.calls) {
+      if (call.op == "setViewportOrg") origin = {call.args[0], call.args[1]};
+      if (call.op == "ellipse") break;
+    }
+    EXPECT_EQ(origin, (Extent{176, c.originY}));
+  }
+}
+
+TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
+  const struct {
+    int dpi;
+    int thin, thick;
+  } cases[] = {{300, 16, 40}, {600, 12, 40}, {200, 12, 36}, {450, 15, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    printer(c.dpi);
+    drawing.clear();
+    addCircle(1000, 1000, 100);
+    const int i = drawing.count;
+    drawing.slots[i].kind = ShapeKind::DashedLine;
+    drawing.slots[i].shape = std::make_unique<TPatternLine>(0, 0, 1200, 0);
+    drawing.printSheet(dc, 1, nullptr, DrawingData{});
+    ASSERT_GT(dc.primitives().size(), 40u);  // circle, dashes, frame and title block
+    for (const RecordedCall& call : dc.primitives()) {
+      if (call.op == "ellipse") {
+        EXPECT_EQ(call.pen.width, c.thick);
+      } else if (call.op != "textOut") {
+        EXPECT_EQ(call.pen.width, c.thin) << call.op;
+      }
+      EXPECT_EQ(call.pen.colour, rgb(0, 0, 0));
+      EXPECT_EQ(call.pen.style, PenStyle::Solid);
+    }
+    EXPECT_EQ(drawing.dimPen.width, c.thin);
+  }
+}
+
+TEST_F(PrintedSheetTest, TitleBlockFontAndEmptyDate) {
+  printer(600);
+  DrawingData data = filledData();
+  data.drawingDate = {};
+  dc.selectFont(Font{-100, 0, 0, 0, 700, false, false, false, 1, "Before"});
+  dc.selectPen(Pen{PenStyle::Dotted, 7, rgb(1, 2, 3)});
+  drawing.printSheet(dc, 1, nullptr, data);
+  int texts = 0;
+  for (const RecordedCall& call : dc.primitives()) {
+    if (call.op != "textOut") continue;
+    ++texts;
+    EXPECT_EQ(call.font.height, -550);
+    EXPECT_EQ(call.font.width, 0);
+    EXPECT_EQ(call.font.escapement, 0);
+    EXPECT_EQ(call.font.weight, 400);
+    EXPECT_EQ(call.font.charSet, 0);
+    EXPECT_EQ(call.font.face, "Arial");
+    EXPECT_FALSE(call.font.italic || call.font.underline || call.font.strikeOut);
+  }
+  EXPECT_EQ(texts, 15);
+  const auto p = dc.primitives();
+  EXPECT_EQ(p[30].op, "textOut");
+  EXPECT_EQ(p[30].text, "");  // the date cell
+  EXPECT_EQ(p[29].text, "Janez Novak");
+  // Font and pen are the caller's again.
+  EXPECT_EQ(dc.currentFont().face, "Before");
+  EXPECT_EQ(dc.currentPen(), (Pen{PenStyle::Dotted, 7, rgb(1, 2, 3)}));
+}
+
+TEST_F(PrintedSheetTest, CountsEveryPrintedElement) {
+  printer(300);
+  RecordingCounter counter;
+  drawing.printSheet(dc, 1, &counter, DrawingData{});
+  EXPECT_TRUE(counter.numbers.empty());
+  for (int k = 0; k < 3; ++k) addCircle(1000 + 300 * k, 1000, 100);
+  drawing.printSheet(dc, 1, &counter, DrawingData{});
+  EXPECT_EQ(counter.numbers, (std::vector<int>{0, 1, 2}));
+  // Without a counter the sheet prints all the same.
+  dc.clear();
+  EXPECT_EQ(drawing.printSheet(dc, 1, nullptr, DrawingData{}), 1);
+}
+
+TEST_F(PrintedSheetTest, AFailingDrawingCallStopsTheShapesButNotTheFrame) {
+  printer(300);
+  for (int k = 0; k < 3; ++k) addCircle(1000 + 300 * k, 1000, 100);
+  RecordingCounter counter;
+  dc.failAfter = 1;  // the first circle prints, everything after fails
+  EXPECT_EQ(drawing.printSheet(dc, 0, &counter, DrawingData{}), 0);
+  EXPECT_EQ(counter.numbers, (std::vector<int>{0}));
+  const auto p = dc.primitives();
+  ASSERT_EQ(p.size(), 2u + 1 + 19 + 15);
+  EXPECT_EQ(p[0].op, "ellipse");
+  EXPECT_EQ(p[1].op, "ellipse");
+  EXPECT_EQ(p[2].op, "rectangle");
+  EXPECT_EQ(p.back().op, "textOut");
+}
+
+}  // namespace
