@@ -1,5 +1,5 @@
 // Code-page 1250 conversion through Qt's own converter (this Qt resolves "windows-1250"
-// through ICU), one decoder and encoder per thread reused between calls.
+// through ICU). A fresh converter per call: the error flag of a used one stays set.
 #include "platform/cp1250.h"
 
 #include <QStringDecoder>
@@ -9,22 +9,11 @@ namespace {
 
 constexpr const char* codePage = "windows-1250";
 
-QStringDecoder& decoder() {
-  thread_local QStringDecoder instance(codePage);
-  instance.resetState();
-  return instance;
-}
-
-QStringEncoder& encoder() {
-  thread_local QStringEncoder instance(codePage);
-  instance.resetState();
-  return instance;
-}
 
 // Encodes one character (a code point, so a surrogate pair stays whole); empty when the
 // code page has no byte for it.
 QByteArray encodeOne(QStringView character) {
-  QStringEncoder& e = encoder();
+  QStringEncoder e(codePage);
   QByteArray bytes = e.encode(character);
   return e.hasError() ? QByteArray() : bytes;
 }
@@ -32,11 +21,12 @@ QByteArray encodeOne(QStringView character) {
 }  // namespace
 
 QString fromCp1250(std::string_view bytes) {
-  return decoder().decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  QStringDecoder decoder(codePage);
+  return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 std::string toCp1250(const QString& text, bool* ok) {
-  QStringEncoder& e = encoder();
+  QStringEncoder e(codePage);
   const QByteArray whole = e.encode(text);
   if (!e.hasError()) {
     if (ok) *ok = true;
@@ -56,7 +46,7 @@ std::string toCp1250(const QString& text, bool* ok) {
 }
 
 bool representableInCp1250(const QString& text) {
-  QStringEncoder& e = encoder();
+  QStringEncoder e(codePage);
   const QByteArray bytes = e.encode(text);  // the conversion runs when it is taken
   return !e.hasError();
 }
