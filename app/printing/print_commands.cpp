@@ -1,24 +1,76 @@
-// The two printer commands of the main window: print the sheet and choose the printer.
+// The two printer commands of the main window: "&Tiskanje" prints the sheet as a one-page
+// job with the abort dialog, "&Izbira tiskalnika" runs the printer choice.
+// Ahead of every Qt header: the table's member "slots" is a keyword macro of Qt's.
+#include "document/drawing.h"
 #include "app/printing/print_commands.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
+#include "app/printing/print_abort_dialog.h"
+#include "app/printing/print_error_report.h"
+#include "app/printing/print_job.h"
 #include "app/printing/printer.h"
-#include "document/drawing.h"
 #include "document/drawing_data.h"
+#include "platform/qt_surface.h"
+#include "shapes/units.h"
 
+namespace {
+
+// Asked before every primitive of the sheet: keeps the abort dialog and the rest of the
+// program responsive and stops the job once the cancel button was pressed.
+bool keepPrinting() {
+  if (userAbort == 0) QCoreApplication::processEvents();
+  return userAbort == 0;
+}
+
+// The sheet on the job's page under the printer mapping; the printSheet result.
+std::int16_t printOnJob(PrintJob& job, TDrawing& drawing, const DrawingData& data,
+                        ElementCounter& counter) {
+  QtSurface surface(job.painter(), job.metrics(), true);
+  surface.setAbortCheck(keepPrinting);
+  setPrinterMapping(surface);
+  return drawing.printSheet(surface, 1, &counter, data);
+}
+
+}  // namespace
+
+// Owned by the main window through its unique_ptr, so no Qt parent.
 PrintCommands::PrintCommands(QWidget* mainWindow)
-    : QObject(mainWindow), mainWindow_(mainWindow), printer_(std::make_unique<TPrinter>()) {}
+    : mainWindow_(mainWindow), printer_(std::make_unique<TPrinter>()) {}
 
 PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::printDrawing(TDrawing& drawing, const DrawingData& data,
                                  const std::string& drawingFileTitle) {
-  (void)drawing;
-  (void)data;
-  (void)drawingFileTitle;
+  TPrinter& printer = *printer_;
+  const QString title = QString::fromStdString(drawingFileTitle);
+  printer.error = 0;
+  if (printer.status() != TPrinter::ready) {
+    printer.error = printErrorGeneral;
+    printer.reportError(title);
+    return;
+  }
+  std::unique_ptr<PrintJob> job = PrintJob::open(printer, data.sheetSize, title, mainWindow_);
+  if (!job) return;
+  auto abortDialog = std::make_unique<TPrintAbortDialog>(mainWindow_, "PRTABORTDLG", title,
+                                                         printer.device(), printer.port());
+  abortDialog->show();
+  if (mainWindow_ != nullptr) mainWindow_->setEnabled(false);
+
+  printer.error = job->startDocument();
+  if (printer.error > 0 && printOnJob(*job, drawing, data, *abortDialog) != 0)
+    printer.error = job->finish();
+
+  if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);
+  abortDialog.reset();
+  job.reset();  // a job that was not finished is dropped here
+  if ((printer.error & notReportedFlag) != 0) printer.reportError(title);
+  userAbort = 0;
 }
 
-void PrintCommands::choosePrinter() {}
+void PrintCommands::choosePrinter() {
+  if (printer_) printer_->setup(mainWindow_);
+}
 
 TPrinter& PrintCommands::printer() { return *printer_; }

@@ -1,0 +1,142 @@
+// A print job painted into a spool file and handed on when the page is complete.
+#include "app/printing/print_job.h"
+
+#include <cups/cups.h>
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/file_chooser.h"
+#include "app/printing/print_error_report.h"
+#include "app/printing/printer.h"
+
+namespace {
+
+QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
+  FileRequest request;
+  request.title = QStringLiteral("Tiskanje v datoteko");
+  request.filter = QStringLiteral("PDF (*.pdf)");
+  request.defaultSuffix = QStringLiteral("pdf");
+  const QString base = QFileInfo(documentTitle).completeBaseName();
+  if (!base.isEmpty()) request.initialName = base + QStringLiteral(".pdf");
+  return fileChooser().chooseSave(owner, request);
+}
+
+// Files the program writes get the permissions the user's umask leaves, not the private
+// ones of a temporary file.
+void giveUsualPermissions(const QString& path) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+}
+
+}  // namespace
+
+std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize,
+                                         const QString& documentTitle, QWidget* owner) {
+  std::unique_ptr<QPrinter> device = printer.makeDevice();
+  if (!device) return nullptr;
+  QString target;
+  if (printer.isFilePrinter()) {
+    target = askForPdfFile(documentTitle, owner);
+    if (target.isEmpty()) return nullptr;
+  }
+  device->setPageSize(QPageSize(sheetSize == '5' ? QPageSize::A5 : QPageSize::A4));
+  device->setDocName(documentTitle);
+  const QString queue = printer.isFilePrinter() ? QString() : printer.device();
+  return std::unique_ptr<PrintJob>(
+      new PrintJob(std::move(device), queue, std::move(target), documentTitle));
+}
+
+PrintJob::PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title)
+    : device_(std::move(device)),
+      queue_(std::move(queue)),
+      target_(std::move(target)),
+      title_(std::move(title)) {}
+
+PrintJob::~PrintJob() { abandon(); }
+
+// The queue's job goes to a file in a private folder: the native device keeps the queue's
+// page metrics but writes there instead of submitting at the end of painting. The file
+// printer's PDF is written next to its target and renamed over it when complete.
+bool PrintJob::openSpoolFile() {
+  if (queue_.isEmpty()) {
+    const QFileInfo target(target_);
+    spoolDir_ = std::make_unique<QTemporaryDir>(target.absolutePath() + QStringLiteral("/.") +
+                                                target.fileName() + QStringLiteral("-XXXXXX"));
+  } else {
+    spoolDir_ = std::make_unique<QTemporaryDir>();
+  }
+  if (!spoolDir_->isValid()) return false;
+  // Not ".pdf": that name would switch a queue's device to plain PDF output.
+  spoolFile_ = spoolDir_->filePath(QStringLiteral("page.job"));
+  device_->setOutputFileName(spoolFile_);
+  return true;
+}
+
+int PrintJob::startDocument() {
+  if (!device_->isValid() || !openSpoolFile()) return printErrorGeneral;
+  if (!queue_.isEmpty() && device_->printerName() != queue_) return printErrorGeneral;
+  return painter_.begin(device_.get()) ? 1 : printErrorGeneral;
+}
+
+DeviceMetrics PrintJob::metrics() const {
+  DeviceMetrics m;
+  m.logPixelsX = device_->logicalDpiX();
+  m.logPixelsY = device_->logicalDpiY();
+  m.horzRes = device_->width();
+  m.vertRes = device_->height();
+  return m;
+}
+
+int PrintJob::finish() {
+  if (!painter_.isActive() || !painter_.end()) return printErrorGeneral;
+  const bool handedOn = queue_.isEmpty() ? moveToTarget() : submitToQueue();
+  spoolDir_.reset();
+  return handedOn ? 1 : printErrorGeneral;
+}
+
+void PrintJob::abandon() {
+  if (painter_.isActive()) {
+    device_->abort();
+    painter_.end();  // into the spool file only, which goes with its folder
+  }
+  spoolDir_.reset();
+}
+
+bool PrintJob::submitToQueue() {
+  const QPageLayout layout = device_->pageLayout();
+  std::vector<std::pair<std::string, std::string>> options = {
+      {"media", layout.pageSize().key().toStdString()}};
+  switch (device_->duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
+  }
+  if (layout.orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "");
+  if (device_->copyCount() > 1) options.emplace_back("copies", std::to_string(device_->copyCount()));
+
+  cups_option_t* cupsOptions = nullptr;
+  int count = 0;
+  for (const auto& [name, value] : options)
+    count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
+  // An instance ("queue/instance") prints on its queue.
+  const QByteArray queue = queue_.section(QLatin1Char('/'), 0, 0).toUtf8();
+  const int job = cupsPrintFile(queue.constData(), QFile::encodeName(spoolFile_).constData(),
+                                title_.toUtf8().constData(), count, cupsOptions);
+  cupsFreeOptions(count, cupsOptions);
+  return job > 0;
+}
+
+bool PrintJob::moveToTarget() {
+  if (QFileInfo(spoolFile_).size() <= 0) return false;
+  giveUsualPermissions(spoolFile_);
+  std::error_code failed;
+  std::filesystem::rename(QFile::encodeName(spoolFile_).constData(),
+                          QFile::encodeName(target_).constData(), failed);
+  return !failed;
+}

@@ -1,0 +1,53 @@
+// One print job on the chosen printer. The page is painted into a file of the job's own and
+// handed on (to the print queue, or to the chosen PDF file) only when it is complete, so a
+// cancelled job leaves nothing behind.
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/qt_surface.h"
+
+class QWidget;
+class TPrinter;
+
+class PrintJob {
+ public:
+  // The printer drawing surface: a job for the printer's device with its settings on an A4
+  // or (sheetSize '5') A5 page. Null when the printer is not ready, or when the file
+  // printer's save dialog was cancelled.
+  static std::unique_ptr<PrintJob> open(const TPrinter& printer, char sheetSize,
+                                        const QString& documentTitle, QWidget* owner);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // Starts the document; 1, or printErrorGeneral when the device cannot be opened.
+  int startDocument();
+  // Valid between startDocument and finish or abandon.
+  QPainter& painter() { return painter_; }
+  DeviceMetrics metrics() const;
+  // Ends the page and the document and hands the job on; 1, or printErrorGeneral.
+  int finish();
+  // Drops the job; nothing reaches the queue or the file.
+  void abandon();
+
+  const QPrinter& device() const { return *device_; }
+
+ private:
+  PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title);
+  bool openSpoolFile();
+  bool submitToQueue();
+  bool moveToTarget();
+
+  std::unique_ptr<QPrinter> device_;
+  QString queue_;   // empty for the file printer
+  QString target_;  // the PDF file the file printer writes
+  QString title_;
+  QString spoolFile_;
+  std::unique_ptr<QTemporaryDir> spoolDir_;
+  QPainter painter_;
+};
