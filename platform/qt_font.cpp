@@ -54,16 +54,12 @@ QString qtFamilyFor(const std::string& face) {
 }
 
 QString textForFace(std::string_view bytes, const std::string& face) {
-  if (!sameFace(face, dimensionFace)) return fromCp1250(bytes);
-  QString text;
-  for (const char byte : bytes) {
-    if (byte == squareCode)
-      text += QChar(0x25A1);
-    else if (byte == diameterCode)
-      text += QChar(0x2300);
-    else
-      text += fromCp1250(std::string_view(&byte, 1));
-  }
+  QString text = fromCp1250(bytes);
+  if (!sameFace(face, dimensionFace)) return text;
+  // One byte is one character in this code page, and only these bytes decode to these
+  // characters, so replacing characters replaces exactly those bytes.
+  text.replace(QChar(squareCode), QChar(0x25A1));
+  text.replace(QChar(diameterCode), QChar(0x2300));
   return text;
 }
 
