@@ -1,0 +1,140 @@
+// Reading the command line of zelbanje-export into its options, with a clear message for
+// every mistake.
+#include "tools/export_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+const char* const exportUsage =
+    "Usage: zelbanje-export INPUT OUTPUT [options]\n"
+    "       zelbanje-export INPUT --print [QUEUE] [options]\n"
+    "\n"
+    "Converts and renders drawings without a display.\n"
+    "\n"
+    "INPUT    a drawing file (.vor) or a dimensioning file (.zel)\n"
+    "OUTPUT   by its extension:\n"
+    "           .zel  the dimensioning file (a drawing file gets empty drawing data)\n"
+    "           .png  the canvas view as an image\n"
+    "           .svg  the canvas view as a vector picture\n"
+    "           .pdf  the printed sheet (as with --sheet)\n"
+    "\n"
+    "Options:\n"
+    "  --width PIXELS   canvas width in pixels (default 1850); the canvas image is\n"
+    "                   PIXELS wide and 1.35 times as high, and a .zel stores it\n"
+    "  --no-dimensions  draw the figures only\n"
+    "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
+    "                   or .png instead of the canvas view\n"
+    "  --a5             print the sheet as A5 instead of A4 (a .zel does not store the\n"
+    "                   sheet size)\n"
+    "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
+    "                   destination; no OUTPUT is given then\n"
+    "  -h, --help       show this text\n"
+    "\n"
+    "The output file is replaced only when it was written completely. The exit status is 0\n"
+    "on success, 1 when a file cannot be read or written, 2 for a mistake in the command.\n";
+
+namespace {
+
+std::string lowerExtension(const std::string& name) {
+  std::string ext = std::filesystem::path(name).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return ext;
+}
+
+bool parseWidth(const std::string& text, int& width) {
+  if (text.empty() || text.size() > 5) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  width = std::stoi(text);
+  return width >= 1 && width <= 10000;
+}
+
+std::string classifyInput(ExportOptions& o) {
+  const std::string ext = lowerExtension(o.input);
+  if (ext == ".vor") o.inputKind = InputKind::Drawing;
+  else if (ext == ".zel") o.inputKind = InputKind::Dimensioning;
+  else return "INPUT must be a .vor or .zel file: " + o.input;
+  return {};
+}
+
+std::string classifyOutput(ExportOptions& o) {
+  const std::string ext = lowerExtension(o.output);
+  if (ext == ".zel") o.outputKind = OutputKind::Dimensioning;
+  else if (ext == ".png") o.outputKind = OutputKind::Png;
+  else if (ext == ".svg") o.outputKind = OutputKind::Svg;
+  else if (ext == ".pdf") o.outputKind = OutputKind::Pdf;
+  else return "OUTPUT must be a .zel, .png, .svg or .pdf file: " + o.output;
+  if (o.outputKind == OutputKind::Pdf) o.sheet = true;
+  if (o.sheet && o.outputKind == OutputKind::Dimensioning)
+    return "--sheet renders to .pdf, .svg or .png, not to a .zel file";
+  return {};
+}
+
+}  // namespace
+
+std::string parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) {
+  std::vector<std::string> positional;
+  bool print = false;
+  bool queueFromNextWord = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-h" || a == "--help") {
+      o.help = true;
+      return {};
+    }
+    if (a == "--sheet") {
+      o.sheet = true;
+    } else if (a == "--a5") {
+      o.a5 = true;
+    } else if (a == "--no-dimensions") {
+      o.withDimensions = false;
+    } else if (a == "--width" || a.rfind("--width=", 0) == 0) {
+      std::string value;
+      if (a == "--width") {
+        if (i + 1 == args.size()) return "--width needs a number of pixels";
+        value = args[++i];
+      } else {
+        value = a.substr(8);
+      }
+      if (!parseWidth(value, o.width)) return "--width must be a whole number from 1 to 10000: " + value;
+    } else if (a == "--print") {
+      print = true;
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
+        o.queue = args[++i];
+        queueFromNextWord = true;
+      }
+    } else if (a.rfind("--print=", 0) == 0) {
+      print = true;
+      o.queue = a.substr(8);
+      if (o.queue.empty()) return "--print= needs a queue name";
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "unknown option " + a;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  // "--print INPUT": the word after --print was the input, not a queue.
+  if (print && queueFromNextWord && positional.empty()) {
+    positional.push_back(o.queue);
+    o.queue.clear();
+  }
+
+  if (print) {
+    if (positional.size() != 1) return "--print takes INPUT and no OUTPUT";
+    o.input = positional[0];
+    o.outputKind = OutputKind::Printer;
+    o.sheet = true;
+  } else {
+    if (positional.size() < 2) return "INPUT and OUTPUT are needed";
+    if (positional.size() > 2) return "unexpected argument " + positional[2];
+    o.input = positional[0];
+    o.output = positional[1];
+  }
+  if (std::string e = classifyInput(o); !e.empty()) return e;
+  if (!print)
+    if (std::string e = classifyOutput(o); !e.empty()) return e;
+  if (o.a5 && !o.sheet) return "--a5 applies to the printed sheet (--sheet, .pdf or --print)";
+  return {};
+}

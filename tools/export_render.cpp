@@ -1,0 +1,247 @@
+// Reading the input of zelbanje-export and producing its output: the dimensioning file, the
+// canvas view (PNG, SVG), the printed sheet (PDF, SVG, PNG) or a print job, every file
+// replaced only once it is complete.
+#include "tools/export_render.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "document/drawing.h"
+#include "platform/qt_surface.h"
+#include "shapes/units.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int pdfDpi = 600;
+constexpr int pictureDpi = 150;
+constexpr int canvasDpi = 96;
+
+QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+
+std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// The sheet's page. An A5 sheet is laid out on the top half of the A4 paper a printer
+// holds (its frame is half the A4 printable height); a file shows that half as an A5
+// landscape page, while the layout still measures the A4 height.
+struct SheetPage {
+  QPageLayout layout;
+  int layoutHeight;  // device pixels the sheet layout takes as the printable height
+};
+
+SheetPage sheetPage(bool a5, int dpi) {
+  const QPageSize a4(QPageSize::A4);
+  const int a4Height = a4.sizePixels(dpi).height();
+  if (!a5) return {QPageLayout(a4, QPageLayout::Portrait, QMarginsF()), a4Height};
+  return {QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()), a4Height};
+}
+
+QSize pagePixels(const SheetPage& page, int dpi) {
+  return page.layout.fullRectPixels(dpi).size();
+}
+
+bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                 const ExportOptions& o, const DrawingData& data) {
+  QtSurface surface(painter, metrics, true);
+  setPrinterMapping(surface);
+  return drawing.printSheet(surface, o.withDimensions ? 1 : 0, nullptr, data) != 0;
+}
+
+void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing, bool withDimensions) {
+  painter.fillRect(QRect(0, 0, width, height), Qt::white);
+  QtSurface surface(painter, DeviceMetrics{canvasDpi, canvasDpi, width, height});
+  setScreenMapping(surface);
+  drawing.drawAll(surface, withDimensions ? 1 : 0);
+}
+
+// Writes through a temporary file next to the target; the target changes only on success.
+std::string saveAtomically(const std::string& path, const std::function<std::string(QIODevice&)>& write) {
+  QSaveFile file(qtPath(path));
+  if (!file.open(QIODevice::WriteOnly))
+    return "cannot write " + path + ": " + file.errorString().toStdString();
+  std::string error = write(file);
+  if (!error.empty()) {
+    file.cancelWriting();
+    return error;
+  }
+  if (!file.commit()) return "cannot write " + path + ": " + file.errorString().toStdString();
+  return {};
+}
+
+std::string writeImage(const std::string& path, const QImage& image) {
+  return saveAtomically(path, [&](QIODevice& device) -> std::string {
+    if (!image.save(&device, "PNG")) return "cannot write " + path + ": the PNG could not be made";
+    return {};
+  });
+}
+
+QImage whiteImage(QSize size, int dpi) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  return image;
+}
+
+std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
+  const int height = canvasHeightFor(o.width);
+  QImage image = whiteImage(QSize(o.width, height), canvasDpi);
+  {
+    QPainter painter(&image);
+    renderCanvas(painter, o.width, height, drawing, o.withDimensions);
+  }
+  return writeImage(o.output, image);
+}
+
+std::string writeSvg(const ExportOptions& o, QSize size, int dpi,
+                     const std::function<bool(QPainter&)>& render) {
+  return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(dpi);
+    svg.setTitle(qtPath(fileName(o.input)));
+    QPainter painter;
+    if (!painter.begin(&svg)) return "cannot write " + o.output + ": the SVG could not be started";
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const bool drawn = render(painter);
+    painter.end();
+    return drawn ? std::string() : "cannot draw the sheet";
+  });
+}
+
+std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const SheetPage page = sheetPage(o.a5, pdfDpi);
+  return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(pdfDpi);
+    pdf.setPageLayout(page.layout);
+    pdf.setTitle(qtPath(fileName(o.input)));
+    pdf.setCreator("zelbanje-export");
+    QPainter painter;
+    if (!painter.begin(&pdf)) return "cannot write " + o.output + ": the PDF could not be started";
+    const DeviceMetrics metrics{pdfDpi, pdfDpi, pdf.width(), page.layoutHeight};
+    const bool drawn = renderSheet(painter, metrics, drawing, o, data);
+    if (!painter.end()) return "cannot write " + o.output + ": the PDF could not be finished";
+    return drawn ? std::string() : "cannot draw the sheet";
+  });
+}
+
+std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const SheetPage page = sheetPage(o.a5, pictureDpi);
+  const QSize size = pagePixels(page, pictureDpi);
+  const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
+  auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
+  if (o.outputKind == OutputKind::Svg) return writeSvg(o, size, pictureDpi, render);
+  QImage image = whiteImage(size, pictureDpi);
+  bool drawn;
+  {
+    QPainter painter(&image);
+    drawn = render(painter);
+  }
+  if (!drawn) return "cannot draw the sheet";
+  return writeImage(o.output, image);
+}
+
+std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
+  const QSize size(o.width, canvasHeightFor(o.width));
+  return writeSvg(o, size, canvasDpi, [&](QPainter& painter) {
+    renderCanvas(painter, size.width(), size.height(), drawing, o.withDimensions);
+    return true;
+  });
+}
+
+std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  errno = 0;
+  if (drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width))) return {};
+  const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+  return "cannot write " + o.output + reason;
+}
+
+// The sheet on the printer's own paper (A4), as the desktop program prints it.
+std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const QPrinterInfo info =
+      o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
+  if (info.isNull())
+    return o.queue.empty() ? std::string("there is no default print destination")
+                           : "there is no print queue named " + o.queue;
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setResolution(pdfDpi);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(false);
+  printer.setDocName(qtPath(fileName(o.input)));
+  const std::string queue = info.printerName().toStdString();
+  QPainter painter;
+  if (!painter.begin(&printer)) return "cannot start a print job on " + queue;
+  const DeviceMetrics metrics{printer.logicalDpiX(), printer.logicalDpiY(), printer.width(),
+                              printer.height()};
+  if (!renderSheet(painter, metrics, drawing, o, data)) {
+    printer.abort();
+    painter.end();
+    return "printing on " + queue + " failed";
+  }
+  if (!painter.end()) return "the print job on " + queue + " failed";
+  return {};
+}
+
+std::string damageReport(const DimensioningReadResult& r) {
+  if (r.recordsExpected <= 0) return "the file ends before its records";
+  return std::to_string(r.recordsRead) + " of " + std::to_string(r.recordsExpected) +
+         " records read";
+}
+
+}  // namespace
+
+int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
+
+std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& data) {
+  std::error_code ec;
+  if (fs::is_directory(o.input, ec)) return "cannot read " + o.input + ": it is a folder";
+  std::ifstream in(o.input, std::ios::binary);
+  if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
+  data = DrawingData{};
+  if (o.inputKind == InputKind::Drawing) {
+    drawing.readDrawingFile(in);
+  } else {
+    const DimensioningReadResult r = drawing.readDimensioningFile(in, data);
+    if (r.status == DimensioningReadStatus::Refused)
+      return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
+    if (r.status == DimensioningReadStatus::Damaged)
+      return o.input + " is damaged: " + damageReport(r);
+  }
+  if (in.bad()) return "cannot read " + o.input;
+  data.sheetSize = o.a5 ? '5' : '4';
+  return {};
+}
+
+std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  switch (o.outputKind) {
+    case OutputKind::Dimensioning:
+      return writeDimensioning(o, drawing, data);
+    case OutputKind::Printer:
+      return printToQueue(o, drawing, data);
+    case OutputKind::Pdf:
+      return writeSheetPdf(o, drawing, data);
+    case OutputKind::Png:
+    case OutputKind::Svg:
+      break;
+  }
+  if (o.sheet) return writeSheetPicture(o, drawing, data);
+  return o.outputKind == OutputKind::Png ? writeCanvasPng(o, drawing) : writeCanvasSvg(o, drawing);
+}

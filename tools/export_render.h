@@ -1,0 +1,17 @@
+// What zelbanje-export does with the options: read the input into the drawing, then write
+// the dimensioning file, the canvas picture, the printed sheet or the print job.
+#pragma once
+
+#include <string>
+
+#include "document/drawing_data.h"
+#include "tools/export_options.h"
+
+class TDrawing;
+
+// Each returns an error message, empty on success.
+std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data);
+std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const DrawingData& data);
+
+// The canvas height that shows the whole sheet for a canvas width.
+int canvasHeightFor(int width);
