@@ -1,0 +1,147 @@
+// The drawing data dialog: its controls, the transfer to and from the drawing data, and the
+// date check when the date field loses the focus.
+#include "app/drawing_data_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "app/cp1250_validator.h"
+#include "app/file_commands.h"
+#include "app/message_box.h"
+#include "document/date.h"
+#include "document/drawing_data.h"
+#include "platform/cp1250.h"
+#include "shapes/units.h"
+
+namespace {
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setValidator(new Cp1250Validator(edit));
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  return edit;
+}
+
+// Reads an edit into a fixed-width byte field: at most width - 1 characters, trailing
+// white space removed.
+template <std::size_t N>
+void readField(const QLineEdit* edit, char (&field)[N]) {
+  const std::string bytes = toCp1250(edit->text().left(int(N) - 1));
+  copyBounded(field, bytes.c_str(), int(N) - 1);
+  trimTrailingSpace(field);
+}
+
+}  // namespace
+
+TDrawingDataDialog::TDrawingDataDialog(QWidget* parent, DrawingData& data)
+    : QDialog(parent), data_(data) {
+  setWindowTitle(QStringLiteral("Podatki o risbi"));
+  createControls();
+  transferSet();
+}
+
+void TDrawingDataDialog::createControls() {
+  titleEdit_ = makeEdit(this, "title", 24);
+  drawnByEdit_ = makeEdit(this, "drawnBy", 18);
+  dateEdit_ = makeEdit(this, "date", 0);
+  schoolEdit_ = makeEdit(this, "school", 24);
+  dateEdit_->installEventFilter(this);
+  connect(dateEdit_, &QLineEdit::textEdited, this, [this] { dateEdited_ = true; });
+
+  auto* fields = new QGroupBox(this);
+  auto* grid = new QGridLayout(fields);
+  const std::pair<const char*, QLineEdit*> rows[] = {{"Naziv risbe:", titleEdit_},
+                                                     {"Risal:", drawnByEdit_},
+                                                     {"Datum:", dateEdit_},
+                                                     {"Osnovna šola:", schoolEdit_}};
+  for (int row = 0; row < 4; ++row) {
+    auto* label = new QLabel(QString::fromUtf8(rows[row].first), fields);
+    label->setBuddy(rows[row].second);
+    grid->addWidget(label, row, 0, Qt::AlignRight);
+    grid->addWidget(rows[row].second, row, 1);
+  }
+  dateEdit_->setMaximumWidth(titleEdit_->sizeHint().width() / 2);
+
+  auto* format = new QGroupBox(QStringLiteral("Format"), this);
+  a4Button_ = new QRadioButton(QStringLiteral("A4"), format);
+  a5Button_ = new QRadioButton(QStringLiteral("A5"), format);
+  a4Button_->setObjectName(QStringLiteral("a4"));
+  a5Button_->setObjectName(QStringLiteral("a5"));
+  auto* formatLayout = new QVBoxLayout(format);
+  formatLayout->addWidget(a4Button_);
+  formatLayout->addWidget(a5Button_);
+  formatLayout->addStretch();
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(fields, 1);
+  top->addWidget(format);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(buttons);
+}
+
+void TDrawingDataDialog::transferSet() {
+  dateEdit_->setText(QString::fromStdString(formatDate(data_.drawingDate)));
+  titleEdit_->setText(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
+  drawnByEdit_->setText(fieldText(data_.drawnBy, sizeof data_.drawnBy));
+  schoolEdit_->setText(fieldText(data_.schoolName, sizeof data_.schoolName));
+  a4Button_->setChecked(data_.sheetSize == '4');
+  a5Button_->setChecked(data_.sheetSize != '4');
+}
+
+void TDrawingDataDialog::transferGet() {
+  readField(titleEdit_, data_.drawingTitle);
+  readField(drawnByEdit_, data_.drawnBy);
+  readField(schoolEdit_, data_.schoolName);
+  data_.sheetSize = a5Button_->isChecked() ? '5' : '4';
+}
+
+void TDrawingDataDialog::checkDate() {
+  if (checkingDate_) return;
+  checkingDate_ = true;
+  dateEdited_ = false;
+  char buffer[19];
+  readField(dateEdit_, buffer);
+  if (buffer[0] != '\0') {
+    std::string text(buffer);
+    if (parseDate(text, data_.drawingDate)) {
+      dateEdit_->setText(fromCp1250(text));
+    } else {
+      showMessage(this, QMessageBox::Critical, QStringLiteral("Napačen datum !"),
+                  QStringLiteral("Opozorilo"));
+      dateEdit_->setFocus(Qt::OtherFocusReason);
+      data_.drawingDate = DateRecord{};
+    }
+  }
+  checkingDate_ = false;
+}
+
+bool TDrawingDataDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dateEdit_ && event->type() == QEvent::FocusOut && !closing_) {
+    // A context menu of the field takes the focus only for a moment.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) checkDate();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDrawingDataDialog::done(int result) {
+  closing_ = true;
+  // Closing with the focus in a freshly typed date leaves the field: check it as leaving does.
+  if (dateEdited_ && dateEdit_->hasFocus()) checkDate();
+  if (result == QDialog::Accepted) transferGet();
+  QDialog::done(result);
+}

@@ -1,0 +1,120 @@
+// Open drawing, open dimensioning and save dimensioning: the choosers, the streams, the
+// messages the user must see, and what becomes of the caption and the file names.
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/file_commands.h"
+
+#include <QFile>
+#include <QWidget>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include "platform/cp1250.h"
+#include "shapes/metrics.h"
+
+namespace {
+
+const QString warningCaption = QStringLiteral("Opozorilo");
+
+std::filesystem::path toPath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// What the user is told about a file that ended early or held records of no known kind.
+QString damagedFileText(const DimensioningReadResult& result) {
+  // Without the announced count (the file ends before it) there is no "of M" to tell.
+  if (result.recordsExpected == 0)
+    return QStringLiteral("Datoteka je poškodovana ali nepopolna: ni bilo mogoče prebrati "
+                          "nobenega elementa.");
+  return QStringLiteral("Datoteka je poškodovana ali nepopolna: prebranih je bilo %1 od %2 "
+                        "elementov.")
+      .arg(result.recordsRead)
+      .arg(result.recordsExpected);
+}
+
+}  // namespace
+
+QString fileTitleOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+QString withDimensioningSuffix(const QString& path) {
+  return fileTitleOf(path).contains(u'.') ? path : path + QStringLiteral(".zel");
+}
+
+QString fieldText(const char* field, int width) {
+  return fromCp1250(std::string_view(field, strnlen(field, std::size_t(width))));
+}
+
+FileCommands::FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data,
+                           FileNames& names)
+    : window_(window), drawing_(drawing), data_(data), names_(names) {}
+
+void FileCommands::showFileError() {
+  showMessage(window_, QMessageBox::Warning, QStringLiteral("Opozorilo"),
+              QStringLiteral("Napaka pri odpiranju datoteke !"));
+}
+
+void FileCommands::openDrawing() {
+  const QString chosen = fileChooser().chooseOpen(
+      window_, {QStringLiteral("Odpri risbo"), QStringLiteral("Risbe (*.vor)"),
+                QStringLiteral("vor"), names_.fileName});
+  if (chosen.isEmpty()) return;
+  names_.fileName = chosen;
+  names_.drawingFileTitle = fileTitleOf(chosen);
+
+  // Binary: the reader itself treats CR LF as one line end.
+  std::ifstream in(toPath(chosen), std::ios::binary);
+  if (!in) {
+    showFileError();
+    return;
+  }
+  names_.dimFileTitle.clear();
+  data_.drawingTitle[0] = '\0';
+  drawing_.readDrawingFile(in);
+  window_->setWindowTitle(names_.fileName);
+}
+
+void FileCommands::openDimensioning() {
+  names_.fileName.clear();
+  names_.dimFileTitle.clear();
+  const QString chosen = fileChooser().chooseOpen(
+      window_, {QStringLiteral("Odpri zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
+                QStringLiteral("zel"), QString()});
+  if (chosen.isEmpty()) return;
+  names_.fileName = chosen;
+  names_.dimFileTitle = fileTitleOf(chosen);
+
+  std::ifstream in(toPath(chosen), std::ios::binary);
+  if (!in) {
+    showFileError();
+    return;
+  }
+  const DimensioningReadResult result = drawing_.readDimensioningFile(in, data_);
+  if (result.status == DimensioningReadStatus::Refused) {
+    showMessage(window_, QMessageBox::Critical,
+                QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"),
+                warningCaption);
+  } else if (result.status == DimensioningReadStatus::Damaged) {
+    showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
+  }
+  window_->setWindowTitle(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
+}
+
+void FileCommands::saveDimensioning() {
+  const QString chosen = fileChooser().chooseSave(
+      window_, {QStringLiteral("Shrani zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
+                QStringLiteral("zel"), names_.dimFileTitle});
+  if (chosen.isEmpty()) return;
+  const QString target = withDimensioningSuffix(chosen);
+  if (!drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
+    // The writer left any earlier file as it was; keep naming the file that holds the data.
+    showMessage(window_, QMessageBox::Warning, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"),
+                warningCaption);
+    return;
+  }
+  names_.fileName = target;
+  names_.dimFileTitle = fileTitleOf(target);
+}

@@ -1,0 +1,84 @@
+// TSorvelinWin: the one main window with its menu, the tool palette, the canvas, the
+// drawing data and the file names; it routes the menu commands and asks before the
+// program ends.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/file_commands.h"
+#include "document/drawing_data.h"
+
+class TTool;
+class TToolPalette;
+class TCanvas;
+class TDrawing;
+class PrintCommands;
+class QAction;
+
+// Menu command ids, kept as the data of the menu's actions.
+enum CommandId : int {
+  cmQuit = 99,
+  cmOpenDrawing = 100,
+  cmPrint = 101,
+  cmChoosePrinter = 102,
+  cmOpenDimensioning = 103,
+  cmSaveDimensioning = 104,
+  cmAbout = 200,
+  cmDrawingData = 201,
+};
+
+class TSorvelinWin : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TSorvelinWin(TDrawing& drawing);
+  ~TSorvelinWin() override;
+
+  // Asks "Izhod iz programa ?"; true when the program may end.
+  bool canClose();
+  // The session manager asked already: the close that follows asks no more.
+  void approveSessionEnd(bool approved);
+
+  void openDrawing();
+  void openDimensioning();
+  void saveDimensioning();
+  void printDrawing();
+  void choosePrinter();
+  void showAbout();
+  void editDrawingData();
+
+  TTool* currentTool = nullptr;  // the selected tool; written by the palette
+  DrawingData data;              // the drawing data of the title block
+  FileNames files;
+
+  TToolPalette* palette() const { return palette_.get(); }
+  TCanvas* canvas() const { return canvas_.get(); }
+  // The menu action of a command id, or null.
+  QAction* action(int id) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createClientArea();
+  void createPalette();
+  void createMenus();
+  void layOut();
+  void setCaptionToDrawingTitle();
+  void closeCommand();
+
+  TDrawing& drawing_;
+  QWidget* client_ = nullptr;  // central widget, owned by the window
+  // Declared after currentTool, so they go before the cell they point at.
+  std::unique_ptr<TCanvas> canvas_;
+  std::unique_ptr<TToolPalette> palette_;
+  std::unique_ptr<PrintCommands> printCommands_;
+  FileCommands fileCommands_;
+  bool shown_ = false;
+  bool closeApproved_ = false;  // the session manager already asked
+};
+
+// The one main window; null when there is none.
+extern TSorvelinWin* mainWindow;

@@ -1,0 +1,28 @@
+// The Qt message boxes and the switch that lets tests answer them.
+#include "app/message_box.h"
+
+namespace {
+
+MessageBoxes* installedBoxes = nullptr;
+
+}  // namespace
+
+QMessageBox::StandardButton QtMessageBoxes::show(QWidget* owner, QMessageBox::Icon icon,
+                                                 const QString& text, const QString& caption,
+                                                 QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption, text, buttons, owner);
+  return QMessageBox::StandardButton(box.exec());
+}
+
+MessageBoxes& messageBoxes() {
+  static QtMessageBoxes qtBoxes;
+  return installedBoxes ? *installedBoxes : qtBoxes;
+}
+
+void setMessageBoxes(MessageBoxes* boxes) { installedBoxes = boxes; }
+
+QMessageBox::StandardButton showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                        const QString& caption,
+                                        QMessageBox::StandardButtons buttons) {
+  return messageBoxes().show(owner, icon, text, caption, buttons);
+}

@@ -1,0 +1,44 @@
+// The application object: the main window's creation and showing, and the question asked
+// when the desktop session ends.
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include "app/sorvelin_app.h"
+
+#include <QScreen>
+#include <QSessionManager>
+
+#include "app/main_window.h"
+
+TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Zelbanje"));
+#ifndef QT_NO_SESSIONMANAGER
+  connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!window_) return;
+    // Without leave to interact nothing can be asked, and the session ends regardless.
+    if (!manager.allowsInteraction()) {
+      window_->approveSessionEnd(true);
+      return;
+    }
+    const bool approved = window_->canClose();
+    manager.release();
+    window_->approveSessionEnd(approved);
+    if (!approved) manager.cancel();
+  });
+#endif
+}
+
+TSorvelinApp::~TSorvelinApp() = default;
+
+void TSorvelinApp::initMainWindow() {
+  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  // Full size before showing: the first layout fixes the canvas scale for the whole run,
+  // and without a window manager showMaximized alone would leave a small window.
+  if (QScreen* screen = primaryScreen()) window_->setGeometry(screen->availableGeometry());
+  window_->showMaximized();
+}
+
+int TSorvelinApp::run() {
+  initMainWindow();
+  return exec();
+}

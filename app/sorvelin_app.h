@@ -1,0 +1,22 @@
+// TSorvelinApp: the application object; it makes the one main window, shows it maximized
+// over the screen's available area and runs the event loop.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+class TSorvelinWin;
+
+class TSorvelinApp : public QApplication {
+  Q_OBJECT
+ public:
+  TSorvelinApp(int& argc, char** argv);
+  ~TSorvelinApp() override;
+
+  // Makes and shows the main window, then runs the event loop; the loop's status.
+  int run();
+  void initMainWindow();
+
+ private:
+  std::unique_ptr<TSorvelinWin> window_;
+};

@@ -1,0 +1,17 @@
+// The one command-line option "/p:n": the distance of dimension numbers from their lines,
+// in tenths of a millimetre, read into textGap at start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The number after the first "/p:" in the command line, or -1 when there is no "/p:" or
+// no number follows it. The number is taken as a 16-bit integer (wrapping).
+std::int16_t readTextGapOption(std::string_view commandLine);
+
+// textGap = 5 * unitFactor for -1, else n * unitFactor as a 16-bit product.
+void applyTextGapOption(std::string_view commandLine);
+
+// The program's arguments after its name, joined with single spaces.
+std::string joinCommandLine(int argc, char** argv);

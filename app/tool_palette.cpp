@@ -1,0 +1,55 @@
+// The palette's painting (icons at 32-pixel steps, the selected one inverted) and its
+// selection by the clicked row.
+#include "app/tool_palette.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+constexpr int cellSize = 32;
+
+}  // namespace
+
+TToolPalette::TToolPalette(QWidget* parent, TTool** currentToolCell,
+                           std::vector<std::unique_ptr<TTool>> tools)
+    : QWidget(parent), currentToolCell_(currentToolCell), tools_(std::move(tools)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  *currentToolCell_ = tools_.empty() ? nullptr : tools_.front().get();
+}
+
+TToolPalette::~TToolPalette() {
+  // The cell must not keep pointing at a tool that goes with the palette.
+  *currentToolCell_ = nullptr;
+}
+
+void TToolPalette::paintEvent(QPaintEvent* /*event*/) {
+  // Drawn on an image first: inverting needs the raster operations of a QImage.
+  QImage image(size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    for (int i = 0; i < int(tools_.size()); ++i) {
+      const TTool& tool = *tools_[std::size_t(i)];
+      if (!tool.toolIcon.isNull()) painter.drawPixmap(0, cellSize * i, tool.toolIcon);
+      if (&tool == *currentToolCell_) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(QRect(1, cellSize * i + 1, 30, 30), Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      }
+    }
+  }
+  QPainter(this).drawImage(0, 0, image);
+}
+
+void TToolPalette::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int y = qFloor(event->position().y());
+  // Compared unsigned, so a row above the palette is ignored as well.
+  if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return;
+  *currentToolCell_ = tools_[std::size_t(y / cellSize)].get();
+  update();
+  emit toolSelected(*currentToolCell_);
+}

@@ -1,0 +1,30 @@
+// TToolPalette: the narrow column of the seven tool icons left of the canvas; a click on
+// an icon selects that tool.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/tool.h"
+
+class TToolPalette : public QWidget {
+  Q_OBJECT
+ public:
+  // Owns tools (palette order) and stores the first in *currentToolCell.
+  TToolPalette(QWidget* parent, TTool** currentToolCell, std::vector<std::unique_ptr<TTool>> tools);
+  ~TToolPalette() override;
+
+  const std::vector<std::unique_ptr<TTool>>& tools() const { return tools_; }
+
+ signals:
+  void toolSelected(TTool* tool);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  TTool** currentToolCell_;
+  std::vector<std::unique_ptr<TTool>> tools_;
+};

@@ -1,0 +1,202 @@
+// The main window: its menu, the first layout that fixes the canvas scale once, the close
+// question (through the seam and through the real message box) and the About box.
+#include "gui_test_support.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/about_dialog.h"
+#include "app/canvas.h"
+#include "app/main_window.h"
+#include "app/tool_palette.h"
+#include "document/date.h"
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init() { resetProgramState(); }
+
+  void menuHasTheCommands();
+  void startsWithCaptionToolAndDrawingData();
+  void firstLayoutFixesTheScaleOnce();
+  void closeAsksFirst_data();
+  void closeAsksFirst();
+  void realQuestionBoxCanKeepTheProgram();
+  void aboutBoxShowsFreeMemoryInBytes();
+  void memAvailableIsReadInBytes_data();
+  void memAvailableIsReadInBytes();
+};
+
+void MainWindowTest::menuHasTheCommands() {
+  TSorvelinWin window(theDrawing());
+  struct Row {
+    const char* text;  // "-" separator
+    int id;
+  };
+  const std::vector<std::pair<QString, std::vector<Row>>> expected = {
+      {"&Risba",
+       {{"Odpri &risbo", 100},
+        {"&Odpri zelbanje", 103},
+        {"&Shrani zelbanje", 104},
+        {"-", 0},
+        {"&Tiskanje", 101},
+        {"&Izbira tiskalnika", 102},
+        {"-", 0},
+        {"&Konec", 99}}},
+      {"&Podatki", {{"O &risbi", 201}, {"-", 0}, {"&O programu ..", 200}}}};
+  const QList<QAction*> menus = window.menuBar()->actions();
+  QCOMPARE(menus.size(), int(expected.size()));
+  for (std::size_t m = 0; m < expected.size(); ++m) {
+    QCOMPARE(menus[int(m)]->text(), expected[m].first);
+    const QList<QAction*> items = menus[int(m)]->menu()->actions();
+    QCOMPARE(items.size(), int(expected[m].second.size()));
+    for (std::size_t i = 0; i < expected[m].second.size(); ++i) {
+      const Row& row = expected[m].second[i];
+      if (QString::fromUtf8(row.text) == "-") {
+        QVERIFY(items[int(i)]->isSeparator());
+        continue;
+      }
+      QCOMPARE(items[int(i)]->text(), QString::fromUtf8(row.text));
+      QCOMPARE(items[int(i)]->data().toInt(), row.id);
+      QCOMPARE(window.action(row.id), items[int(i)]);
+    }
+  }
+}
+
+void MainWindowTest::startsWithCaptionToolAndDrawingData() {
+  TSorvelinWin window(theDrawing());
+  QCOMPARE(window.windowTitle(), QStringLiteral("Zelbanje"));
+  QVERIFY(!window.windowIcon().isNull());
+  QCOMPARE(window.currentTool->name(), QStringLiteral("LineUp"));
+  QCOMPARE(window.data.sheetSize, '4');
+  QCOMPARE(window.data.drawingTitle[0], '\0');
+  QVERIFY(window.data.drawingDate == todaysDate());
+  QVERIFY(!window.data.drawingDate.isEmpty());
+  QCOMPARE(mainWindow, &window);
+}
+
+void MainWindowTest::firstLayoutFixesTheScaleOnce() {
+  TSorvelinWin window(theDrawing());
+  window.resize(900, 640);
+  QCoreApplication::processEvents();
+  QCOMPARE(int(canvasScale.canvasPixelWidth), 0);  // not shown yet
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QSize client = window.centralWidget()->size();
+  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
+  QCOMPARE(window.canvas()->geometry(), QRect(40, 4, client.width() - 44, client.height() - 8));
+  const int width = client.width() - 44;
+  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
+  QCOMPARE(int(canvasScale.canvasPixelHeight), client.height() - 8);
+  QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
+  QCOMPARE(int(dimTextHeight), -400);
+
+  window.resize(1100, 760);
+  QTRY_COMPARE(window.centralWidget()->width(), 1100);
+  const QSize larger = window.centralWidget()->size();
+  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
+  QCOMPARE(window.canvas()->geometry(), QRect(40, 4, larger.width() - 44, larger.height() - 8));
+  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
+  QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
+}
+
+void MainWindowTest::closeAsksFirst_data() {
+  QTest::addColumn<bool>("throughMenu");
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::newRow("Konec, Cancel") << true << int(QMessageBox::Cancel) << false;
+  QTest::newRow("Konec, OK") << true << int(QMessageBox::Ok) << true;
+  QTest::newRow("window close, Cancel") << false << int(QMessageBox::Cancel) << false;
+  QTest::newRow("window close, OK") << false << int(QMessageBox::Ok) << true;
+}
+
+void MainWindowTest::closeAsksFirst() {
+  QFETCH(bool, throughMenu);
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  RecordingMessageBoxes boxes;
+  boxes.answer = QMessageBox::StandardButton(answer);
+  TSorvelinWin window(theDrawing());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (throughMenu)
+    window.action(cmQuit)->trigger();
+  else
+    window.close();
+  QCOMPARE(int(boxes.shown.size()), 1);
+  QCOMPARE(boxes.shown[0].text, QStringLiteral("Izhod iz programa ?"));
+  QCOMPARE(boxes.shown[0].caption, QString());
+  QCOMPARE(boxes.shown[0].icon, QMessageBox::Question);
+  QCOMPARE(boxes.shown[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  QCOMPARE(window.isVisible(), !closed);
+}
+
+void MainWindowTest::realQuestionBoxCanKeepTheProgram() {
+  TSorvelinWin window(theDrawing());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QString text;
+  QString caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  whenModal<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    caption = box->windowTitle();
+    icon = box->icon();
+    QVERIFY(box->button(QMessageBox::Ok));
+    QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+  });
+  window.action(cmQuit)->trigger();
+  QCOMPARE(text, QStringLiteral("Izhod iz programa ?"));
+  QCOMPARE(caption, QString());
+  QCOMPARE(icon, QMessageBox::Question);
+  QVERIFY(window.isVisible());
+
+  whenModal<QMessageBox>([](QMessageBox* box) {
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  window.action(cmQuit)->trigger();
+  QVERIFY(!window.isVisible());
+}
+
+void MainWindowTest::aboutBoxShowsFreeMemoryInBytes() {
+  TSorvelinWin window(theDrawing());
+  QString title;
+  QStringList texts;
+  QString memory;
+  whenModal<TAboutDialog>([&](TAboutDialog* dialog) {
+    title = dialog->windowTitle();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    memory = dialog->findChild<QLabel*>(QStringLiteral("freeMemory"))->text();
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  window.action(cmAbout)->trigger();
+  QCOMPARE(title, QStringLiteral("O programu"));
+  for (const char* line : {"Zelbanje", "Version 1.0", "Prosti pomnilnik:"})
+    QVERIFY2(texts.contains(QString::fromUtf8(line)), line);
+  static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
+  QVERIFY2(digits.match(memory).hasMatch(), qPrintable(memory));
+}
+
+void MainWindowTest::memAvailableIsReadInBytes_data() {
+  QTest::addColumn<QString>("meminfo");
+  QTest::addColumn<qulonglong>("bytes");
+  QTest::newRow("usual") << "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    2048 kB\n"
+                         << qulonglong(2048 * 1024);
+  QTest::newRow("first line") << "MemAvailable: 1 kB\n" << qulonglong(1024);
+  QTest::newRow("missing") << "MemTotal: 5 kB\nXMemAvailable: 7 kB\n" << qulonglong(0);
+  QTest::newRow("beyond 32 bits") << "MemAvailable: 8388608 kB\n" << qulonglong(8589934592ULL);
+}
+
+void MainWindowTest::memAvailableIsReadInBytes() {
+  QFETCH(QString, meminfo);
+  QFETCH(qulonglong, bytes);
+  QCOMPARE(qulonglong(memAvailableBytes(meminfo.toStdString())), bytes);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
