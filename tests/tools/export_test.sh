@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Runs the built zelbanje-export on small files, as a teacher's script would, without a
+# display, and checks what it leaves behind.
+#
+#   export_test.sh CASE EXPORT SOURCE_DIR
+set -uo pipefail
+
+case_name=$1
+export_bin=$2
+source_dir=$3
+vaja=$source_dir/examples/vaja1.vor
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-export-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# No display at all: the command must choose its own platform.
+run() {
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$export_bin" "$@" >stdout 2>stderr
+}
+
+expect_ok() {
+  run "$@" || fail "zelbanje-export $* exited with $?: $(cat stderr)"
+}
+
+# expect_refusal STATUS MESSAGE ARGS...: the exit status and a part of the message.
+expect_refusal() {
+  local want=$1 message=$2
+  shift 2
+  run "$@"
+  local status=$?
+  [[ $status -eq $want ]] || fail "zelbanje-export $* exited with $status, not $want"
+  grep -qF -- "$message" stderr || fail "zelbanje-export $*: no '$message' in: $(cat stderr)"
+}
+
+# Only the named files may be in the folder (no output of a failed run, no temporaries).
+expect_files() {
+  local listing
+  listing=$(ls -A | grep -v -x -e stdout -e stderr | sort | tr '\n' ' ')
+  [[ "$listing" == "$* " || ( -z "$listing" && $# -eq 0 ) ]] ||
+    fail "files in the folder: '$listing', expected '$*'"
+}
+
+word16() { od -An -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
+png_size() { od -An -t u1 -j 16 -N 8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+
+# A dimensioning file of the exercise with its drawing data filled in.
+filled_zel() {
+  expect_ok "$vaja" "$1"
+  printf 'Vaja 1\0' | dd of="$1" bs=1 seek=24 conv=notrunc status=none
+  printf 'Ana Kos\0' | dd of="$1" bs=1 seek=49 conv=notrunc status=none
+  printf '\xd1\x07\x07\x03' | dd of="$1" bs=1 seek=68 conv=notrunc status=none  # 7.3.2001
+  printf 'OS Trnovo\0' | dd of="$1" bs=1 seek=72 conv=notrunc status=none
+}
+
+labels=(KOS PREDMET POZ. MATERIAL MERE MER. RISAL DAT. PREG. "OSNOVNA ŠOLA" 1:1)
+
+expect_text() {
+  local pdf=$1
+  shift
+  pdftotext -layout "$pdf" text.txt 2>/dev/null || fail "pdftotext cannot read $pdf"
+  for t in "$@"; do grep -qF -- "$t" text.txt || fail "'$t' is not in the text of $pdf"; done
+  rm -f text.txt
+}
+
+case $case_name in
+  rewrite_is_identical)
+    expect_ok "$vaja" a.zel
+    expect_ok a.zel b.zel
+    cmp -s a.zel b.zel || fail "a.zel and b.zel differ"
+    [[ $(stat -c %s a.zel) -eq $((101 + 140 * 18)) ]] || fail "a.zel is $(stat -c %s a.zel) bytes"
+    [[ $(word16 a.zel 97) -eq 1850 ]] || fail "canvas width $(word16 a.zel 97), not 1850"
+    [[ $(word16 a.zel 99) -eq 18 ]] || fail "record count $(word16 a.zel 99), not 18"
+    expect_ok "$vaja" c.zel --width 740
+    [[ $(word16 c.zel 97) -eq 740 ]] || fail "canvas width $(word16 c.zel 97), not 740"
+    filled_zel d.zel
+    expect_ok d.zel e.zel
+    cmp -s d.zel e.zel || fail "the drawing data did not survive a rewrite"
+    expect_files a.zel b.zel c.zel d.zel e.zel
+    ;;
+  canvas_pictures)
+    expect_ok "$vaja" v.png
+    [[ $(png_size v.png) == 1850x2498 ]] || fail "v.png is $(png_size v.png)"
+    expect_ok "$vaja" small.PNG --width 740 --no-dimensions
+    [[ $(png_size small.PNG) == 740x999 ]] || fail "small.PNG is $(png_size small.PNG)"
+    expect_ok "$vaja" v.svg
+    grep -q '<svg' v.svg || fail "v.svg is no SVG"
+    grep -q 'Merilo 1:1' v.svg || fail "the text of the drawing is not in v.svg"
+    expect_files small.PNG v.png v.svg
+    ;;
+  sheet_outputs)
+    filled_zel d.zel
+    expect_ok d.zel sheet.pdf --sheet
+    expect_text sheet.pdf "${labels[@]}" "Vaja 1" "Ana Kos" "7.3.2001" "OS Trnovo"
+    pdfinfo sheet.pdf | grep -q 'A4' || fail "sheet.pdf is not an A4 page"
+    expect_ok d.zel a5.pdf --a5
+    pdfinfo a5.pdf | grep -q 'A5' || fail "a5.pdf is not an A5 page"
+    expect_text a5.pdf "${labels[@]}" "Vaja 1"
+    expect_ok "$vaja" sheet.png --sheet
+    [[ $(png_size sheet.png) == 1240x1754 ]] || fail "sheet.png is $(png_size sheet.png)"
+    expect_ok "$vaja" sheet.svg --sheet
+    grep -qF 'PREDMET' sheet.svg || fail "the title block is not in sheet.svg"
+    expect_files a5.pdf d.zel sheet.pdf sheet.png sheet.svg
+    ;;
+  refused_and_damaged_inputs)
+    cp "$vaja" notzel.zel
+    echo keep >out.png
+    expect_refusal 1 "not a dimensioning file" notzel.zel out.png
+    [[ $(cat out.png) == keep ]] || fail "a refused input changed the existing output"
+    expect_refusal 1 "not a dimensioning file" notzel.zel new.pdf
+    expect_ok "$vaja" full.zel
+    head -c $((101 + 140 * 17 + 70)) full.zel >cut.zel
+    expect_refusal 1 "17 of 18 records read" cut.zel new.zel
+    head -c 60 full.zel >short.zel
+    expect_refusal 1 "damaged" short.zel new.zel
+    expect_refusal 1 "cannot open" missing.vor new.png
+    mkdir folder.vor
+    expect_refusal 1 "folder" folder.vor new.png
+    expect_refusal 1 "cannot write" "$vaja" no/such/folder/new.zel
+    expect_refusal 1 "cannot write" "$vaja" no/such/folder/new.pdf
+    rmdir folder.vor
+    expect_files cut.zel full.zel notzel.zel out.png short.zel
+    ;;
+  bad_options)
+    expect_refusal 2 "INPUT and OUTPUT" "$vaja"
+    expect_refusal 2 "unknown option --colour" "$vaja" a.png --colour
+    expect_refusal 2 "--width" "$vaja" a.png --width 0
+    expect_refusal 2 "--width" "$vaja" a.png --width wide
+    expect_refusal 2 "--width" "$vaja" a.png --width
+    expect_refusal 2 ".vor or .zel" drawing.txt a.png
+    expect_refusal 2 ".zel, .png, .svg or .pdf" "$vaja" a.jpg
+    expect_refusal 2 "--a5" "$vaja" a.png --a5
+    expect_refusal 2 "--sheet" "$vaja" a.zel --sheet
+    expect_refusal 2 "no OUTPUT" "$vaja" a.pdf --print
+    expect_refusal 2 "unexpected argument" "$vaja" a.png b.png
+    run --help || fail "--help exited with $?"
+    grep -q -- '--print \[QUEUE\]' stdout || fail "--help does not explain --print"
+    expect_files
+    ;;
+  print_queue)
+    if [[ -z "${ZELBANJE_PRIVATE_CUPS:-}" || ! -d "${ZELBANJE_TEST_PDF_DIR:-}" ]]; then
+      echo "no private print server: skipped"
+      exit 77
+    fi
+    expect_refusal 1 "no print queue named no-such-queue" "$vaja" --print no-such-queue
+    filled_zel job.zel
+    expect_ok --print job.zel
+    # The queue writes the job as a PDF in its own time; wait until it has finished.
+    pdf=
+    for _ in $(seq 600); do
+      pdf=$(find "$ZELBANJE_TEST_PDF_DIR" -name '*job.zel*.pdf' | head -n 1)
+      [[ -n $pdf && -s $pdf && -z $(lpstat -o 2>/dev/null) ]] && break
+      sleep 0.1
+    done
+    if [[ -z $pdf ]]; then
+      fail "the print queue wrote no PDF for job.zel"
+    else
+      # The queue's converter keeps no searchable text: check the job name and the ink.
+      pdfinfo "$pdf" >info.txt
+      grep -q '^Title: *(*job.zel)*$' info.txt || fail "the job is not named job.zel: $(grep Title info.txt)"
+      grep -q 'A4' info.txt || fail "the printed page is not A4"
+      pdftoppm -r 50 -gray "$pdf" page 2>/dev/null
+      read -r _ width height _ < <(head -n 3 page-1.pgm | tr '\n' ' ')
+      dark=$(tail -c $((width * height)) page-1.pgm | od -An -tu1 -v |
+        awk '{for (i = 1; i <= NF; i++) if ($i < 200) n++} END {print n + 0}')
+      [[ $dark -gt 500 ]] || fail "the printed page is nearly blank ($dark dark pixels)"
+    fi
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+
+[[ $failures -eq 0 ]] || exit 1
+echo "ok"
