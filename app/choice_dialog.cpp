@@ -55,6 +55,9 @@ TChoiceDialog::TChoiceDialog(QWidget* parent, const char* resourceName, QWidget*
 void TChoiceDialog::reject() { done(cancelResult); }
 
 void TChoiceDialog::placeNearClick() {
+  // The native window first, so that the outer size includes the title bar where the
+  // platform knows it before the dialog is shown.
+  winId();
   const QSize own = frameGeometry().size();
   const int w = own.width();
   const int h = own.height();

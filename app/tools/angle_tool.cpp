@@ -70,7 +70,6 @@ void TAngleTool::drawSwing() {
 
 void TAngleTool::leftUp() {
   context.releaseCapture();
-  dragPen = Pen{};
   if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
   dragDC = nullptr;
   if (swingEnd == noSwingEnd || swingEnd == armPoint) return;

@@ -31,7 +31,6 @@ void THandTool::mouseMove(Point p) {
 
 void THandTool::leftUp() {
   context.releaseCapture();
-  dragPen = Pen{};
   if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
   dragDC = nullptr;
 }
