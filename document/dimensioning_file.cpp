@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -72,6 +73,15 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Read without changing it: umask() would change the mask for every thread for a moment.
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
+  return 022;
+}
+
 // The new file gets the old one's permissions, or the usual ones for a new file.
 void copyPermissions(int fd, const std::filesystem::path& target) {
   struct stat old{};
@@ -79,9 +89,7 @@ void copyPermissions(int fd, const std::filesystem::path& target) {
     ::fchmod(fd, old.st_mode & 07777);
     return;
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  ::fchmod(fd, 0666 & ~currentUmask());
 }
 
 void syncFolder(const std::filesystem::path& folder) {
