@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,7 +71,11 @@ void TDrawingDataDialog::createControls() {
     grid->addWidget(label, row, 0, Qt::AlignRight);
     grid->addWidget(rows[row].second, row, 1);
   }
-  dateEdit_->setMaximumWidth(titleEdit_->sizeHint().width() / 2);
+  // Wide enough for the longest texts the fields hold.
+  const QFontMetrics metrics(titleEdit_->font());
+  const int textWidth = metrics.horizontalAdvance(QString(24, u'a')) + 16;
+  for (QLineEdit* edit : {titleEdit_, drawnByEdit_, schoolEdit_}) edit->setMinimumWidth(textWidth);
+  dateEdit_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
 
   auto* format = new QGroupBox(QStringLiteral("Format"), this);
   a4Button_ = new QRadioButton(QStringLiteral("A4"), format);

@@ -5,13 +5,22 @@
 
 #include "app/sorvelin_app.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTranslator>
 
 #include "app/main_window.h"
 
 TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Zelbanje"));
+  // Qt's own dialogs (file choosers, their questions) in Slovenian, like the rest; English
+  // when the translations are not installed.
+  auto* qtTexts = new QTranslator(this);
+  if (qtTexts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(qtTexts);
 #ifndef QT_NO_SESSIONMANAGER
   connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     if (!window_) return;
