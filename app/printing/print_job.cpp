@@ -33,6 +33,23 @@ void giveUsualPermissions(const QString& path) {
   ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
 }
 
+// The sheet decides the paper: A4 upright, or A5 across. The A5 sheet is laid out as the
+// top half of an A4 page (its frame is half the A4 frame's height), so its layout measures
+// the printable height the device would have on A4; A5 paper across holds exactly that half.
+// The device's margins stay as its settings give them. Returns the layout height in pixels.
+int placeSheet(QPrinter& device, char sheetSize) {
+  QPageLayout layout = device.pageLayout();
+  layout.setOrientation(QPageLayout::Portrait);
+  layout.setPageSize(QPageSize(QPageSize::A4), layout.minimumMargins());
+  const int a4Height = layout.paintRectPixels(device.resolution()).height();
+  if (sheetSize == '5') {
+    layout.setOrientation(QPageLayout::Landscape);
+    layout.setPageSize(QPageSize(QPageSize::A5), layout.minimumMargins());
+  }
+  device.setPageLayout(layout);
+  return sheetSize == '5' ? a4Height : device.height();
+}
+
 }  // namespace
 
 std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize,
@@ -44,18 +61,20 @@ std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize
     target = askForPdfFile(documentTitle, owner);
     if (target.isEmpty()) return nullptr;
   }
-  device->setPageSize(QPageSize(sheetSize == '5' ? QPageSize::A5 : QPageSize::A4));
+  const int layoutHeight = placeSheet(*device, sheetSize);
   device->setDocName(documentTitle);
   const QString queue = printer.isFilePrinter() ? QString() : printer.device();
   return std::unique_ptr<PrintJob>(
-      new PrintJob(std::move(device), queue, std::move(target), documentTitle));
+      new PrintJob(std::move(device), queue, std::move(target), documentTitle, layoutHeight));
 }
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title)
+PrintJob::PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title,
+                   int layoutHeight)
     : device_(std::move(device)),
       queue_(std::move(queue)),
       target_(std::move(target)),
-      title_(std::move(title)) {}
+      title_(std::move(title)),
+      layoutHeight_(layoutHeight) {}
 
 PrintJob::~PrintJob() { abandon(); }
 
@@ -88,7 +107,7 @@ DeviceMetrics PrintJob::metrics() const {
   m.logPixelsX = device_->logicalDpiX();
   m.logPixelsY = device_->logicalDpiY();
   m.horzRes = device_->width();
-  m.vertRes = device_->height();
+  m.vertRes = layoutHeight_;
   return m;
 }
 
@@ -117,7 +136,8 @@ bool PrintJob::submitToQueue() {
     case QPrinter::DuplexLongSide:
     case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
   }
-  if (layout.orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "");
+  // No "landscape": the page of a sheet across is already laid across, the server turns it
+  // onto the paper.
   if (device_->copyCount() > 1) options.emplace_back("copies", std::to_string(device_->copyCount()));
 
   cups_option_t* cupsOptions = nullptr;

@@ -17,7 +17,7 @@ class TPrinter;
 class PrintJob {
  public:
   // The printer drawing surface: a job for the printer's device with its settings on an A4
-  // or (sheetSize '5') A5 page. Null when the printer is not ready, or when the file
+  // page upright or (sheetSize '5') an A5 page across. Null when the printer is not ready, or when the file
   // printer's save dialog was cancelled.
   static std::unique_ptr<PrintJob> open(const TPrinter& printer, char sheetSize,
                                         const QString& documentTitle, QWidget* owner);
@@ -38,7 +38,8 @@ class PrintJob {
   const QPrinter& device() const { return *device_; }
 
  private:
-  PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title);
+  PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title,
+           int layoutHeight);
   bool openSpoolFile();
   bool submitToQueue();
   bool moveToTarget();
@@ -47,6 +48,7 @@ class PrintJob {
   QString queue_;   // empty for the file printer
   QString target_;  // the PDF file the file printer writes
   QString title_;
+  int layoutHeight_;  // device pixels the sheet layout takes as the printable height
   QString spoolFile_;
   std::unique_ptr<QTemporaryDir> spoolDir_;
   QPainter painter_;

@@ -134,6 +134,11 @@ done
 
 lpadmin -p "$queue" -v "cups-pdf:/$device_name" -P "$ppd" -E 2>"$root/log/lpadmin" ||
   fail "lpadmin could not add $queue: $(cat "$root/log/lpadmin")"
+# Poppler's cairo renderer turns the jobs' PDF into PostScript for cups-pdf keeping the text
+# readable (Western code page glyphs); Ghostscript's, the default, draws every glyph as a
+# picture.
+lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo ||
+  fail "lpadmin could not set the renderer of $queue"
 lpadmin -d "$queue" || fail "lpadmin could not make $queue the default"
 
 export ZELBANJE_TEST_PDF_DIR=$root/pdf

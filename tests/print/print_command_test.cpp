@@ -1,0 +1,260 @@
+// The print command on the private PDF queue and on the file printer: the printed sheet,
+// the abort dialog and its cancel button, the reports of unusable printers and refused
+// jobs, and the file printer's save question.
+#include "print_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <QWidget>
+
+#include "app/printing/print_abort_dialog.h"
+#include "app/printing/print_commands.h"
+#include "app/printing/printer.h"
+#include "platform/cp1250.h"
+
+namespace {
+
+TPrintAbortDialog* abortDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<TPrintAbortDialog*>(w); d != nullptr && d->isVisible()) return d;
+  return nullptr;
+}
+
+// What the abort dialog showed while the job ran, seen each time the job let events through.
+struct AbortDialogWatch {
+  QStringList texts;  // controls 199 to 202 and the caption, when first seen
+  std::vector<unsigned> counts;
+  bool mainWindowEnabled = true;
+  bool dialogEnabled = false;
+  QTimer timer;
+
+  explicit AbortDialogWatch(QWidget* mainWindow) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this, mainWindow] {
+      TPrintAbortDialog* d = abortDialog();
+      if (d == nullptr) return;
+      if (texts.isEmpty()) {
+        texts << d->windowTitle();
+        for (int id : {199, 200, 201, 202}) texts << d->control(id)->text();
+        mainWindowEnabled = mainWindow->isEnabled();
+        dialogEnabled = d->isEnabled() && d->cancelButton()->isEnabled();
+      }
+      counts.push_back(d->control(203)->text().toUInt());
+    });
+    timer.start();
+  }
+};
+
+class PrintCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    loadFixtureDrawing(theDrawing());
+    userAbort = 0;
+  }
+  void TearDown() override { theDrawing().clear(); }
+
+  QWidget mainWindow;
+  PrintCommands commands{&mainWindow};
+};
+
+}  // namespace
+
+TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
+  REQUIRE_PRINT_SERVER();
+  struct Row {
+    char sheetSize;
+    const char* title;
+    QSizeF page;  // points
+    int turn;     // degrees clockwise that bring the sheet upright
+  };
+  // The A5 sheet lies across; the server turns it onto the upright A5 paper.
+  const Row rows[] = {{'4', "Šablona A4 žaga", {595, 842}, 0}, {'5', "Šablona A5 žaga", {421, 595}, 90}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.title);
+    RecordingMessageBoxes boxes;
+    // The server's PostScript stage keeps the text of Western code-page glyphs only, so č
+    // is left to the file printer's PDF, drawn by the same sheet code.
+    const DrawingData data =
+        fixtureData(QString::fromUtf8(row.title), row.sheetSize, QStringLiteral("Žiga Šuštar"));
+    commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
+    EXPECT_EQ(commands.printer().error, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(abortDialog(), nullptr);
+
+    const QString pdf = waitForPdfWith(QString::fromUtf8(row.title));
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue";
+    const QString text = pdfText(pdf);
+    for (const QString& expected : expectedSheetTexts(data))
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " missing in\n"
+                                           << text.toStdString();
+    const QSizeF page = pdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), row.page.width(), 1.5);
+    EXPECT_NEAR(page.height(), row.page.height(), 1.5);
+    const QImage upright = pdfPage(pdf, 150).transformed(QTransform().rotate(row.turn));
+    expectFrameAt(upright, 150, expectedFrame(row.sheetSize));
+  }
+}
+
+TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
+  REQUIRE_PRINT_SERVER();
+  RecordingMessageBoxes boxes;
+  AbortDialogWatch watch(&mainWindow);
+  const QString longTitle = QStringLiteral("RISBA-Z-ZELO-DOLGIM-IMENOM-ŠČŽ-0123456789.VOR");
+  commands.printDrawing(theDrawing(), fixtureData("Okvir in števec"), longTitle.toStdString());
+  watch.timer.stop();
+  ASSERT_EQ(watch.texts.size(), 5);
+  const QString port = commands.printer().port();
+  EXPECT_EQ(watch.texts, (QStringList{"Tiskanje", "Tiskam", longTitle.left(31),
+                                      QString("na ") + testQueue, "priključen na " + port.left(20)}));
+  EXPECT_FALSE(watch.mainWindowEnabled);
+  EXPECT_TRUE(watch.dialogEnabled);
+  // Counts up to the index of the last shape (seven shapes: 6).
+  ASSERT_FALSE(watch.counts.empty());
+  EXPECT_TRUE(std::is_sorted(watch.counts.begin(), watch.counts.end()));
+  EXPECT_EQ(watch.counts.back(), 6u);
+  EXPECT_TRUE(mainWindow.isEnabled());
+  EXPECT_FALSE(waitForPdfWith("Okvir in števec").isEmpty());
+}
+
+TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
+  REQUIRE_PRINT_SERVER();
+  RecordingMessageBoxes boxes;
+  bool clicked = false;
+  QTimer::singleShot(0, [&clicked] {
+    if (TPrintAbortDialog* d = abortDialog()) {
+      d->cancelButton()->click();
+      clicked = true;
+    }
+  });
+  commands.printDrawing(theDrawing(), fixtureData("Preklicana risba"), "PREKLIC.VOR");
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(userAbort, 0) << "the next command starts afresh";
+  EXPECT_TRUE(boxes.shown.empty()) << "a cancelled job reports nothing";
+  EXPECT_TRUE(mainWindow.isEnabled());
+  EXPECT_EQ(abortDialog(), nullptr);
+
+  // The queue prints in order: once the next job's PDF is there, the cancelled one would be.
+  commands.printDrawing(theDrawing(), fixtureData("Naslednja risba"), "NASLEDNJA.VOR");
+  ASSERT_FALSE(waitForPdfWith("Naslednja risba").isEmpty());
+  EXPECT_TRUE(pdfsWith("Preklicana risba").isEmpty());
+}
+
+TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
+  REQUIRE_PRINT_SERVER();
+  struct Row {
+    const char* name;
+    PrinterEntry entry;
+  };
+  const Row rows[] = {{"no printer set", {}},
+                      {"queue not installed", {"zelbanje-no-such-queue", "x", "usb://none"}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingMessageBoxes boxes;
+    commands.printer().setPrinter(row.entry);
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
+    commands.printDrawing(theDrawing(), fixtureData("Ni tiskalnika"), "VAJA1.VOR");
+    EXPECT_EQ(commands.printer().error, -1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "'VAJA1.VOR' not printed. Error encountered during print..");
+    EXPECT_EQ(boxes.shown[0].caption, "Print Error");
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(boxes.shown[0].owned);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogSeen);
+  }
+}
+
+TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
+  REQUIRE_PRINT_SERVER();
+  bool ok = false;
+  runTool("cupsreject", {testQueue}, &ok);
+  ASSERT_TRUE(ok);
+  RecordingMessageBoxes boxes;
+  commands.printDrawing(theDrawing(), fixtureData("Zavrnjena risba"), "ZAVRNJENA.VOR");
+  runTool("cupsaccept", {testQueue}, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(commands.printer().error, -1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "'ZAVRNJENA.VOR' not printed. Error encountered during print..");
+}
+
+TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
+  QTemporaryDir dir;
+  struct Row {
+    char sheetSize;
+    QSizeF page;
+  };
+  for (const Row& row : {Row{'4', {595.28, 841.89}}, Row{'5', {595.28, 419.53}}}) {
+    SCOPED_TRACE(row.sheetSize);
+    RecordingMessageBoxes boxes;
+    ScriptedFileChooser chooser;
+    const QString path = dir.filePath(QStringLiteral("list-%1.pdf").arg(row.sheetSize));
+    chooser.answers << path;
+    commands.printer().setPrinter(TPrinter::filePrinter());
+    const DrawingData data = fixtureData("Ščitnik v datoteki", row.sheetSize);
+    commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
+    ASSERT_EQ(chooser.asked.size(), 1u);
+    EXPECT_EQ(chooser.asked[0].filter, "PDF (*.pdf)");
+    EXPECT_EQ(chooser.asked[0].defaultSuffix, "pdf");
+    EXPECT_EQ(chooser.asked[0].initialName, "VAJA1.pdf");
+    EXPECT_EQ(commands.printer().error, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    const QString text = pdfText(path);
+    for (const QString& expected : expectedSheetTexts(data))
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    const QSizeF page = pdfPageSize(path);
+    EXPECT_NEAR(page.width(), row.page.width(), 0.5);
+    EXPECT_NEAR(page.height(), row.page.height(), 0.5);
+    expectFrameAt(pdfPage(path, 150), 150, expectedFrame(row.sheetSize));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              row.sheetSize == '4' ? 1 : 2)
+        << "no spool files left behind";
+  }
+}
+
+TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("old.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+  }
+  commands.printer().setPrinter(TPrinter::filePrinter());
+  RecordingMessageBoxes boxes;
+
+  // Cancelling the save question: no job at all, userAbort as it was.
+  {
+    ScriptedFileChooser chooser;
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
+    commands.printDrawing(theDrawing(), fixtureData("Brez datoteke"), "VAJA1.VOR");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chooser.asked.size(), 1u);
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(commands.printer().error, 0);
+  }
+  // Cancelling the job: the file chosen to be replaced keeps its contents.
+  {
+    ScriptedFileChooser chooser;
+    chooser.answers << path;
+    QTimer::singleShot(0, [] {
+      if (TPrintAbortDialog* d = abortDialog()) d->cancelButton()->click();
+    });
+    commands.printDrawing(theDrawing(), fixtureData("Preklic datoteke"), "VAJA1.VOR");
+    EXPECT_EQ(userAbort, 0);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old contents");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"old.pdf"});
+}

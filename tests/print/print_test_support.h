@@ -1,0 +1,116 @@
+// Helpers of the print tests: the private print server's PDF folder, waiting for a job's
+// PDF, reading it back with the poppler tools, a small dimensioned drawing with its title
+// block data, and message boxes and file choosers that answer at once.
+#pragma once
+
+// First: the table's field `slots` is a keyword once Qt headers are in.
+#include "document/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+
+inline constexpr char testQueue[] = "zelbanje-test-pdf";
+
+// The folder the private server's PDF queue writes into, or empty (the test is then skipped
+// outside CI and fails in CI, where the server must be there).
+QString pdfFolder();
+#define REQUIRE_PRINT_SERVER()                                                               \
+  do {                                                                                       \
+    if (pdfFolder().isEmpty()) {                                                             \
+      if (qEnvironmentVariable("CI") == QLatin1String("true"))                               \
+        FAIL() << "no private print server: run the tests through tests/print/private_cups.sh"; \
+      GTEST_SKIP() << "no private print server (run through tests/print/private_cups.sh)";   \
+    }                                                                                        \
+  } while (0)
+
+// Runs a program and returns its standard output; *ok tells whether it exited with 0.
+QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
+QString pdfText(const QString& pdf, bool* ok = nullptr);
+// The first page in grey levels at dpi dots per inch, without antialiasing.
+QImage pdfPage(const QString& pdf, int dpi);
+// The page size in points, as pdfinfo reports it.
+QSizeF pdfPageSize(const QString& pdf);
+
+// Waits (processing events) until a complete PDF whose text holds marker lies in the
+// queue's folder; empty when none came within a generous bound.
+QString waitForPdfWith(const QString& marker);
+// The PDFs in the queue's folder whose text holds marker, now.
+QStringList pdfsWith(const QString& marker);
+
+// A drawing of lines, a circle and an arc with two linear dimensions, the canvas scale of a
+// laid-out window, and title block data with č, š and ž; title is the marker of the job.
+void loadFixtureDrawing(TDrawing& drawing);
+DrawingData fixtureData(const QString& title, char sheetSize = '4',
+                        const QString& drawnBy = QStringLiteral("Žan Čuk"));
+// The title-block labels and the fixture's data as pdftotext gives them back.
+QStringList expectedSheetTexts(const DrawingData& data);
+
+// Where the frame lies on a page with no margins, in inches from the page's top-left
+// corner, for an A4 page or an A5 page across.
+struct FrameInches {
+  double left, top, right, bottom, titleTop;
+};
+FrameInches expectedFrame(char sheetSize);
+// Checks dark pixels along the frame's four sides and the title block's top line, and
+// white paper just outside the frame.
+void expectFrameAt(const QImage& page, int dpi, const FrameInches& frame);
+
+struct ShownMessage {
+  QMessageBox::Icon icon;
+  QString text;
+  QString caption;
+  bool owned;
+};
+
+// Installed for its lifetime; answers every box with OK and records it.
+class RecordingMessageBoxes : public MessageBoxes {
+ public:
+  RecordingMessageBoxes() { setMessageBoxes(this); }
+  ~RecordingMessageBoxes() override { setMessageBoxes(nullptr); }
+  QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                   const QString& caption, QMessageBox::StandardButtons) override {
+    shown.push_back({icon, text, caption, owner != nullptr});
+    return QMessageBox::Ok;
+  }
+  std::vector<ShownMessage> shown;
+};
+
+// Installed for its lifetime; answers save questions with the queued paths (empty: cancel).
+class ScriptedFileChooser : public FileChooser {
+ public:
+  ScriptedFileChooser() { setFileChooser(this); }
+  ~ScriptedFileChooser() override { setFileChooser(nullptr); }
+  QString chooseOpen(QWidget*, const FileRequest&) override { return {}; }
+  QString chooseSave(QWidget*, const FileRequest& request) override {
+    asked.push_back(request);
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+  }
+  QStringList answers;
+  std::vector<FileRequest> asked;
+};
+
+// Runs action on the next visible modal widget of class W (polled, so a dialog opened
+// inside another modal dialog is found too).
+template <class W>
+void whenModal(std::function<void(W*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    W* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (modal == nullptr || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    action(modal);
+  });
+  timer->start();
+}
