@@ -139,10 +139,12 @@ TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
   EXPECT_TRUE(mainWindow.isEnabled());
   EXPECT_EQ(abortDialog(), nullptr);
 
-  // The queue prints in order: once the next job's PDF is there, the cancelled one would be.
+  // The queue prints in order: once the next job's PDF is there, the cancelled one would be
+  // (as an empty page, since nothing is drawn after the cancel).
   commands.printDrawing(theDrawing(), fixtureData("Naslednja risba"), "NASLEDNJA.VOR");
   ASSERT_FALSE(waitForPdfWith("Naslednja risba").isEmpty());
-  EXPECT_TRUE(pdfsWith("Preklicana risba").isEmpty());
+  EXPECT_EQ(pdfsOfJob("NASLEDNJA.VOR").size(), 1);
+  EXPECT_TRUE(pdfsOfJob("PREKLIC.VOR").isEmpty());
 }
 
 TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {

@@ -61,6 +61,10 @@ QStringList pdfsWith(const QString& marker) {
   return found;
 }
 
+QStringList pdfsOfJob(const QString& jobTitle) {
+  return QDir(pdfFolder()).entryList({jobTitle + "*.pdf"}, QDir::Files);
+}
+
 QString waitForPdfWith(const QString& marker) {
   QElapsedTimer waited;
   waited.start();

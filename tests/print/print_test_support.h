@@ -46,6 +46,8 @@ QSizeF pdfPageSize(const QString& pdf);
 QString waitForPdfWith(const QString& marker);
 // The PDFs in the queue's folder whose text holds marker, now.
 QStringList pdfsWith(const QString& marker);
+// The PDFs in the queue's folder named after a job title (the queue names its files so).
+QStringList pdfsOfJob(const QString& jobTitle);
 
 // A drawing of lines, a circle and an arc with two linear dimensions, the canvas scale of a
 // laid-out window, and title block data with č, š and ž; title is the marker of the job.
