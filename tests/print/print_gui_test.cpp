@@ -1,0 +1,147 @@
+// The two menu commands of the real main window: "&Izbira tiskalnika" with its choice
+// dialog (choose, "Nastavi" with the settings dialog, Cancel putting the printer back) and
+// "&Tiskanje" on the file printer through the real save dialog.
+#include "print_test_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/printing/printer.h"
+#include "app/printing/printer_setup_dialog.h"
+#include "platform/cp1250.h"
+
+namespace {
+
+// Opens the choice through the menu and runs inspect on it while it is up; inspect closes it.
+void withPrinterChoice(TSorvelinWin& window, const std::function<void(TPrinterSetupDialog*)>& inspect) {
+  bool seen = false;
+  whenModal<TPrinterSetupDialog>([&](TPrinterSetupDialog* d) {
+    seen = true;
+    inspect(d);
+  });
+  window.action(cmChoosePrinter)->trigger();
+  EXPECT_TRUE(seen);
+}
+
+QString chosenLabel(TSorvelinWin& window) {
+  QString label;
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    label = d->printerList()->currentText();
+    d->cancelButton()->click();
+  });
+  return label;
+}
+
+int indexOf(QComboBox* list, const QString& text) { return list->findText(text, Qt::MatchExactly); }
+
+class PrintGui : public testing::Test {
+ protected:
+  void SetUp() override { loadFixtureDrawing(theDrawing()); }
+  void TearDown() override { theDrawing().clear(); }
+};
+
+}  // namespace
+
+TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
+  REQUIRE_PRINT_SERVER();
+  TSorvelinWin window(theDrawing());
+  const QString queueLabel = TPrinter::defaultPrinter().label();
+  QStringList expected;
+  for (const PrinterEntry& e : TPrinter::installedPrinters()) expected << e.label();
+
+  // The dialog as it opens: caption, label, every printer, the current one selected.
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Izberi tiskalnik");
+    auto* label = d->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "&Tiskalnik in izhod");
+    EXPECT_EQ(label->buddy(), d->printerList());
+    QStringList items;
+    for (int i = 0; i < d->printerList()->count(); ++i) items << d->printerList()->itemText(i);
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(d->printerList()->currentText(), queueLabel);
+    EXPECT_EQ(d->setupButton()->text(), "Nastavi");
+    d->cancelButton()->click();
+  });
+
+  // "Nastavi" takes the file printer at once and opens its settings; Cancel afterwards puts
+  // the queue back.
+  bool settingsSeen = false;
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    whenModal<QPageSetupDialog>([&](QPageSetupDialog* settings) {
+      settingsSeen = settings->parentWidget() == d;
+      settings->accept();
+    });
+    d->setupButton()->click();
+    EXPECT_TRUE(d->isVisible()) << "Nastavi keeps the choice open";
+    d->cancelButton()->click();
+  });
+  EXPECT_TRUE(settingsSeen);
+  EXPECT_EQ(chosenLabel(window), queueLabel);
+
+  // OK takes the selection.
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    d->okButton()->click();
+  });
+  EXPECT_EQ(chosenLabel(window), "PDF on FILE:");
+}
+
+TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
+  REQUIRE_PRINT_SERVER();  // the choice lists the server's queues
+  QTemporaryDir dir;
+  const QString replaced = dir.filePath("sheet.pdf");
+  {
+    QFile old(replaced);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  TSorvelinWin window(theDrawing());
+  window.data = fixtureData("Ščitnik žage v PDF");
+  window.files.drawingFileTitle = "VAJA1.VOR";
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    d->okButton()->click();
+  });
+
+  // The real save dialog: a PDF filter and suffix; the name typed without its suffix gets
+  // it, and replacing the existing file is confirmed.
+  QString filter, suffix;
+  bool asked = false;
+  whenModal<QFileDialog>([&](QFileDialog* files) {
+    filter = files->nameFilters().join(';');
+    suffix = files->defaultSuffix();
+    files->setDirectory(dir.path());
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("sheet");
+    whenModal<QMessageBox>([&](QMessageBox* question) {
+      asked = true;
+      question->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  window.action(cmPrint)->trigger();
+  EXPECT_EQ(filter, "PDF (*.pdf)");
+  EXPECT_EQ(suffix, "pdf");
+  EXPECT_TRUE(asked) << "replacing a file is confirmed";
+  EXPECT_TRUE(window.isEnabled());
+
+  const QString text = pdfText(replaced);
+  for (const QString& expected : expectedSheetTexts(window.data))
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " missing in\n"
+                                         << text.toStdString();
+  expectFrameAt(pdfPage(replaced, 150), 150, expectedFrame('4'));
+}
