@@ -4,11 +4,13 @@
 #include "print_test_support.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTransform>
 #include <QWidget>
 
@@ -122,13 +124,30 @@ TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
   EXPECT_FALSE(waitForPdfWith("Okvir in števec").isEmpty());
 }
 
+TEST_F(PrintCommand, EmptyDrawingPrintsFrameAndTitleBlockUnderAnEmptyTitle) {
+  REQUIRE_PRINT_SERVER();
+  theDrawing().clear();
+  RecordingMessageBoxes boxes;
+  AbortDialogWatch watch(&mainWindow);
+  commands.printDrawing(theDrawing(), fixtureData("Prazen list"), "");
+  watch.timer.stop();
+  ASSERT_EQ(watch.texts.size(), 5);
+  EXPECT_EQ(watch.texts[2], "");
+  EXPECT_EQ(std::count(watch.counts.begin(), watch.counts.end(), 0u), int(watch.counts.size()))
+      << "no element printed, the counter stays";
+  EXPECT_TRUE(boxes.shown.empty());
+  const QString pdf = waitForPdfWith("Prazen list");
+  ASSERT_FALSE(pdf.isEmpty());
+  expectFrameAt(pdfPage(pdf, 150), 150, expectedFrame('4'));
+}
+
 TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
   REQUIRE_PRINT_SERVER();
   RecordingMessageBoxes boxes;
   bool clicked = false;
   QTimer::singleShot(0, [&clicked] {
     if (TPrintAbortDialog* d = abortDialog()) {
-      d->cancelButton()->click();
+      QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
       clicked = true;
     }
   });
