@@ -147,11 +147,14 @@ void TCanvas::mousePressEvent(QMouseEvent* event) {
     tool->leftDown(toUnits(event));
   else if (event->button() == Qt::RightButton)
     tool->rightDown(toUnits(event));
+  if (dragActive_) update();  // the grabbed dimension drawn on the held drag surface
 }
 
 void TCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (dragActive_ == 0 || !currentTool()) return;
   currentTool()->mouseMove(toUnits(event));
+  // A drag keeps its surface for the whole gesture, so its rubber band is shown here.
+  update();
 }
 
 void TCanvas::mouseReleaseEvent(QMouseEvent* event) {

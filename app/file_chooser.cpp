@@ -1,11 +1,20 @@
 // The QFileDialog choosers of the file commands and the switch that lets tests answer them.
 #include "app/file_chooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
 FileChooser* installedChooser = nullptr;
+
+// Every file dialog starts where the last one was confirmed, so a save proposes its name in
+// the folder the file was opened from, not wherever the program happened to start.
+QString& dialogDirectory() {
+  static QString directory = QDir::currentPath();
+  return directory;
+}
 
 QString runDialog(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, request.title);
@@ -15,10 +24,13 @@ QString runDialog(QWidget* owner, const FileRequest& request, QFileDialog::Accep
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(request.filter);
   dialog.setDefaultSuffix(request.defaultSuffix);
+  dialog.setDirectory(dialogDirectory());
   if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
-  return files.isEmpty() ? QString() : files.first();
+  if (files.isEmpty()) return {};
+  dialogDirectory() = QFileInfo(files.first()).absolutePath();
+  return files.first();
 }
 
 }  // namespace

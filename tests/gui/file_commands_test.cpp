@@ -4,6 +4,7 @@
 #include "gui_test_support.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ class FileCommandsTest : public QObject {
   void failedSaveKeepsThePreviousFile();
   void realDialogLooksForATypedNameWithTheExtension();
   void realSaveDialogAsksBeforeOverwriting();
+  void realSaveDialogStartsWhereTheDrawingWasOpened();
 
  private:
   void openSample();
@@ -312,6 +314,30 @@ void FileCommandsTest::realSaveDialogAsksBeforeOverwriting() {
   window_->action(cmSaveDimensioning)->trigger();
   QVERIFY(!question.isEmpty());
   QVERIFY(contents(dir_->filePath("vaja.zel")).startsWith("VORDAL@KJ-VER1.05"));
+}
+
+void FileCommandsTest::realSaveDialogStartsWhereTheDrawingWasOpened() {
+  chooser_.reset();
+  // The drawing is chosen by typing its whole path, as a pupil may.
+  whenModal<QFileDialog>([this](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(dir_->filePath("vaja1.vor"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  window_->action(cmOpenDrawing)->trigger();
+  QCOMPARE(window_->files.fileName, dir_->filePath("vaja1.vor"));
+
+  // The save dialog is left where it opens: a bare name lands next to the drawing.
+  QString startedIn;
+  whenModal<QFileDialog>([&startedIn](QFileDialog* dialog) {
+    startedIn = dialog->directory().absolutePath();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(QStringLiteral("nova"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  window_->action(cmSaveDimensioning)->trigger();
+  QCOMPARE(startedIn, QDir(dir_->path()).absolutePath());
+  QVERIFY(contents(dir_->filePath("nova.zel")).startsWith("VORDAL@KJ-VER1.05"));
 }
 
 QTEST_MAIN(FileCommandsTest)
