@@ -31,6 +31,15 @@ if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null || [[ ! -x $
   exec "$@"
 fi
 
+# A run that was killed outright could not clean up: its folder and settings file stay with
+# a server pid that is gone. Sweep those first.
+for stale in "${TMPDIR:-/tmp}"/zelbanje-cups.*; do
+  [[ -f $stale/cupsd.pid ]] || continue
+  kill -0 "$(cat "$stale/cupsd.pid")" 2>/dev/null && continue
+  rm -f "/etc/cups/cups-pdf-zelbanje-test-${stale##*.}.conf"
+  rm -rf "$stale"
+done
+
 root=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-cups.XXXXXX")
 # cups-pdf reads its settings only from /etc/cups, from cups-pdf-NAME.conf for the device
 # cups-pdf:/NAME. A name of this run's own keeps the machine's cups-pdf.conf (which writes
@@ -119,6 +128,7 @@ conf_written=1
 
 cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
 cupsd_pid=$!
+echo "$cupsd_pid" >"$root/cupsd.pid"
 
 export CUPS_SERVER=$socket
 ready=
