@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,18 @@ QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
   return fileChooser().chooseSave(owner, request);
 }
 
+// Read without changing it: umask() would change the mask for every thread for a moment.
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
+  return 022;
+}
+
 // Files the program writes get the permissions the user's umask leaves, not the private
 // ones of a temporary file.
 void giveUsualPermissions(const QString& path) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+  ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask());
 }
 
 // The sheet decides the paper: A4 upright, or A5 across. The A5 sheet is laid out as the
