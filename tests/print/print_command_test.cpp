@@ -6,6 +6,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -227,6 +228,8 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     EXPECT_EQ(chooser.asked[0].initialName, "VAJA1.pdf");
     EXPECT_EQ(commands.printer().error, 1);
     EXPECT_TRUE(boxes.shown.empty());
+    // The umask's permissions (022 here), not the spool file's private ones.
+    EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
     const QString text = pdfText(path);
     for (const QString& expected : expectedSheetTexts(data))
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
