@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTransform>
 #include <QWidget>
+#include <sys/stat.h>
 
 #include "app/printing/print_abort_dialog.h"
 #include "app/printing/print_commands.h"
@@ -208,6 +209,7 @@ TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
 }
 
 TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
+  const mode_t previousMask = ::umask(022);
   QTemporaryDir dir;
   struct Row {
     char sheetSize;
@@ -228,7 +230,7 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     EXPECT_EQ(chooser.asked[0].initialName, "VAJA1.pdf");
     EXPECT_EQ(commands.printer().error, 1);
     EXPECT_TRUE(boxes.shown.empty());
-    // The umask's permissions (022 here), not the spool file's private ones.
+    // The umask's permissions, not the spool file's private ones.
     EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
     const QString text = pdfText(path);
     for (const QString& expected : expectedSheetTexts(data))
@@ -241,6 +243,7 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
               row.sheetSize == '4' ? 1 : 2)
         << "no spool files left behind";
   }
+  ::umask(previousMask);
 }
 
 TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
