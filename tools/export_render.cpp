@@ -8,10 +8,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <cups/cups.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -175,28 +177,27 @@ std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const D
 }
 
 // The sheet on the printer's own paper (A4), as the desktop program prints it.
+// The sheet is written to a PDF of its own first and handed to the queue only when it is
+// complete, so a sheet that fails to draw never becomes a job.
 std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
   const QPrinterInfo info =
       o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
   if (info.isNull())
     return o.queue.empty() ? std::string("there is no default print destination")
                            : "there is no print queue named " + o.queue;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setResolution(pdfDpi);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setFullPage(false);
-  printer.setDocName(qtPath(fileName(o.input)));
   const std::string queue = info.printerName().toStdString();
-  QPainter painter;
-  if (!painter.begin(&printer)) return "cannot start a print job on " + queue;
-  const DeviceMetrics metrics{printer.logicalDpiX(), printer.logicalDpiY(), printer.width(),
-                              printer.height()};
-  if (!renderSheet(painter, metrics, drawing, o, data)) {
-    printer.abort();
-    painter.end();
-    return "printing on " + queue + " failed";
-  }
-  if (!painter.end()) return "the print job on " + queue + " failed";
+  QTemporaryDir spool;
+  if (!spool.isValid()) return "cannot make a spool folder for the print job";
+  ExportOptions sheet = o;
+  sheet.output = spool.filePath(QStringLiteral("sheet.pdf")).toStdString();
+  if (std::string error = writeSheetPdf(sheet, drawing, data); !error.empty())
+    return "printing on " + queue + " failed: " + error;
+  cups_option_t* options = nullptr;
+  const int count = cupsAddOption("media", o.a5 ? "A5" : "A4", 0, &options);
+  const std::string title = fileName(o.input);
+  const int job = cupsPrintFile(queue.c_str(), sheet.output.c_str(), title.c_str(), count, options);
+  cupsFreeOptions(count, options);
+  if (job <= 0) return "the print job on " + queue + " failed: " + cupsLastErrorString();
   return {};
 }
 
