@@ -1,6 +1,5 @@
 // The canvas: its off-screen image and the surfaces drawing on it, the whole repaint
 // through the rendering pass, and the delivery of the mouse to the selected tool.
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/canvas.h"

@@ -1,6 +1,5 @@
 // Open drawing, open dimensioning and save dimensioning: the choosers, the streams, the
 // messages the user must see, and what becomes of the caption and the file names.
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/file_commands.h"

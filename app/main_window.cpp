@@ -1,6 +1,5 @@
 // The main window: its children, the first layout that fixes the canvas scale, the close
 // question and the handlers of the menu commands.
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/main_window.h"

@@ -1,6 +1,5 @@
 // The application object: the main window's creation and showing, and the question asked
 // when the desktop session ends.
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/sorvelin_app.h"

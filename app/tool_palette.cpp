@@ -51,5 +51,5 @@ void TToolPalette::mousePressEvent(QMouseEvent* event) {
   if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return;
   *currentToolCell_ = tools_[std::size_t(y / cellSize)].get();
   update();
-  emit toolSelected(*currentToolCell_);
+  Q_EMIT toolSelected(*currentToolCell_);
 }

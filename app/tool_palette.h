@@ -17,7 +17,7 @@ class TToolPalette : public QWidget {
 
   const std::vector<std::unique_ptr<TTool>>& tools() const { return tools_; }
 
- signals:
+ Q_SIGNALS:
   void toolSelected(TTool* tool);
 
  protected:

@@ -1,6 +1,5 @@
 // The two printer commands of the main window: "&Tiskanje" prints the sheet as a one-page
 // job with the abort dialog, "&Izbira tiskalnika" runs the printer choice.
-// Ahead of every Qt header: the table's member "slots" is a keyword macro of Qt's.
 #include "document/drawing.h"
 #include "app/printing/print_commands.h"
 

@@ -1,7 +1,6 @@
 // The AbsLineUp tool: every click toggles between remembering a first point (with a marker)
 // and adding the dimension from it to the second point.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/abs_line_up_tool.h"

@@ -2,7 +2,6 @@
 // and draws a dotted XOR rubber band (the arm, then the swung radius and its arc) until the
 // release adds the angle.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/angle_tool.h"

@@ -1,7 +1,6 @@
 // The Arrow tool: picks the nearest dimension end into the first pick list, asks
 // "CHOOSEARROW" by the click and sets the terminator kind answered.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/arrow_tool.h"

@@ -1,7 +1,6 @@
 // The Delete tool: a figure of the file keeps its shape and loses its dimension; a shape the
 // tools added goes altogether (the drawing decides which).
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/delete_tool.h"

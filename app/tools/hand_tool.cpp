@@ -1,7 +1,6 @@
 // The Hand tool: holds the canvas surface and the dotted drag pen for the whole drag; the
 // drawing redraws the grabbed dimension on it in XOR at every move.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/hand_tool.h"

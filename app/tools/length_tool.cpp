@@ -1,6 +1,5 @@
 // The Length tool: both buttons pick the nearest dimension over its full extent.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/length_tool.h"

@@ -1,7 +1,6 @@
 // The LineUp tool: a first click that picks something is remembered with a marker; the
 // next click that picks something ends the gesture, dimensioning a shape both clicks found.
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include "app/tools/line_up_tool.h"

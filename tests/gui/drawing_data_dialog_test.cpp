@@ -57,7 +57,7 @@ struct DialogFixture {
 
 class DrawingDataDialogTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void init() { resetProgramState(); }
 
   void showsTheDrawingData();

@@ -37,7 +37,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class FileCommandsTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
   void init();
   void cleanup();

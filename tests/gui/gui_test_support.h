@@ -3,7 +3,6 @@
 // program-wide state between cases.
 #pragma once
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include <QApplication>

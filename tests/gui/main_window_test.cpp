@@ -16,7 +16,7 @@
 
 class MainWindowTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
   void init() { resetProgramState(); }
 

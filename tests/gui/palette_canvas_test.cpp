@@ -12,7 +12,7 @@
 
 class PaletteCanvasTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void init() { resetProgramState(); }
 
   void paletteSelectsByRow_data();

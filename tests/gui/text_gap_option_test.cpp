@@ -6,7 +6,7 @@
 
 class TextGapOptionTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void readsTheFirstOption_data();
   void readsTheFirstOption();
   void joinsTheArgumentsAfterTheProgramName();

@@ -3,7 +3,6 @@
 // block data, and message boxes and file choosers that answer at once.
 #pragma once
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 #include <gtest/gtest.h>

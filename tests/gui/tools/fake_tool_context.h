@@ -3,7 +3,6 @@
 // choice questions and counters for the drag capture.
 #pragma once
 
-// First: the table's field `slots` is a keyword once Qt headers are in.
 #include "document/drawing.h"
 
 // Before the Qt headers too, for the same reason.
