@@ -11,19 +11,8 @@
 
 namespace {
 
-Point pointAt(Point centre, double r, double radians) {
-  return {std::int16_t(centre.x + roundToInt(r * std::cos(radians))),
-          std::int16_t(centre.y - roundToInt(r * std::sin(radians)))};
-}
-
 // A terminator has a tail when its tip and the end of the arc differ on both axes.
 bool hasTail(Point tip, Point outer) { return tip.x != outer.x && tip.y != outer.y; }
-
-// The slope of the chord from -> to, folded so that the number reads from left to right.
-std::int16_t chordTenths(Point from, Point to) {
-  if (from.x == to.x) return 900;
-  return radiansToTenths(std::atan(double(diff16(from.y, to.y)) / double(diff16(to.x, from.x))));
-}
 
 }  // namespace
 
@@ -137,13 +126,13 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
 void TAngle::angleTextDirection() {
   switch (textPlacement) {
     case 0:
-      textAngle = chordTenths(dimStart, dimEnd);
+      textAngle = chordTextAngle(dimStart, dimEnd);
       break;
     case 1:
-      textAngle = chordTenths(outerStart, dimStart);
+      textAngle = chordTextAngle(outerStart, dimStart);
       break;
     case 2:
-      textAngle = chordTenths(dimEnd, outerEnd);
+      textAngle = chordTextAngle(dimEnd, outerEnd);
       break;
     default:
       break;

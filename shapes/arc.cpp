@@ -12,15 +12,6 @@
 
 namespace {
 
-Point pointAt(Point centre, std::int16_t r, double radians) {
-  return {std::int16_t(centre.x + roundToInt(r * std::cos(radians))),
-          std::int16_t(centre.y - roundToInt(r * std::sin(radians)))};
-}
-
-Point midpoint(Point a, Point b) {
-  return {std::int16_t(a.x + half(diff16(b.x, a.x))), std::int16_t(a.y + half(diff16(b.y, a.y)))};
-}
-
 std::int16_t distance(Point a, std::int16_t px, std::int16_t py) {
   return pointDistance(a.x, a.y, px, py);
 }
@@ -99,10 +90,7 @@ std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
   if (!textShown) {
     value = roundToInt(radius / 10.0 / unitFactor);
-    textAngle = dimStart.x == dimEnd.x
-                    ? std::int16_t(900)
-                    : radiansToTenths(std::atan(double(diff16(dimStart.y, dimEnd.y)) /
-                                                double(diff16(dimEnd.x, dimStart.x))));
+    textAngle = chordTextAngle(dimStart, dimEnd);
   }
   const std::int16_t halfLength = half(pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y));
   const std::int16_t dm = distance(midpoint(dimStart, dimEnd), px, py);

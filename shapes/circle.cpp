@@ -12,10 +12,6 @@
 
 namespace {
 
-Point midpoint(Point a, Point b) {
-  return {std::int16_t(a.x + half(diff16(b.x, a.x))), std::int16_t(a.y + half(diff16(b.y, a.y)))};
-}
-
 std::int16_t distance(Point a, std::int16_t px, std::int16_t py) {
   return pointDistance(a.x, a.y, px, py);
 }
@@ -77,10 +73,7 @@ std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
   if (!textShown) {
     value = roundToInt(radius * 2.0 / unitFactor / 10.0);
-    textAngle = dimStart.x == dimEnd.x
-                    ? std::int16_t(900)
-                    : radiansToTenths(std::atan(double(diff16(dimStart.y, dimEnd.y)) /
-                                                double(diff16(dimEnd.x, dimStart.x))));
+    textAngle = chordTextAngle(dimStart, dimEnd);
   }
   const std::int16_t halfLength = half(pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y));
   const std::int16_t dm = distance(midpoint(dimStart, dimEnd), px, py);

@@ -162,16 +162,11 @@ std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
     const double dx = diff16(dimEnd.x, dimStart.x) / unitsPerMillimetre;
     const double dy = diff16(dimEnd.y, dimStart.y) / unitsPerMillimetre;
     value = roundToInt(std::sqrt(dx * dx + dy * dy));
-    if (dimStart.x == dimEnd.x)
-      textAngle = 900;
-    else
-      textAngle = radiansToTenths(
-          std::atan(double(diff16(dimStart.y, dimEnd.y)) / double(diff16(dimEnd.x, dimStart.x))));
+    textAngle = chordTextAngle(dimStart, dimEnd);
     result = value;
   }
   const std::int16_t length = pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y);
-  const Point middle = {std::int16_t(dimStart.x + half(diff16(dimEnd.x, dimStart.x))),
-                        std::int16_t(dimStart.y + half(diff16(dimEnd.y, dimStart.y)))};
+  const Point middle = midpoint(dimStart, dimEnd);
   if (half(length) < pointDistance(middle.x, middle.y, px, py)) {
     // Beyond an end: the number goes outside the nearer end, end 2 on a tie.
     if (pointDistance(outerStart.x, outerStart.y, px, py) < pointDistance(outerEnd.x, outerEnd.y, px, py)) {

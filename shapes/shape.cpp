@@ -15,10 +15,6 @@
 
 namespace {
 
-Point midpoint(Point a, Point b) {
-  return {std::int16_t(a.x + half(diff16(b.x, a.x))), std::int16_t(a.y + half(diff16(b.y, a.y)))};
-}
-
 Point offsetBy(Point p, std::int16_t dx, std::int16_t dy) {
   return {std::int16_t(p.x + dx), std::int16_t(p.y + dy)};
 }

@@ -142,3 +142,17 @@ void copyBounded(char* destination, const char* source, int n) {
   for (; i < n; ++i) destination[i] = '\0';
   destination[n] = '\0';
 }
+
+Point midpoint(Point a, Point b) {
+  return {std::int16_t(a.x + half(diff16(b.x, a.x))), std::int16_t(a.y + half(diff16(b.y, a.y)))};
+}
+
+Point pointAt(Point centre, double r, double radians) {
+  return {std::int16_t(centre.x + roundToInt(r * std::cos(radians))),
+          std::int16_t(centre.y - roundToInt(r * std::sin(radians)))};
+}
+
+std::int16_t chordTextAngle(Point from, Point to) {
+  if (from.x == to.x) return 900;
+  return radiansToTenths(std::atan(double(diff16(from.y, to.y)) / double(diff16(to.x, from.x))));
+}

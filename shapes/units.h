@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/point.h"
+
 class DrawingSurface;
 enum class MapMode : std::int16_t;
 
@@ -34,6 +36,15 @@ std::int16_t directionAngle(std::int16_t ax, std::int16_t ay, std::int16_t bx, s
 bool angleInRange(std::int16_t a, std::int16_t start, std::int16_t end);
 std::int16_t screenSlopeTenths(std::int16_t a);
 int directionSide(std::int16_t a);
+
+// a + (b - a) / 2 on each axis, halving toward zero.
+Point midpoint(Point a, Point b);
+// The point at the given direction (radians, counter-clockwise as the sheet is seen) and
+// distance from centre, each coordinate rounded.
+Point pointAt(Point centre, double r, double radians);
+// Escapement of a number written along the chord from -> to: 900 for a vertical chord,
+// else the negated screen slope, so the number reads from left to right.
+std::int16_t chordTextAngle(Point from, Point to);
 
 MapMode setScreenMapping(DrawingSurface& dc);
 MapMode setPrinterMapping(DrawingSurface& dc);
