@@ -462,6 +462,22 @@ TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
   }
 }
 
+TEST_F(DimensioningFileTest, TextsWithoutTheirZeroAreCutToTheirFields) {
+  add<TText>(ShapeKind::Text, 1, 2, 0, 35, "x");
+  std::string file = write();
+  // Every byte of every text field set, as only a damaged file has them.
+  for (std::size_t k = 24; k < 24 + 25; ++k) file[k] = 'T';
+  for (std::size_t k = 49; k < 49 + 19; ++k) file[k] = 'D';
+  for (std::size_t k = 72; k < 72 + 25; ++k) file[k] = 'S';
+  for (std::size_t k = 101 + 10; k < 101 + 35; ++k) file[k] = 'X';
+  DrawingData data;
+  ASSERT_EQ(read(file, data).status, DimensioningReadStatus::Ok);
+  EXPECT_EQ(std::string(data.drawingTitle), std::string(24, 'T'));
+  EXPECT_EQ(std::string(data.drawnBy), std::string(18, 'D'));
+  EXPECT_EQ(std::string(data.schoolName), std::string(24, 'S'));
+  EXPECT_EQ(std::string(static_cast<const TText&>(*drawing.shapeAt(0)).text), std::string(24, 'X'));
+}
+
 TEST_F(DimensioningFileTest, ReadsAtMost500Records) {
   for (int i = 0; i < 500; ++i) add<TCircle>(ShapeKind::Circle, i, i, i);
   const std::string full = write();

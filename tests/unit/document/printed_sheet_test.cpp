@@ -159,7 +159,7 @@ TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
   const struct {
     int dpi;
     int thin, thick;
-  } cases[] = {{300, 16, 40}, {600, 12, 40}, {200, 12, 36}, {450, 15, 50}};
+  } cases[] = {{300, 16, 40}, {600, 12, 40}, {200, 12, 36}, {250, 20, 50}, {449, 10, 25}, {450, 15, 50}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dpi);
     printer(c.dpi);
