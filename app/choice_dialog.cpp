@@ -67,7 +67,8 @@ void TChoiceDialog::placeNearClick() {
   if (canvas_ != nullptr) {
     canvasW = canvas_->frameGeometry().width();
     canvasH = canvas_->frameGeometry().height();
-    click = canvas_->mapToGlobal(click);
+    // The click counts from the client area, inside the canvas's border.
+    click = canvas_->mapToGlobal(canvas_->contentsRect().topLeft() + click);
   }
   const int dx = clickX > canvasW / 2 ? -(w / 2) : 0;
   const int dy = clickY > canvasH / 2 ? -(h / 2) : h;

@@ -1,5 +1,6 @@
 // The real choice dialog answered with real key presses and mouse clicks, its buttons and
 // pictures, and where it opens relative to the click on the canvas.
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -44,15 +45,18 @@ class ChoiceDialogTest : public QObject {
   void keptOnTheScreen();
 
  private:
-  // A main window with the canvas inside it, as the program lays them out.
+  // A main window with the canvas inside it, as the program lays them out: the canvas has
+  // a one-pixel border, and clicks count from its client area inside it.
   std::unique_ptr<QWidget> window;
-  QWidget* canvas = nullptr;
+  QFrame* canvas = nullptr;
 };
 
 void ChoiceDialogTest::init() {
   window = std::make_unique<QWidget>();
   window->setGeometry(60, 50, 700, 500);
-  canvas = new QWidget(window.get());
+  canvas = new QFrame(window.get());
+  canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
+  canvas->setLineWidth(1);
   canvas->setGeometry(40, 4, 600, 400);
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -165,9 +169,11 @@ void ChoiceDialogTest::placedByTheClick() {
   const int w = shownSize.width();
   const int h = shownSize.height();
   QVERIFY(w > 0 && h > 0);
-  // The canvas sits at (100, 54) on the screen: the click counts from there.
+  // The canvas sits at (100, 54) on the screen, its client area one pixel further in: the
+  // click counts from there.
   QCOMPARE(canvas->mapToGlobal(QPoint(0, 0)), QPoint(100, 54));
-  const QPoint expected = QPoint(100, 54) + click + QPoint(rightHalf ? -(w / 2) : 0, lowerHalf ? -(h / 2) : h);
+  QCOMPARE(canvas->contentsRect().topLeft(), QPoint(1, 1));
+  const QPoint expected = QPoint(101, 55) + click + QPoint(rightHalf ? -(w / 2) : 0, lowerHalf ? -(h / 2) : h);
   QCOMPARE(shownAt, expected);
 }
 
