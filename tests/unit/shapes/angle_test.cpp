@@ -114,6 +114,8 @@ TEST_F(AngleTest, MeasuringOverATailPlacesTheNumberThere) {
   const Case cases[] = {
       {3940, 3342, 1, 716, {3881, 3294}},  // direction 3400, mid-direction 3415
       {2826, 2015, 2, 184, {2660, 1985}},  // direction 1000, mid-direction 1085
+      {3799, 3602, 1, 716, {3881, 3294}},  // direction 3230: one tenth past the tail's end
+      {2398, 2201, 2, 184, {2660, 1985}},  // direction 1270: one tenth past the tail's end
   };
   for (const Case& c : cases) {
     TAngle& a = withOutsideArrows();
@@ -126,6 +128,32 @@ TEST_F(AngleTest, MeasuringOverATailPlacesTheNumberThere) {
   }
 }
 
+TEST_F(AngleTest, NumberOfASweepThroughZeroStaysOverItsArc) {
+  // Half the sum of two directions across 0 points away from the arc; the number must
+  // still stand over the arc's middle (or the tail's), not on the opposite side.
+  struct Case {
+    Point p1, p2;
+    std::int16_t kind1, kind2, px, py, value, placement, textAngle;
+    Point textPos;
+  };
+  const Case cases[] = {
+      // 300 to 50 degrees, clicked at direction 0: mid-direction 3550.
+      {{3500, 3866}, {3643, 2234}, outsideArrow, outsideArrow, 4000, 3000, 110, 0, 850, {3926, 3080}},
+      // 270 to 350 degrees, the second tail reaching past 0, clicked on it at direction 3550.
+      {{3000, 4000}, {3985, 3174}, insideArrow, outsideArrow, 3996, 3087, 80, 2, -815, {4058, 2841}},
+  };
+  for (const Case& c : cases) {
+    TAngle a(3000, 3000, c.p1.x, c.p1.y, c.p2.x, c.p2.y);
+    a.layoutAngle();
+    a.layoutAngleArrow(1, c.kind1);
+    a.layoutAngleArrow(2, c.kind2);
+    EXPECT_EQ(a.measureAngle(c.px, c.py), c.value) << c.placement;
+    EXPECT_EQ(a.textPlacement, c.placement);
+    EXPECT_EQ(a.textAngle, c.textAngle) << c.placement;
+    EXPECT_EQ(a.textPos, c.textPos) << c.placement;
+  }
+}
+
 TEST_F(AngleTest, ClickBesideTheAngleWithoutTailPlacesNothing) {
   struct Case {
     bool outsideArrows;
@@ -135,6 +163,7 @@ TEST_F(AngleTest, ClickBesideTheAngleWithoutTailPlacesNothing) {
       {false, 3940, 3342},  // direction 3400, but end 1 has no tail
       {false, 2826, 2015},  // direction 1000, but end 2 has no tail
       {true, 2060, 3342},   // direction 2000, beyond both tails
+      {true, 3798, 3603},   // direction 3229: two tenths past the first tail's end
   };
   for (const Case& c : cases) {
     TAngle& a = c.outsideArrows ? withOutsideArrows() : laidOut();

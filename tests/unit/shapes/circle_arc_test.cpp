@@ -101,6 +101,8 @@ TEST_F(CircleTest, ClickChoosesPlacementInsideOrBeyondAnEnd) {
       {4000, 5000, 3, 6, {4611, 5317}},
       {6001, 5000, 2, 0, {5707, 4223}},  // one unit further: beyond the nearer end
       {3999, 5000, 1, 2, {4223, 5707}},
+      {5000, 5000, 3, 6, {4611, 5317}},  // the centre: equally near both ends goes to dimStart
+      {6000, 6000, 2, 0, {5707, 4223}},  // beyond, equally far from both ends: after end 2
   };
   for (const Case& c : cases) {
     circle.startDiameter();
@@ -143,6 +145,8 @@ TEST_F(CircleTest, GrabTakesTheOppositeEndByPlainDifference) {
       {450, 4000, 6000, 2250},  // press at direction 2250
       {450, 5643, 4234, 450},   // press at 500: the handled end
       {50, 6000, 5017, 1850},   // press at 3590: plain difference 3540 flips it
+      {450, 5574, 4181, 450},   // press at 550: a difference of exactly 100 keeps it
+      {450, 5820, 4428, 2250},  // press at 349: a difference of -101 flips it
   };
   for (const Case& c : cases) {
     circle.diameterDirection = c.before;
@@ -316,6 +320,7 @@ TEST_F(ArcTest, ClickChoosesPlacementOnOrBeyondTheLine) {
       {5852, 4647, 0, 6, {5317, 4611}},  // 499 from the midpoint
       {5853, 4647, 2, 0, {5707, 4223}},  // exactly half the length: outside
       {4853, 4647, 1, 2, {4930, 5000}},
+      {6000, 5293, 2, 0, {5707, 4223}},  // beyond, equally far from both ends: after end 2
   };
   for (const Case& c : cases) {
     TArc arc(5000, 5000, 1000, 0, 900);
