@@ -76,18 +76,8 @@ void TAngle::layoutAngleArrow(int end, std::int16_t kind) {
     outer = pointAt(anchor, radius, t - inward * tail);
   }
   const Point b = pointAt(anchor, radius, base);
-  Point* corners = end == 1 ? arrow1Corners : arrow2Corners;
-  corners[0] = {std::int16_t(b.x + ex), std::int16_t(b.y - ey)};
-  corners[1] = {std::int16_t(b.x - ex), std::int16_t(b.y + ey)};
-  if (end == 1) {
-    outerStart = outer;
-    arrow1Kind = kind;
-    arrow1Shown = 1;
-  } else {
-    outerEnd = outer;
-    arrow2Kind = kind;
-    arrow2Shown = 1;
-  }
+  storeTerminator(end, kind, outer, {std::int16_t(b.x + ex), std::int16_t(b.y - ey)},
+                  {std::int16_t(b.x - ex), std::int16_t(b.y + ey)});
 }
 
 std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {

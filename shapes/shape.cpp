@@ -95,9 +95,15 @@ void TShape::layoutArrow(int end, std::int16_t kind) {
     const int tail = end == 1 ? -1 : 1;
     outer = offsetBy(tip, std::int16_t(tail * tc), std::int16_t(tail * ts));
   }
+  storeTerminator(end, kind, outer, offsetBy(base, ws, std::int16_t(-wc)),
+                  offsetBy(base, std::int16_t(-ws), wc));
+}
+
+void TShape::storeTerminator(int end, std::int16_t kind, Point outer, Point corner1,
+                             Point corner2) {
   Point* corners = end == 1 ? arrow1Corners : arrow2Corners;
-  corners[0] = offsetBy(base, ws, std::int16_t(-wc));
-  corners[1] = offsetBy(base, std::int16_t(-ws), wc);
+  corners[0] = corner1;
+  corners[1] = corner2;
   if (end == 1) {
     outerStart = outer;
     arrow1Kind = kind;

@@ -47,6 +47,9 @@ class TShape {
   // Distance of P from the annotation, -1 without a dimension line.
   std::int16_t hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const;
 
+  // Records a laid-out terminator at end 1 or 2: its kind, base corners and outer end.
+  void storeTerminator(int end, std::int16_t kind, Point outer, Point corner1, Point corner2);
+
   // Fields in the order of the dimensioning record; the file reader and writer copy them.
   std::int16_t slotIndex = 0;
   Point anchor;

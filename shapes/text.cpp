@@ -7,16 +7,7 @@
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
-Font textLogFont{.height = 0,
-                 .width = 0,
-                 .escapement = 0,
-                 .orientation = 0,
-                 .weight = 400,
-                 .italic = false,
-                 .underline = false,
-                 .strikeOut = false,
-                 .charSet = 1,
-                 .face = "Arial"};
+Font textLogFont{.face = "Arial"};  // weight 400, default character set
 
 namespace {
 constexpr int maxTextLength = 24;
