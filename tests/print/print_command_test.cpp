@@ -225,9 +225,9 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     const DrawingData data = fixtureData("Ščitnik v datoteki", row.sheetSize);
     commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
     ASSERT_EQ(chooser.asked.size(), 1u);
-    EXPECT_EQ(chooser.asked[0].filter, "PDF (*.pdf)");
-    EXPECT_EQ(chooser.asked[0].defaultSuffix, "pdf");
-    EXPECT_EQ(chooser.asked[0].initialName, "VAJA1.pdf");
+    EXPECT_EQ(chooser.asked[0].request.filter, "PDF (*.pdf)");
+    EXPECT_EQ(chooser.asked[0].request.defaultSuffix, "pdf");
+    EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
     EXPECT_EQ(commands.printer().error, 1);
     EXPECT_TRUE(boxes.shown.empty());
     // The umask's permissions, not the spool file's private ones.

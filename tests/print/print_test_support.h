@@ -15,8 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/file_chooser.h"
-#include "app/message_box.h"
+#include "tests/support/answering_dialogs.h"
 
 inline constexpr char testQueue[] = "zelbanje-test-pdf";
 
@@ -65,53 +64,3 @@ FrameInches expectedFrame(char sheetSize);
 // Checks dark pixels along the frame's four sides and the title block's top line, and
 // white paper just outside the frame.
 void expectFrameAt(const QImage& page, int dpi, const FrameInches& frame);
-
-struct ShownMessage {
-  QMessageBox::Icon icon;
-  QString text;
-  QString caption;
-  bool owned;
-};
-
-// Installed for its lifetime; answers every box with OK and records it.
-class RecordingMessageBoxes : public MessageBoxes {
- public:
-  RecordingMessageBoxes() { setMessageBoxes(this); }
-  ~RecordingMessageBoxes() override { setMessageBoxes(nullptr); }
-  QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                   const QString& caption, QMessageBox::StandardButtons) override {
-    shown.push_back({icon, text, caption, owner != nullptr});
-    return QMessageBox::Ok;
-  }
-  std::vector<ShownMessage> shown;
-};
-
-// Installed for its lifetime; answers save questions with the queued paths (empty: cancel).
-class ScriptedFileChooser : public FileChooser {
- public:
-  ScriptedFileChooser() { setFileChooser(this); }
-  ~ScriptedFileChooser() override { setFileChooser(nullptr); }
-  QString chooseOpen(QWidget*, const FileRequest&) override { return {}; }
-  QString chooseSave(QWidget*, const FileRequest& request) override {
-    asked.push_back(request);
-    return answers.isEmpty() ? QString() : answers.takeFirst();
-  }
-  QStringList answers;
-  std::vector<FileRequest> asked;
-};
-
-// Runs action on the next visible modal widget of class W (polled, so a dialog opened
-// inside another modal dialog is found too).
-template <class W>
-void whenModal(std::function<void(W*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    W* modal = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (modal == nullptr || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    action(modal);
-  });
-  timer->start();
-}
