@@ -108,7 +108,8 @@ void FileCommands::saveDimensioning() {
                 QStringLiteral("zel"), names_.dimFileTitle});
   if (chosen.isEmpty()) return;
   const QString target = withDimensioningSuffix(chosen);
-  if (!drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
+  if (const std::error_code failed =
+          drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
     showMessage(window_, QMessageBox::Warning, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"),
                 warningCaption);

@@ -1,13 +1,6 @@
 // The dimensioning file (.zel): the drawing data of the title block and every shape of the
 // table with its dimension, written atomically and read back without layout.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -15,6 +8,7 @@
 
 #include "document/dimensioning_record.h"
 #include "document/drawing.h"
+#include "platform/file_writer.h"
 #include "shapes/shape.h"
 
 namespace {
@@ -61,44 +55,6 @@ void decodeDrawingData(const unsigned char* bytes, DrawingData& data) {
   data.schoolName[24] = '\0';
 }
 
-// Writes all of bytes to fd, retrying short writes.
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
-}
-
-// Read without changing it: umask() would change the mask for every thread for a moment.
-mode_t currentUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
-  return 022;
-}
-
-// The new file gets the old one's permissions, or the usual ones for a new file.
-void copyPermissions(int fd, const std::filesystem::path& target) {
-  struct stat old{};
-  if (::stat(target.c_str(), &old) == 0) {
-    ::fchmod(fd, old.st_mode & 07777);
-    return;
-  }
-  ::fchmod(fd, 0666 & ~currentUmask());
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data,
@@ -116,37 +72,13 @@ void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data
   }
 }
 
-bool TDrawing::writeDimensioningFile(const std::filesystem::path& path, const DrawingData& data,
-                                     std::int16_t canvasWidth) const {
+std::error_code TDrawing::writeDimensioningFile(const std::filesystem::path& path,
+                                                const DrawingData& data,
+                                                std::int16_t canvasWidth) const {
   std::ostringstream bytes;
   writeDimensioningBytes(bytes, data, canvasWidth);
-  if (!bytes) return false;
-
-  // A link is followed, so the file it names is replaced and the link stays.
-  std::error_code ec;
-  std::filesystem::path target = path;
-  if (std::filesystem::is_symlink(path, ec)) {
-    target = std::filesystem::canonical(path, ec);
-    if (ec) return false;
-  }
-  if (target.filename().empty()) return false;
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-
-  std::string name = target.filename().string();
-  if (name.size() > 200) name = "zelbanje";
-  std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  copyPermissions(fd, target);
-  bool written = writeAll(fd, bytes.str()) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  syncFolder(folder);
-  return true;
+  if (!bytes) return std::make_error_code(std::errc::not_enough_memory);
+  return writeFileAtomically(path, bytes.str());
 }
 
 DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingData& data) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <system_error>
 
 #include "document/drawing_data.h"
 #include "document/pick_candidate.h"
@@ -73,9 +74,11 @@ class TDrawing {
   void writeDimensioningBytes(std::ostream& out, const DrawingData& data,
                               std::int16_t canvasWidth) const;
   // Writes through a temporary file in the target's folder and replaces the target only
-  // when every byte is written; false leaves any previous file untouched.
-  [[nodiscard]] bool writeDimensioningFile(const std::filesystem::path& path, const DrawingData& data,
-                                           std::int16_t canvasWidth) const;
+  // when every byte is written; an error (with the system's reason) leaves any previous
+  // file untouched.
+  [[nodiscard]] std::error_code writeDimensioningFile(const std::filesystem::path& path,
+                                                      const DrawingData& data,
+                                                      std::int16_t canvasWidth) const;
   // Reads the drawing data fields (not sheetSize) into data.
   [[nodiscard]] DimensioningReadResult readDimensioningFile(std::istream& in, DrawingData& data);
 

@@ -170,10 +170,10 @@ std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
 }
 
 std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  errno = 0;
-  if (drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width))) return {};
-  const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
-  return "cannot write " + o.output + reason;
+  const std::error_code failed =
+      drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width));
+  if (!failed) return {};
+  return "cannot write " + o.output + ": " + failed.message();
 }
 
 // The sheet on the printer's own paper (A4), as the desktop program prints it.

@@ -526,7 +526,7 @@ TEST_F(AtomicSaveTest, WritesTheBytesAndKeepsThePermissions) {
   { std::ofstream(target) << "old contents"; }
   ::chmod(target.c_str(), 0640);
   add<TCircle>(ShapeKind::Circle, 1, 2, 3);
-  ASSERT_TRUE(drawing.writeDimensioningFile(target, sampleData(), 1234));
+  ASSERT_FALSE(drawing.writeDimensioningFile(target, sampleData(), 1234));
   EXPECT_EQ(contents(target), write(sampleData(), 1234));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0640));
   EXPECT_EQ(entries(), std::vector<std::string>{"vaja.zel"});
@@ -534,7 +534,7 @@ TEST_F(AtomicSaveTest, WritesTheBytesAndKeepsThePermissions) {
 
 TEST_F(AtomicSaveTest, AFailedWriteLeavesTheOldFile) {
   const fs::path target = folder / "vaja.zel";
-  ASSERT_TRUE(drawing.writeDimensioningFile(target, sampleData(), 1850));
+  ASSERT_FALSE(drawing.writeDimensioningFile(target, sampleData(), 1850));
   const std::string before = contents(target);
   for (int i = 0; i < 20; ++i) add<TCircle>(ShapeKind::Circle, i, i, i);
 
@@ -545,19 +545,21 @@ TEST_F(AtomicSaveTest, AFailedWriteLeavesTheOldFile) {
   rlimit small = old;
   small.rlim_cur = 1000;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = drawing.writeDimensioningFile(target, sampleData(), 1850);
+  const std::error_code failed = drawing.writeDimensioningFile(target, sampleData(), 1850);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_FALSE(written);
+  EXPECT_EQ(failed, std::errc::file_too_large);
   EXPECT_EQ(contents(target), before);
   EXPECT_EQ(entries(), std::vector<std::string>{"vaja.zel"});
 }
 
 TEST_F(AtomicSaveTest, MissingFolderOrAFolderInTheWayFails) {
-  EXPECT_FALSE(drawing.writeDimensioningFile(folder / "missing" / "vaja.zel", sampleData(), 1850));
+  EXPECT_EQ(drawing.writeDimensioningFile(folder / "missing" / "vaja.zel", sampleData(), 1850),
+            std::errc::no_such_file_or_directory);
   fs::create_directory(folder / "taken.zel");
-  EXPECT_FALSE(drawing.writeDimensioningFile(folder / "taken.zel", sampleData(), 1850));
+  EXPECT_EQ(drawing.writeDimensioningFile(folder / "taken.zel", sampleData(), 1850),
+            std::errc::is_a_directory);
   EXPECT_TRUE(fs::is_directory(folder / "taken.zel"));
   EXPECT_EQ(entries(), std::vector<std::string>{"taken.zel"});
 }
