@@ -111,8 +111,8 @@ void FileCommands::saveDimensioning() {
   if (const std::error_code failed =
           drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
-    showMessage(window_, QMessageBox::Warning, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"),
-                warningCaption);
+    showFailure(window_, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"), warningCaption,
+                failed);
     return;
   }
   names_.fileName = target;

@@ -9,8 +9,10 @@ MessageBoxes* installedBoxes = nullptr;
 
 QMessageBox::StandardButton QtMessageBoxes::show(QWidget* owner, QMessageBox::Icon icon,
                                                  const QString& text, const QString& caption,
-                                                 QMessageBox::StandardButtons buttons) {
+                                                 QMessageBox::StandardButtons buttons,
+                                                 const QString& detail) {
   QMessageBox box(icon, caption, text, buttons, owner);
+  if (!detail.isEmpty()) box.setInformativeText(detail);
   return QMessageBox::StandardButton(box.exec());
 }
 
@@ -24,5 +26,11 @@ void setMessageBoxes(MessageBoxes* boxes) { installedBoxes = boxes; }
 QMessageBox::StandardButton showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                         const QString& caption,
                                         QMessageBox::StandardButtons buttons) {
-  return messageBoxes().show(owner, icon, text, caption, buttons);
+  return messageBoxes().show(owner, icon, text, caption, buttons, QString());
+}
+
+void showFailure(QWidget* owner, const QString& text, const QString& caption,
+                 const std::error_code& reason) {
+  messageBoxes().show(owner, QMessageBox::Warning, text, caption, QMessageBox::Ok,
+                      QString::fromLocal8Bit(reason.message()));
 }

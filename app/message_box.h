@@ -4,23 +4,26 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <system_error>
 
 class QWidget;
 
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  // Shows a modal box and returns the button that closed it.
+  // Shows a modal box and returns the button that closed it. The detail (the system's
+  // reason for a failure, or empty) stands below the text.
   virtual QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon,
                                            const QString& text, const QString& caption,
-                                           QMessageBox::StandardButtons buttons) = 0;
+                                           QMessageBox::StandardButtons buttons,
+                                           const QString& detail) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
  public:
   QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                   const QString& caption,
-                                   QMessageBox::StandardButtons buttons) override;
+                                   const QString& caption, QMessageBox::StandardButtons buttons,
+                                   const QString& detail) override;
 };
 
 // The boxes in use: QtMessageBoxes unless another was installed.
@@ -32,3 +35,6 @@ void setMessageBoxes(MessageBoxes* boxes);
 QMessageBox::StandardButton showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                         const QString& caption,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// A failure with the system's reason ("No space left on device") below the text.
+void showFailure(QWidget* owner, const QString& text, const QString& caption,
+                 const std::error_code& reason);

@@ -3,13 +3,13 @@
 // replaced only once it is complete.
 #include "tools/export_render.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <cups/cups.h>
@@ -22,8 +22,10 @@
 #include <functional>
 
 #include "document/drawing.h"
+#include "platform/file_writer.h"
 #include "platform/qt_surface.h"
 #include "shapes/units.h"
+#include "tools/svg_size.h"
 
 namespace fs = std::filesystem;
 
@@ -70,17 +72,19 @@ void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing, b
   drawing.drawAll(surface, withDimensions ? 1 : 0);
 }
 
-// Writes through a temporary file next to the target; the target changes only on success.
-std::string saveAtomically(const std::string& path, const std::function<std::string(QIODevice&)>& write) {
-  QSaveFile file(qtPath(path));
-  if (!file.open(QIODevice::WriteOnly))
-    return "cannot write " + path + ": " + file.errorString().toStdString();
-  std::string error = write(file);
-  if (!error.empty()) {
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return "cannot write " + path + ": " + file.errorString().toStdString();
+// Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
+// and written through the one checked writer; the target changes only on success.
+std::string saveAtomically(const std::string& path, const std::function<std::string(QIODevice&)>& write,
+                           const std::function<void(QByteArray&)>& finish = {}) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (std::string error = write(buffer); !error.empty()) return error;
+  buffer.close();
+  if (finish) finish(bytes);
+  const std::error_code failed =
+      writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (failed) return "cannot write " + path + ": " + failed.message();
   return {};
 }
 
@@ -110,8 +114,9 @@ std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
   return writeImage(o.output, image);
 }
 
-std::string writeSvg(const ExportOptions& o, QSize size, int dpi,
+std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declaredMillimetres,
                      const std::function<bool(QPainter&)>& render) {
+  const auto declareSize = [&](QByteArray& svg) { declareSvgSize(svg, declaredMillimetres); };
   return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
@@ -125,7 +130,7 @@ std::string writeSvg(const ExportOptions& o, QSize size, int dpi,
     const bool drawn = render(painter);
     painter.end();
     return drawn ? std::string() : "cannot draw the sheet";
-  });
+  }, declareSize);
 }
 
 std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
@@ -150,7 +155,9 @@ std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const D
   const QSize size = pagePixels(page, pictureDpi);
   const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
   auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
-  if (o.outputKind == OutputKind::Svg) return writeSvg(o, size, pictureDpi, render);
+  if (o.outputKind == OutputKind::Svg)
+    return writeSvg(o, size, pictureDpi, page.layout.fullRect(QPageLayout::Millimeter).size(),
+                    render);
   QImage image = whiteImage(size, pictureDpi);
   bool drawn;
   {
@@ -163,7 +170,8 @@ std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const D
 
 std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
   const QSize size(o.width, canvasHeightFor(o.width));
-  return writeSvg(o, size, canvasDpi, [&](QPainter& painter) {
+  // The canvas shows the 185 mm wide sheet, 1.35 times as high.
+  return writeSvg(o, size, canvasDpi, QSizeF(185.0, 185.0 * 1.35), [&](QPainter& painter) {
     renderCanvas(painter, size.width(), size.height(), drawing, o.withDimensions);
     return true;
   });

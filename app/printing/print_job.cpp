@@ -1,18 +1,19 @@
-// A print job painted into a spool file and handed on when the page is complete.
+// A print job painted into memory and handed on, through the checked file writer, when the
+// page is complete.
 #include "app/printing/print_job.h"
 
 #include <cups/cups.h>
-#include <sys/stat.h>
 
 #include <QFileInfo>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "app/file_chooser.h"
 #include "app/printing/print_error_report.h"
 #include "app/printing/printer.h"
+#include "platform/file_writer.h"
 
 namespace {
 
@@ -26,18 +27,16 @@ QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
   return fileChooser().chooseSave(owner, request);
 }
 
-// Read without changing it: umask() would change the mask for every thread for a moment.
-mode_t currentUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
-  return 022;
+// The print error report knows a full disk and a lack of memory by name.
+int printErrorFor(const std::error_code& failed) {
+  if (failed == std::errc::no_space_on_device || failed.value() == EDQUOT) return printErrorDisk;
+  if (failed == std::errc::not_enough_memory) return printErrorMemory;
+  return printErrorGeneral;
 }
 
-// Files the program writes get the permissions the user's umask leaves, not the private
-// ones of a temporary file.
-void giveUsualPermissions(const QString& path) {
-  ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask());
+std::error_code writeFile(const QString& path, const QByteArray& bytes) {
+  return writeFileAtomically(QFile::encodeName(path).toStdString(),
+                             std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 // The sheet decides the paper: A4 upright, or A5 across. The A5 sheet is laid out as the
@@ -85,28 +84,22 @@ PrintJob::PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString targ
 
 PrintJob::~PrintJob() { abandon(); }
 
-// The queue's job goes to a file in a private folder: the native device keeps the queue's
-// page metrics but writes there instead of submitting at the end of painting. The file
-// printer's PDF is written next to its target and renamed over it when complete.
-bool PrintJob::openSpoolFile() {
-  if (queue_.isEmpty()) {
-    const QFileInfo target(target_);
-    spoolDir_ = std::make_unique<QTemporaryDir>(target.absolutePath() + QStringLiteral("/.") +
-                                                target.fileName() + QStringLiteral("-XXXXXX"));
-  } else {
-    spoolDir_ = std::make_unique<QTemporaryDir>();
-  }
-  if (!spoolDir_->isValid()) return false;
-  // Not ".pdf": that name would switch a queue's device to plain PDF output.
-  spoolFile_ = spoolDir_->filePath(QStringLiteral("page.job"));
-  device_->setOutputFileName(spoolFile_);
+bool PrintJob::openPage() {
+  page_.clear();
+  pageBuffer_.setBuffer(&page_);
+  if (!pageBuffer_.open(QIODevice::WriteOnly)) return false;
+  pageWriter_ = std::make_unique<QPdfWriter>(&pageBuffer_);
+  pageWriter_->setResolution(device_->resolution());
+  pageWriter_->setPageLayout(device_->pageLayout());
+  pageWriter_->setTitle(device_->docName());
+  pageWriter_->setCreator(device_->creator());
   return true;
 }
 
 int PrintJob::startDocument() {
-  if (!device_->isValid() || !openSpoolFile()) return printErrorGeneral;
+  if (!device_->isValid() || !openPage()) return printErrorGeneral;
   if (!queue_.isEmpty() && device_->printerName() != queue_) return printErrorGeneral;
-  return painter_.begin(device_.get()) ? 1 : printErrorGeneral;
+  return painter_.begin(pageWriter_.get()) ? 1 : printErrorGeneral;
 }
 
 DeviceMetrics PrintJob::metrics() const {
@@ -120,20 +113,30 @@ DeviceMetrics PrintJob::metrics() const {
 
 int PrintJob::finish() {
   if (!painter_.isActive() || !painter_.end()) return printErrorGeneral;
-  const bool handedOn = queue_.isEmpty() ? moveToTarget() : submitToQueue();
-  spoolDir_.reset();
-  return handedOn ? 1 : printErrorGeneral;
+  pageBuffer_.close();
+  const std::error_code failed = queue_.isEmpty() ? writeFile(target_, page_) : submitToQueue();
+  page_.clear();
+  return failed ? printErrorFor(failed) : 1;
 }
 
 void PrintJob::abandon() {
-  if (painter_.isActive()) {
-    device_->abort();
-    painter_.end();  // into the spool file only, which goes with its folder
-  }
-  spoolDir_.reset();
+  if (painter_.isActive()) painter_.end();  // into memory only, which is dropped
+  pageBuffer_.close();
+  page_.clear();
 }
 
-bool PrintJob::submitToQueue() {
+// The queue gets a spool file in a private folder, and only once all of it is written.
+std::error_code PrintJob::submitToQueue() {
+  QTemporaryDir spoolDir;
+  if (!spoolDir.isValid()) return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  // Not ".pdf": the server would take that name for the document's format.
+  const QString spoolFile = spoolDir.filePath(QStringLiteral("page.job"));
+  if (const std::error_code failed = writeFile(spoolFile, page_)) return failed;
+  if (!sendSpoolFile(spoolFile)) return std::make_error_code(std::errc::io_error);
+  return {};
+}
+
+bool PrintJob::sendSpoolFile(const QString& spoolFile) {
   const QPageLayout layout = device_->pageLayout();
   std::vector<std::pair<std::string, std::string>> options = {
       {"media", layout.pageSize().key().toStdString()}};
@@ -153,17 +156,8 @@ bool PrintJob::submitToQueue() {
     count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
   // An instance ("queue/instance") prints on its queue.
   const QByteArray queue = queue_.section(QLatin1Char('/'), 0, 0).toUtf8();
-  const int job = cupsPrintFile(queue.constData(), QFile::encodeName(spoolFile_).constData(),
+  const int job = cupsPrintFile(queue.constData(), QFile::encodeName(spoolFile).constData(),
                                 title_.toUtf8().constData(), count, cupsOptions);
   cupsFreeOptions(count, cupsOptions);
   return job > 0;
-}
-
-bool PrintJob::moveToTarget() {
-  if (QFileInfo(spoolFile_).size() <= 0) return false;
-  giveUsualPermissions(spoolFile_);
-  std::error_code failed;
-  std::filesystem::rename(QFile::encodeName(spoolFile_).constData(),
-                          QFile::encodeName(target_).constData(), failed);
-  return !failed;
 }

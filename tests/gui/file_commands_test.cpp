@@ -243,12 +243,14 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile_data() {
   QTest::addColumn<QString>("target");
-  QTest::newRow("missing folder") << "ni/vaja.zel";
-  QTest::newRow("folder replaced by a file") << "datoteka/vaja.zel";
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("missing folder") << "ni/vaja.zel" << "No such file or directory";
+  QTest::newRow("folder replaced by a file") << "datoteka/vaja.zel" << "Not a directory";
 }
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile() {
   QFETCH(QString, target);
+  QFETCH(QString, reason);
   writeFile(dir_->filePath("datoteka"), "x");
   openSample();
   chooser_->answers << dir_->filePath("prej.zel");
@@ -262,6 +264,7 @@ void FileCommandsTest::failedSaveKeepsThePreviousFile() {
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].detail, reason);
   QCOMPARE(contents(dir_->filePath("prej.zel")), saved);
   QCOMPARE(window_->files.dimFileTitle, QStringLiteral("prej.zel"));
   QCOMPARE(window_->files.fileName, dir_->filePath("prej.zel"));

@@ -14,7 +14,12 @@
 #include <QTest>
 #include <QTransform>
 #include <QWidget>
+#include <cups/cups.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
 
 #include "app/printing/print_abort_dialog.h"
 #include "app/printing/print_commands.h"
@@ -53,6 +58,35 @@ struct AbortDialogWatch {
     timer.start();
   }
 };
+
+// Files written while it lives stop at a few kilobytes, as on a disk that fills up.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+bool queueHasJobTitled(const char* title) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs(&jobs, testQueue, 0, CUPS_WHICHJOBS_ALL);
+  bool found = false;
+  for (int i = 0; i < count; ++i) found = found || std::strcmp(jobs[i].title, title) == 0;
+  cupsFreeJobs(count, jobs);
+  return found;
+}
 
 class PrintCommand : public testing::Test {
  protected:
@@ -279,6 +313,46 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     EXPECT_EQ(userAbort, 0);
   }
   EXPECT_TRUE(boxes.shown.empty());
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old contents");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"old.pdf"});
+}
+
+TEST_F(PrintCommand, ASpoolFileCutShortIsReportedAndNeverQueued) {
+  REQUIRE_PRINT_SERVER();
+  RecordingMessageBoxes boxes;
+  {
+    FileSizeLimit fullDisk;
+    commands.printDrawing(theDrawing(), fixtureData("Nepopolna risba"), "NEPOPOLNA.VOR");
+  }
+  EXPECT_EQ(commands.printer().error, -1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "'NEPOPOLNA.VOR' not printed. Error encountered during print..");
+  EXPECT_FALSE(queueHasJobTitled("NEPOPOLNA.VOR"));
+  EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("old.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+  }
+  commands.printer().setPrinter(TPrinter::filePrinter());
+  RecordingMessageBoxes boxes;
+  ScriptedFileChooser chooser;
+  chooser.answers << path;
+  {
+    FileSizeLimit fullDisk;
+    commands.printDrawing(theDrawing(), fixtureData("Polni disk"), "VAJA1.VOR");
+  }
+  EXPECT_EQ(commands.printer().error, -1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "'VAJA1.VOR' not printed. Error encountered during print..");
   QFile old(path);
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "old contents");

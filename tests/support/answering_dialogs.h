@@ -20,6 +20,7 @@ struct ShownMessage {
   QString caption;
   QMessageBox::StandardButtons buttons;
   bool owned;  // shown with an owner window
+  QString detail;
 };
 
 // Installed for its lifetime; answers every box with `answer`.
@@ -30,8 +31,9 @@ class RecordingMessageBoxes : public MessageBoxes {
 
   QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                    const QString& caption,
-                                   QMessageBox::StandardButtons buttons) override {
-    shown.push_back({icon, text, caption, buttons, owner != nullptr});
+                                   QMessageBox::StandardButtons buttons,
+                                   const QString& detail) override {
+    shown.push_back({icon, text, caption, buttons, owner != nullptr, detail});
     return answer;
   }
 

@@ -92,6 +92,8 @@ case $case_name in
     expect_ok "$vaja" v.svg
     grep -q '<svg' v.svg || fail "v.svg is no SVG"
     grep -q 'Merilo 1:1' v.svg || fail "the text of the drawing is not in v.svg"
+    grep -q '^<svg width="185mm" height="249.75mm"$' v.svg || fail "v.svg declares $(grep '^<svg' v.svg)"
+    grep -q '^ viewBox="0 0 1850 2498"$' v.svg || fail "v.svg's view box is $(grep viewBox v.svg)"
     expect_files small.PNG v.png v.svg
     ;;
   sheet_outputs)
@@ -106,7 +108,10 @@ case $case_name in
     [[ $(png_size sheet.png) == 1240x1754 ]] || fail "sheet.png is $(png_size sheet.png)"
     expect_ok "$vaja" sheet.svg --sheet
     grep -qF 'PREDMET' sheet.svg || fail "the title block is not in sheet.svg"
-    expect_files a5.pdf d.zel sheet.pdf sheet.png sheet.svg
+    grep -q '^<svg width="210mm" height="297mm"$' sheet.svg || fail "sheet.svg declares $(grep '^<svg' sheet.svg)"
+    expect_ok "$vaja" a5.svg --sheet --a5
+    grep -q '^<svg width="210mm" height="148mm"$' a5.svg || fail "a5.svg declares $(grep '^<svg' a5.svg)"
+    expect_files a5.pdf a5.svg d.zel sheet.pdf sheet.png sheet.svg
     ;;
   refused_and_damaged_inputs)
     cp "$vaja" notzel.zel
