@@ -16,6 +16,10 @@ namespace {
 constexpr char magic[] = "VORDAL@KJ-VER1.05";
 constexpr int magicLength = 17;
 constexpr int headerSize = 24;
+// The first reserved header byte holds '5' for an A5 sheet; it stays 0 for A4, so an A4
+// file has the same bytes as a file that does not know the sheet size.
+constexpr int sheetSizeOffset = 18;
+constexpr char a5Mark = '5';
 constexpr int drawingDataSize = 25 + 19 + 4 + 25;
 
 void writeDrawingData(std::ostream& out, const DrawingData& data) {
@@ -61,6 +65,7 @@ void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data
                                       std::int16_t canvasWidth) const {
   char header[headerSize] = {};
   std::memcpy(header, magic, magicLength);
+  if (data.sheetSize == a5Mark) header[sheetSizeOffset] = a5Mark;
   out.write(header, headerSize);
   writeDrawingData(out, data);
   writeInt16(out, canvasWidth);
@@ -94,7 +99,10 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
   unsigned char dataBytes[drawingDataSize];
   unsigned char word[2];
   const bool dataComplete = headerComplete && readBytes(in, dataBytes, drawingDataSize);
-  if (dataComplete) decodeDrawingData(dataBytes, data);
+  if (dataComplete) {
+    decodeDrawingData(dataBytes, data);
+    data.sheetSize = header[sheetSizeOffset] == a5Mark ? '5' : '4';
+  }
   // The canvas width is of no use on reading.
   const bool countComplete = dataComplete && readBytes(in, word, 2) && readBytes(in, word, 2);
   const int announced = countComplete ? getInt16(word) : 0;

@@ -79,7 +79,8 @@ class TDrawing {
   [[nodiscard]] std::error_code writeDimensioningFile(const std::filesystem::path& path,
                                                       const DrawingData& data,
                                                       std::int16_t canvasWidth) const;
-  // Reads the drawing data fields (not sheetSize) into data.
+  // Reads the drawing data fields into data; the sheet size is A5 when the file marks it so,
+  // else A4.
   [[nodiscard]] DimensioningReadResult readDimensioningFile(std::istream& in, DrawingData& data);
 
   // Editing and picking; indexes are slots below count.
@@ -95,6 +96,8 @@ class TDrawing {
   void setTerminator(std::int16_t i, int end, std::int16_t kind);
   void placeDimensionText(std::int16_t i, Point p);
   void cyclePrefix(std::int16_t i);
+  // A figure of the file keeps its slot and loses its dimension; a shape that is only a
+  // dimension (a free linear dimension or an angle) loses its slot.
   void deleteDimension(std::int16_t i);
 
   // Rendering pass: the caller has set the mapping.
@@ -108,6 +111,8 @@ class TDrawing {
 
  private:
   void repaint() const;
+  void removeSlotByLast(std::int16_t i);
+  void removeLoadedSlot(std::int16_t i);
   // Runs draw with the canvas surface under the screen mapping, when there is a canvas.
   void drawOnCanvas(const std::function<void(DrawingSurface&)>& draw) const;
 

@@ -1,5 +1,6 @@
 // The drawing data of the title block: title, drawer, date, school and sheet size, laid
-// out byte for byte as the dimensioning file stores the first four.
+// out byte for byte as the dimensioning file stores the first four (the sheet size has a
+// header byte of its own).
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,5 @@ struct DrawingData {
   char drawnBy[19] = {};       // at most 18
   DateRecord drawingDate;
   char schoolName[25] = {};  // at most 24
-  char sheetSize = '4';      // '4' A4, '5' A5; not stored in the file
+  char sheetSize = '4';      // '4' A4, '5' A5
 };

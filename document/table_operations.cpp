@@ -24,6 +24,13 @@ T& shapeAs(const ShapeSlot& slot) {
   return static_cast<T&>(*slot.shape);
 }
 
+// A free linear dimension (its line is not a figure) or an angle: nothing is left of it
+// once its dimension is gone.
+bool existsOnlyAsDimension(const ShapeSlot& slot) {
+  if (slot.kind == ShapeKind::Angle) return true;
+  return slot.kind == ShapeKind::Line && shapeAs<TLine>(slot).fromDrawing == 0;
+}
+
 bool carriesDimension(ShapeKind kind) {
   return kind == ShapeKind::Line || kind == ShapeKind::Circle || kind == ShapeKind::Arc ||
          kind == ShapeKind::Angle;
@@ -311,17 +318,35 @@ void TDrawing::cyclePrefix(std::int16_t i) {
 
 void TDrawing::deleteDimension(std::int16_t i) {
   if (i < 0 || i >= count || !slots[i].shape) return;
-  if (i < loadedCount) {
+  if (i >= loadedCount) {
+    removeSlotByLast(i);
+  } else if (existsOnlyAsDimension(slots[i])) {
+    removeLoadedSlot(i);
+  } else {
     // A figure of the file stays; only its dimension goes.
     slots[i].shape->resetAnnotation();
-  } else {
-    slots[i].shape.reset();
-    count -= 1;
-    // The last slot fills the gap; the moved shape keeps its old slotIndex.
-    if (i != count) {
-      slots[i].kind = slots[count].kind;
-      slots[i].shape = std::move(slots[count].shape);
-    }
   }
   repaint();
+}
+
+void TDrawing::removeSlotByLast(std::int16_t i) {
+  slots[i].shape.reset();
+  count -= 1;
+  // The last slot fills the gap; the moved shape keeps its old slotIndex.
+  if (i != count) {
+    slots[i].kind = slots[count].kind;
+    slots[i].shape = std::move(slots[count].shape);
+  }
+}
+
+// The later slots move down in their order, so every figure of the file stays below
+// loadedCount; the moved shapes keep their old slotIndex.
+void TDrawing::removeLoadedSlot(std::int16_t i) {
+  slots[i].shape.reset();
+  for (int j = i; j + 1 < count; ++j) {
+    slots[j].kind = slots[j + 1].kind;
+    slots[j].shape = std::move(slots[j + 1].shape);
+  }
+  count -= 1;
+  loadedCount -= 1;
 }

@@ -25,8 +25,8 @@ const char* const exportUsage =
     "  --no-dimensions  draw the figures only\n"
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
     "                   or .png instead of the canvas view\n"
-    "  --a5             print the sheet as A5 instead of A4 (a .zel does not store the\n"
-    "                   sheet size)\n"
+    "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"
+    "                   them a .zel input keeps the size it stores, a .vor input is A4\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
     "                   destination; no OUTPUT is given then\n"
     "  -h, --help       show this text\n"
@@ -86,8 +86,10 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
     }
     if (a == "--sheet") {
       o.sheet = true;
-    } else if (a == "--a5") {
-      o.a5 = true;
+    } else if (a == "--a4" || a == "--a5") {
+      const char size = a == "--a4" ? '4' : '5';
+      if (o.sheetSize != 0 && o.sheetSize != size) return "--a4 and --a5 exclude each other";
+      o.sheetSize = size;
     } else if (a == "--no-dimensions") {
       o.withDimensions = false;
     } else if (a == "--width" || a.rfind("--width=", 0) == 0) {
@@ -135,6 +137,8 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
   if (std::string e = classifyInput(o); !e.empty()) return e;
   if (!print)
     if (std::string e = classifyOutput(o); !e.empty()) return e;
-  if (o.a5 && !o.sheet) return "--a5 applies to the printed sheet (--sheet, .pdf or --print)";
+  if (o.sheetSize != 0 && !o.sheet && o.outputKind != OutputKind::Dimensioning)
+    return "--a4 and --a5 apply to the printed sheet (--sheet, .pdf or --print) and to a .zel "
+           "output";
   return {};
 }

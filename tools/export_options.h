@@ -14,7 +14,7 @@ struct ExportOptions {
   OutputKind outputKind = OutputKind::Dimensioning;
   int width = 1850;  // canvas pixels: the canvas image, and the value stored in a .zel
   bool sheet = false;
-  bool a5 = false;
+  char sheetSize = 0;  // '4' (--a4) or '5' (--a5); 0 keeps a .zel input's size, else A4
   bool withDimensions = true;
   std::string queue;  // empty: the default destination
   bool help = false;

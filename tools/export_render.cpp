@@ -134,7 +134,7 @@ std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declare
 }
 
 std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const SheetPage page = sheetPage(o.a5, pdfDpi);
+  const SheetPage page = sheetPage(data.sheetSize == '5', pdfDpi);
   return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
     QPdfWriter pdf(&device);
     pdf.setResolution(pdfDpi);
@@ -151,7 +151,7 @@ std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const Drawi
 }
 
 std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const SheetPage page = sheetPage(o.a5, pictureDpi);
+  const SheetPage page = sheetPage(data.sheetSize == '5', pictureDpi);
   const QSize size = pagePixels(page, pictureDpi);
   const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
   auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
@@ -201,7 +201,7 @@ std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const Drawin
   if (std::string error = writeSheetPdf(sheet, drawing, data); !error.empty())
     return "printing on " + queue + " failed: " + error;
   cups_option_t* options = nullptr;
-  const int count = cupsAddOption("media", o.a5 ? "A5" : "A4", 0, &options);
+  const int count = cupsAddOption("media", data.sheetSize == '5' ? "A5" : "A4", 0, &options);
   const std::string title = fileName(o.input);
   const int job = cupsPrintFile(queue.c_str(), sheet.output.c_str(), title.c_str(), count, options);
   cupsFreeOptions(count, options);
@@ -235,7 +235,7 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
       return o.input + " is damaged: " + damageReport(r);
   }
   if (in.bad()) return "cannot read " + o.input;
-  data.sheetSize = o.a5 ? '5' : '4';
+  if (o.sheetSize != 0) data.sheetSize = o.sheetSize;
   return {};
 }
 

@@ -113,6 +113,31 @@ case $case_name in
     grep -q '^<svg width="210mm" height="148mm"$' a5.svg || fail "a5.svg declares $(grep '^<svg' a5.svg)"
     expect_files a5.pdf a5.svg d.zel sheet.pdf sheet.png sheet.svg
     ;;
+  sheet_size)
+    # The size lives in header byte 18: '5' for A5, 0 for A4 as in every older file.
+    expect_ok "$vaja" a4.zel
+    expect_ok "$vaja" a5.zel --a5
+    [[ $(od -An -tu1 -j 18 -N 1 a4.zel | tr -d ' ') -eq 0 ]] || fail "byte 18 of a4.zel is not 0"
+    [[ $(od -An -c -j 18 -N 1 a5.zel | tr -d ' ') == 5 ]] || fail "byte 18 of a5.zel is not '5'"
+    [[ $(cmp -l a4.zel a5.zel | awk '{print $1}' | tr '\n' ' ') == "19 " ]] ||
+      fail "a4.zel and a5.zel differ elsewhere than at byte 18"
+    expect_ok a5.zel kept.zel
+    cmp -s a5.zel kept.zel || fail "rewriting a5.zel lost its sheet size"
+    expect_ok a5.zel made-a4.zel --a4
+    cmp -s a4.zel made-a4.zel || fail "--a4 did not give the A4 file"
+    expect_ok a5.zel from-file.pdf
+    pdfinfo from-file.pdf | grep -q 'A5' || fail "a5.zel did not print as A5"
+    expect_ok a5.zel forced.pdf --a4
+    pdfinfo forced.pdf | grep -q 'A4' || fail "--a4 did not print a5.zel as A4"
+    expect_ok a4.zel plain.pdf
+    pdfinfo plain.pdf | grep -q 'A4' || fail "a4.zel did not print as A4"
+    expect_refusal 2 "exclude each other" a5.zel x.pdf --a4 --a5
+    expect_refusal 2 "--a4" "$vaja" x.png --a4
+    run --help
+    grep -q -- '--a4, --a5' stdout || fail "--help does not explain --a4"
+    grep -q -- 'a .zel input keeps the size' stdout || fail "--help does not say a .zel keeps its size"
+    expect_files a4.zel a5.zel forced.pdf from-file.pdf kept.zel made-a4.zel plain.pdf
+    ;;
   refused_and_damaged_inputs)
     cp "$vaja" notzel.zel
     echo keep >out.png

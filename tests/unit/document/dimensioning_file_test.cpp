@@ -52,6 +52,11 @@ int get16(const std::string& b, std::size_t at) {
   return std::int16_t(std::uint16_t(std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8)));
 }
 
+void set16(std::string& b, std::size_t at, int v) {
+  b[at] = char(v & 0xFF);
+  b[at + 1] = char((v >> 8) & 0xFF);
+}
+
 // Distinct values in every annotation field, negative ones among them.
 void fillAnnotation(TShape& s, int base) {
   s.dimStart = {std::int16_t(base + 1), std::int16_t(-base - 2)};
@@ -196,7 +201,9 @@ class DimensioningFileTest : public ::testing::Test {
 };
 
 TEST_F(DimensioningFileTest, HeaderAndDrawingDataBytes) {
-  const std::string file = write(sampleData(), -2);
+  DrawingData a4 = sampleData();
+  a4.sheetSize = '4';
+  const std::string file = write(a4, -2);
   ASSERT_EQ(file.size(), 101u);
   EXPECT_EQ(file.substr(0, 17), "VORDAL@KJ-VER1.05");
   EXPECT_EQ(file.substr(17, 7), std::string(7, '\0'));
@@ -279,7 +286,7 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_STREQ(data.drawnBy, "Janez Novak");
   EXPECT_EQ(data.drawingDate, (DateRecord{2001, 7, 3}));
   EXPECT_STREQ(data.schoolName, "OS Trnovo");
-  EXPECT_EQ(data.sheetSize, '4');  // not stored: the caller's value stays
+  EXPECT_EQ(data.sheetSize, '5');  // the sample is an A5 sheet
 
   const ShapeKind kinds[] = {ShapeKind::Line,       ShapeKind::Circle, ShapeKind::Arc,
                              ShapeKind::DashDotLine, ShapeKind::DashedLine, ShapeKind::Angle,
@@ -308,6 +315,77 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_STREQ(static_cast<const TText&>(*drawing.shapeAt(6)).text, "Merilo 1:1");
 
   EXPECT_EQ(write(data), file);
+}
+
+TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
+  add<TCircle>(ShapeKind::Circle, 1000, 1100, 500);
+  DrawingData a4 = sampleData();
+  a4.sheetSize = '4';
+  DrawingData a5 = sampleData();
+  a5.sheetSize = '5';
+  const std::string a4File = write(a4);
+  const std::string a5File = write(a5);
+  // Only byte 18 tells them apart; A4 leaves it 0 as before.
+  ASSERT_EQ(a5File.size(), a4File.size());
+  EXPECT_EQ(a4File[18], '\0');
+  EXPECT_EQ(a5File[18], '5');
+  EXPECT_EQ(a5File.substr(0, 18), a4File.substr(0, 18));
+  EXPECT_EQ(a5File.substr(19), a4File.substr(19));
+
+  const struct {
+    const char* name;
+    std::string file;
+    char expected;
+  } cases[] = {
+      {"A5", a5File, '5'},
+      {"A4", a4File, '4'},
+      {"another mark", a4File.substr(0, 18) + "4" + a4File.substr(19), '4'},
+      {"a letter", a4File.substr(0, 18) + "x" + a4File.substr(19), '4'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawingData data;
+    data.sheetSize = c.expected == '5' ? '4' : '5';  // the reader sets it either way
+    ASSERT_EQ(read(c.file, data).status, DimensioningReadStatus::Ok);
+    EXPECT_EQ(data.sheetSize, c.expected);
+    EXPECT_EQ(write(data), c.expected == '5' ? a5File : a4File);
+  }
+}
+
+// A free dimension saved and opened again counts as loaded; deleting it removes its record
+// and keeps the order of the others, as if it had never been made.
+TEST_F(DimensioningFileTest, FreeDimensionDeletedAfterReopeningLeavesNoRecord) {
+  add<TLine>(ShapeKind::Line, 100, 200, 900, 200, 1);
+  fillAnnotation(add<TLine>(ShapeKind::Line, 100, 900, 500, 900, 0), 1000);
+  add<TCircle>(ShapeKind::Circle, 1000, 1100, 500);
+  fillAnnotation(add<TAngle>(ShapeKind::Angle, 3000, 3000, 4000, 3000, 3000, 2000), 2000);
+  add<TText>(ShapeKind::Text, 5, 6, 0, 35, "A");
+  drawing.loadedCount = 3;
+  const std::string saved = write();
+  DrawingData data;
+  // The reference is the reopened table as it saves (an angle re-derives its radius).
+  ASSERT_EQ(read(saved, data).status, DimensioningReadStatus::Ok);
+  const std::string reopened = write(data);
+  auto record = [&](int i) { return reopened.substr(std::size_t(101 + 140 * i), 140); };
+  auto withoutRecord = [&](int gone) {
+    std::string file = reopened.substr(0, 101);
+    set16(file, 99, get16(reopened, 99) - 1);
+    for (int i = 0; i < 5; ++i)
+      if (i != gone) file += record(i);
+    return file;
+  };
+
+  ASSERT_EQ(read(saved, data).status, DimensioningReadStatus::Ok);
+  ASSERT_EQ(drawing.loadedCount, 5);
+  drawing.deleteDimension(1);  // the free linear dimension
+  EXPECT_EQ(drawing.count, 4);
+  EXPECT_EQ(drawing.loadedCount, 4);
+  EXPECT_EQ(write(data), withoutRecord(1));
+
+  ASSERT_EQ(read(saved, data).status, DimensioningReadStatus::Ok);
+  drawing.deleteDimension(3);  // the angle
+  EXPECT_EQ(drawing.loadedCount, 4);
+  EXPECT_EQ(write(data), withoutRecord(3));
 }
 
 TEST_F(DimensioningFileTest, EmptyTableIs101BytesAndReadsBack) {
@@ -396,11 +474,6 @@ TEST_F(DimensioningFileTest, ReservedHeaderBytesAreIgnored) {
   const DimensioningReadResult result = read(file, data);
   EXPECT_EQ(result.status, DimensioningReadStatus::Ok);
   EXPECT_EQ(drawing.count, 1);
-}
-
-void set16(std::string& b, std::size_t at, int v) {
-  b[at] = char(v & 0xFF);
-  b[at + 1] = char((v >> 8) & 0xFF);
 }
 
 std::vector<int> radii(const TDrawing& d) {

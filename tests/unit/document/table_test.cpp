@@ -151,6 +151,74 @@ TEST_F(DrawingTableTest, DeletingAFigureOfTheFileKeepsTheFigure) {
   EXPECT_EQ(canvas.repaints, 2);
 }
 
+// Slots as a reopened dimensioning file leaves them, all loaded: a figure line, a free
+// linear dimension, a circle, an angle and a text; then two dimensions added since.
+struct LoadedDeleteCase {
+  const char* name;
+  std::int16_t index;
+  std::vector<int> expectedOrder;  // original slot of each remaining slot
+  int loadedCount;
+};
+
+class DeleteLoadedShapeTest : public DrawingTableTest,
+                              public ::testing::WithParamInterface<LoadedDeleteCase> {};
+
+TEST_P(DeleteLoadedShapeTest, OnlyDimensionShapesLoseTheirSlot) {
+  dimensionedLine({1000, 1000}, {3000, 1000});
+  dimensionedLine({1000, 2000}, {3000, 2000}).fromDrawing = 0;
+  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  giveDimension(circle, {4293, 5707}, {5707, 4293});
+  put<TAngle>(ShapeKind::Angle, 3000, 3000, 4000, 3000, 3000, 2000).hasDimension = 1;
+  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "A");
+  drawing.loadedCount = 5;
+  drawing.addLinearDimension({1000, 7000}, {3000, 7000});
+  rightAngle();
+  ASSERT_EQ(drawing.count, 7);
+  std::vector<TShape*> before;
+  std::vector<ShapeKind> kinds;
+  for (int i = 0; i < 7; ++i) {
+    before.push_back(drawing.shapeAt(i));
+    kinds.push_back(drawing.slots[i].kind);
+  }
+  canvas.repaints = 0;
+
+  drawing.deleteDimension(GetParam().index);
+
+  const std::vector<int>& order = GetParam().expectedOrder;
+  ASSERT_EQ(drawing.count, int(order.size()));
+  EXPECT_EQ(drawing.loadedCount, GetParam().loadedCount);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(drawing.shapeAt(int(i)), before[std::size_t(order[i])]) << "slot " << i;
+    EXPECT_EQ(drawing.slots[i].kind, kinds[std::size_t(order[i])]) << "slot " << i;
+  }
+  EXPECT_EQ(drawing.shapeAt(drawing.count), nullptr);
+  EXPECT_EQ(canvas.repaints, 1);
+  // Whatever stays keeps its place, only without a dimension.
+  if (order.size() == 7) {
+    EXPECT_EQ(drawing.shapeAt(GetParam().index)->hasDimension, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteLoadedShapeTest,
+    ::testing::Values(
+        LoadedDeleteCase{"free_dimension_below_loaded", 1, {0, 2, 3, 4, 5, 6}, 4},
+        LoadedDeleteCase{"angle_below_loaded", 3, {0, 1, 2, 4, 5, 6}, 4},
+        LoadedDeleteCase{"figure_line_keeps_its_slot", 0, {0, 1, 2, 3, 4, 5, 6}, 5},
+        LoadedDeleteCase{"circle_keeps_its_slot", 2, {0, 1, 2, 3, 4, 5, 6}, 5},
+        LoadedDeleteCase{"added_since_by_the_last_slot", 5, {0, 1, 2, 3, 4, 6}, 5},
+        LoadedDeleteCase{"last_added", 6, {0, 1, 2, 3, 4, 5}, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingTableTest, LastLoadedFreeDimensionLeavesAnEmptyTable) {
+  drawing.addLinearDimension({1000, 1000}, {3000, 1000});
+  drawing.loadedCount = 1;
+  drawing.deleteDimension(0);
+  EXPECT_EQ(drawing.count, 0);
+  EXPECT_EQ(drawing.loadedCount, 0);
+  EXPECT_EQ(drawing.shapeAt(0), nullptr);
+}
+
 TEST_F(DrawingTableTest, ClearEmptiesTheTableButLeavesLoadedCount) {
   put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
   put<TText>(ShapeKind::Text, 100, 100, 0, 35, "A");
