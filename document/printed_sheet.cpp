@@ -1,7 +1,11 @@
 // The printed sheet: the drawing with its dimensions in printer pens, the frame around the
-// sheet and the school title block in its bottom strip.
+// sheet and the school title block in its bottom strip, its fields condensed to fit.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "document/date.h"
 #include "document/drawing.h"
@@ -70,17 +74,51 @@ void drawTitleBlockLines(DrawingSurface& dc, const SheetMeasures& m) {
   for (int x : {2 * C, 4 * C, c7_5, 13 * C}) line(dc, x, T + R, x, H);
 }
 
-bool text(DrawingSurface& dc, int x, int y, const char* bytes, std::size_t capacity) {
-  return dc.textOut(x, y, bytes, int(strnlen(bytes, capacity)));
+bool text(DrawingSurface& dc, int x, int y, const char* bytes) {
+  return dc.textOut(x, y, bytes, int(std::strlen(bytes)));
 }
 
-bool text(DrawingSurface& dc, int x, int y, const std::string& s) {
-  return dc.textOut(x, y, s.data(), int(s.size()));
+// The character width at which the text is as wide as room or just narrower. Widths
+// scale a text's extent in proportion, so one measurement at a trial width gives it;
+// it is then checked and narrowed while the surface still finds the text too wide. Leaves
+// the condensed font selected.
+int condensedWidth(DrawingSurface& dc, Font font, std::string_view field, int room) {
+  const int length = int(field.size());
+  const int trial = std::max(1, std::abs(font.height) / 2);
+  font.width = trial;
+  dc.selectFont(font);
+  const int trialExtent = dc.textExtent(field.data(), length).cx;
+  int width = trialExtent > 0 ? std::max(1, int(std::int64_t(trial) * room / trialExtent)) : trial;
+  for (;;) {
+    font.width = width;
+    dc.selectFont(font);
+    if (width == 1 || dc.textExtent(field.data(), length).cx <= room) return width;
+    width -= std::max(1, width / 50);
+  }
 }
 
-void writeLabels(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& data) {
-  const int R = m.R, T = m.T, C = m.C, p = m.p;
+// A field of the drawing data at (x, y) in the current alignment. One wider than room is
+// drawn in a condensed font that makes it fit; one that fits is drawn as it stands.
+bool fieldText(DrawingSurface& dc, const Font& font, int x, int y, int room, std::string_view field) {
+  const int length = int(field.size());
+  if (dc.textExtent(field.data(), length).cx <= room) return dc.textOut(x, y, field.data(), length);
+  condensedWidth(dc, font, field, room);
+  const bool written = dc.textOut(x, y, field.data(), length);
+  dc.selectFont(font);
+  return written;
+}
+
+std::string_view fieldOf(const char* bytes, std::size_t capacity) {
+  return {bytes, strnlen(bytes, capacity)};
+}
+
+void writeLabels(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& data,
+                 const Font& font) {
+  const int R = m.R, T = m.T, C = m.C, W = m.W, p = m.p;
   const int row1 = T + R - p, row2 = T + 2 * R - p, row3 = T + 3 * R - p, row4 = T + 4 * R - p;
+  // The drawer's and date cells run from 4C to 7.5C, the school's from 13C to W.
+  const int personRoom = int(7.5f * C) - p - (4 * C + p);
+  const int schoolRoom = W - p - (13 * C + p);
   text(dc, p, row1, "KOS");
   text(dc, int(1.4 * C + p), row1, "PREDMET");
   text(dc, 9 * C + p, row1, "POZ.");
@@ -90,10 +128,21 @@ void writeLabels(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& 
   text(dc, 2 * C + p, row2, "RISAL");
   text(dc, 2 * C + p, row3, "DAT.");
   text(dc, 2 * C + p, row4, "PREG.");
-  text(dc, 4 * C + p, row2, data.drawnBy, sizeof data.drawnBy);
-  text(dc, 4 * C + p, row3, formatDate(data.drawingDate));
+  fieldText(dc, font, 4 * C + p, row2, personRoom, fieldOf(data.drawnBy, sizeof data.drawnBy));
+  fieldText(dc, font, 4 * C + p, row3, personRoom, formatDate(data.drawingDate));
   text(dc, 13 * C + p, row2, schoolLabel);
-  text(dc, 13 * C + p, row3, data.schoolName, sizeof data.schoolName);
+  fieldText(dc, font, 13 * C + p, row3, schoolRoom, fieldOf(data.schoolName, sizeof data.schoolName));
+}
+
+// The title stands centred on 10.4C, so it may take twice the nearer side of its cell
+// (7.5C to 13C).
+bool writeTitle(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& data,
+                const Font& font) {
+  const int C = m.C, p = m.p;
+  const int centre = int(10.4 * C);
+  const int room = 2 * std::min(centre - (int(7.5f * C) + p), 13 * C - p - centre);
+  return fieldText(dc, font, centre, m.T + 3 * m.R, room,
+                   fieldOf(data.drawingTitle, sizeof data.drawingTitle));
 }
 
 Font titleBlockFont() {
@@ -133,13 +182,13 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, int withDimensions, Elemen
   dc.rectangle(0, 0, m.W, m.H);
   drawTitleBlockLines(dc, m);
 
-  const Font previousFont = dc.selectFont(titleBlockFont());
+  const Font font = titleBlockFont();
+  const Font previousFont = dc.selectFont(font);
   dc.setTextAlign(TextAlign::Left | TextAlign::Bottom);
-  writeLabels(dc, m, data);
+  writeLabels(dc, m, data, font);
   dc.setTextAlign(TextAlign::Centre | TextAlign::Bottom);
   text(dc, m.C, int(m.T + 3.5f * m.R), "1:1");
-  const bool titled =
-      text(dc, int(10.4 * m.C), m.T + 3 * m.R, data.drawingTitle, sizeof data.drawingTitle);
+  const bool titled = writeTitle(dc, m, data, font);
 
   dc.selectFont(previousFont);
   dc.selectPen(previousPen);

@@ -370,3 +370,13 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   p.restore();
   return true;
 }
+
+// Measured as textOut lays the text out, rounded up so a text that is said to fit does.
+Extent QtSurface::textExtent(const char* bytes, int length) {
+  if (length <= 0) return {};
+  State& s = *state_;
+  const QString text = textForFace(std::string_view(bytes, std::size_t(length)), s.font.face);
+  const QFontMetricsF metrics(s.currentFont(), s.painter.device());
+  return {int(std::ceil(metrics.horizontalAdvance(text))),
+          int(std::ceil(metrics.ascent() + metrics.descent()))};
+}

@@ -53,6 +53,7 @@ class QtSurface : public DrawingSurface {
   bool moveTo(int x, int y) override;
   bool lineTo(int x, int y) override;
   bool textOut(int x, int y, const char* bytes, int length) override;
+  Extent textExtent(const char* bytes, int length) override;
 
  private:
   struct State;

@@ -134,3 +134,8 @@ bool RecordingSurface::lineTo(int x, int y) { return primitive("lineTo", {x, y})
 bool RecordingSurface::textOut(int x, int y, const char* bytes, int length) {
   return primitive("textOut", {x, y}, std::string(bytes, std::size_t(length)));
 }
+Extent RecordingSurface::textExtent(const char*, int length) {
+  const int height = font_.height < 0 ? -font_.height : font_.height;
+  const int advance = font_.width > 0 ? font_.width : height / 2;
+  return {advance * (length > 0 ? length : 0), height};
+}

@@ -67,6 +67,10 @@ class RecordingSurface : public DrawingSurface {
   bool moveTo(int x, int y) override;
   bool lineTo(int x, int y) override;
   bool textOut(int x, int y, const char* bytes, int length) override;
+  // A fixed advance per character, so tests can compute widths exactly: the selected
+  // font's width when it has one, else half its height (as an absolute value); cy is that
+  // height. Not recorded, as it draws nothing.
+  Extent textExtent(const char* bytes, int length) override;
 
  private:
   RecordedCall& record(const std::string& op, std::vector<int> args);

@@ -102,4 +102,7 @@ class DrawingSurface {
   virtual bool lineTo(int x, int y) = 0;
   // Code-page 1250 bytes, not zero-terminated.
   virtual bool textOut(int x, int y, const char* bytes, int length) = 0;
+  // The box textOut would fill with these bytes in the selected font, in logical units:
+  // cx along the text, cy the character cell's height. Draws nothing.
+  virtual Extent textExtent(const char* bytes, int length) = 0;
 };

@@ -401,6 +401,34 @@ TEST_F(CanvasTest, TextIsBlackOnAnOpaqueWhiteBoxWhateverTheMix) {
   EXPECT_EQ(img.pixel(180, 192), red);  // the band outside the box stays
 }
 
+// The extent is the white box textOut leaves on black, in units (25 to a pixel here); a
+// character width condenses the text in proportion.
+TEST_F(CanvasTest, TextExtentIsTheBoxTextOutFills) {
+  restart(QColor(black));
+  surface->setTextAlign(TextAlign::Left | TextAlign::Bottom);
+  Font natural = font("Arial", -550);
+  surface->selectFont(natural);
+  const Extent wide = surface->textExtent("OSNOVNA \x8aOLA", 12);
+  Font condensed = natural;
+  condensed.width = 100;
+  surface->selectFont(condensed);
+  const Extent narrow = surface->textExtent("OSNOVNA \x8aOLA", 12);
+  surface->selectFont(natural);
+  surface->textOut(1000, 5000, "OSNOVNA \x8aOLA", 12);
+  surface->selectFont(condensed);
+  surface->textOut(1000, 8000, "OSNOVNA \x8aOLA", 12);
+  const QImage& img = done();
+  const auto isWhite = [](QRgb p) { return p == white; };
+  const QRect wideBox = boundsIn(img, QRect(0, 150, canvasWidth, 60), isWhite);
+  const QRect narrowBox = boundsIn(img, QRect(0, 270, canvasWidth, 60), isWhite);
+  EXPECT_NEAR(wide.cx, wideBox.width() * unitsPerPixel, 2 * unitsPerPixel);
+  EXPECT_NEAR(wide.cy, wideBox.height() * unitsPerPixel, 2 * unitsPerPixel);
+  EXPECT_NEAR(narrow.cx, narrowBox.width() * unitsPerPixel, 2 * unitsPerPixel);
+  EXPECT_LT(narrow.cx, wide.cx * 3 / 4);
+  EXPECT_EQ(narrow.cy, wide.cy);
+  EXPECT_EQ(surface->textExtent("", 0), (Extent{0, 0}));
+}
+
 // Height of the white box a text leaves on black: the character cell.
 int cellHeight(int height) {
   QImage image(300, 200, QImage::Format_RGB32);

@@ -212,6 +212,73 @@ TEST_F(PrintedSheetTest, TitleBlockFontAndEmptyDate) {
   EXPECT_EQ(dc.currentPen(), (Pen{PenStyle::Dotted, 7, rgb(1, 2, 3)}));
 }
 
+// The recording surface advances each character by half the font height (275 units for
+// the title-block font) or by the font's width when it has one. At 300 dpi C = 1022: the
+// drawer's and date cells leave 3377 units between their insets, the school's 4914, and
+// the title centred on 10628 has 2558 units to the nearer inset on each side.
+TEST_F(PrintedSheetTest, OverlongFieldsAreCondensedIntoTheirCells) {
+  struct Row {
+    const char* name;
+    const char* drawnBy;
+    const char* title;
+    const char* school;
+    int drawnByWidth, titleWidth, schoolWidth;  // 0: the font as it is
+  };
+  const Row rows[] = {
+      {"all fit", "ABCDEFGHIJKL", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQ", 0, 0, 0},
+      {"one character too many", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQR", 259, 269, 273},
+      {"longest fields", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWX", 187, 213, 204},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    printer(300);
+    DrawingData data = filledData();
+    std::strcpy(data.drawnBy, row.drawnBy);
+    std::strcpy(data.drawingTitle, row.title);
+    std::strcpy(data.schoolName, row.school);
+    ASSERT_EQ(drawing.printSheet(dc, 1, nullptr, data), 1);
+
+    const std::vector<RecordedCall> p = dc.primitives();
+    ASSERT_EQ(p.size(), 35u);
+    const struct {
+      const RecordedCall& call;
+      const char* text;
+      int width, left, right;  // the cell between its insets
+      bool centred;
+    } fields[] = {
+        {p[29], row.drawnBy, row.drawnByWidth, 4188, 7565, false},
+        {p[30], "7.3.2001", 0, 4188, 7565, false},
+        {p[32], row.school, row.schoolWidth, 13386, 18300, false},
+        {p[34], row.title, row.titleWidth, 7765, 13186, true},
+    };
+    for (const auto& f : fields) {
+      SCOPED_TRACE(f.text);
+      EXPECT_EQ(f.call.text, f.text);
+      EXPECT_EQ(f.call.font.width, f.width);
+      EXPECT_EQ(f.call.font.height, -550);
+      EXPECT_EQ(f.call.font.face, "Arial");
+      const int advance = f.width > 0 ? f.width : 275;
+      const int extent = advance * int(std::strlen(f.text));
+      const int left = f.centred ? f.call.args[0] - extent / 2 : f.call.args[0];
+      EXPECT_GE(left, f.left);
+      EXPECT_LE(left + extent, f.right);
+    }
+    EXPECT_EQ(p[34].args, (std::vector<int>{10628, 26382}));
+    // After a condensed field the texts go on in the title-block font.
+    EXPECT_EQ(p[31].font.width, 0);
+    EXPECT_EQ(p[33].font.width, 0);
+    dc.clear();
+  }
+}
+
+TEST_F(PrintedSheetTest, FieldsThatFitSelectNoOtherFont) {
+  printer(300);
+  drawing.printSheet(dc, 1, nullptr, filledData());
+  int fonts = 0;
+  for (const RecordedCall& call : dc.calls) fonts += call.op == "selectFont";
+  EXPECT_EQ(fonts, 2);  // the title-block font and the caller's again
+}
+
 TEST_F(PrintedSheetTest, CountsEveryPrintedElement) {
   printer(300);
   RecordingCounter counter;
