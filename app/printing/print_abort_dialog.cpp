@@ -72,7 +72,7 @@ TPrintAbortDialog::TPrintAbortDialog(QWidget* parent, const char* resourceName,
   outer->addWidget(shade(this, QFrame::HLine));
 
   cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Cancel"), this);
+                            QStringLiteral("Prekliči"), this);
   cancel_->setObjectName(QStringLiteral("control2"));
   connect(cancel_, &QPushButton::clicked, this, [this] { command(); });
   outer->addWidget(cancel_, 0, Qt::AlignHCenter);

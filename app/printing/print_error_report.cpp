@@ -1,4 +1,4 @@
-// The printer support's English string table and the print error report.
+// The printer support's string table and the print error report.
 #include "app/printing/print_error_report.h"
 
 #include "app/message_box.h"
@@ -6,13 +6,16 @@
 QString printerString(int id) {
   switch (id) {
     case 32512: return QStringLiteral(" on ");
-    case 32513: return QStringLiteral("'%s' not printed. %s.");
-    case 32514: return QStringLiteral("Out of memory");
-    case 32515: return QStringLiteral("Out of disk space");
-    case 32516: return QStringLiteral("Printing canceled.");
-    case 32517: return QStringLiteral("Printing aborted in Print Manager.");
-    case 32518: return QStringLiteral("Error encountered during print.");
-    case 32519: return QStringLiteral("Print Error");
+    case 32513: return QStringLiteral("Risba »%s« ni bila natisnjena: %s.");
+    case 32514: return QStringLiteral("zmanjkalo je pomnilnika");
+    case 32515: return QStringLiteral("na disku je zmanjkalo prostora");
+    case 32516: return QStringLiteral("tiskanje je bilo preklicano");
+    case 32517: return QStringLiteral("tiskanje je bilo prekinjeno v tiskalni vrsti");
+    case 32518:
+      return QStringLiteral("pri tiskanju je prišlo do napake. Preverite tiskalnik ali z ukazom "
+                            "»Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+                            "tiskanje v datoteko PDF");
+    case 32519: return QStringLiteral("Napaka pri tiskanju");
     default: return {};
   }
 }
@@ -31,11 +34,13 @@ QString printErrorReason(int error) {
 QString printErrorText(const QString& documentTitle, int error) {
   const QString reason = printErrorReason(error);
   if (reason.isEmpty()) return {};
+  // A drawing printed before any file was opened has no title of its own.
+  const QString title = documentTitle.isEmpty() ? QStringLiteral("brez imena") : documentTitle;
   // Filled one "%s" after the other, so a title that itself holds "%s" stays as it is.
   const QString format = printerString(32513);
   const qsizetype first = format.indexOf(QLatin1String("%s"));
   const qsizetype second = format.indexOf(QLatin1String("%s"), first + 2);
-  return format.left(first) + documentTitle + format.mid(first + 2, second - first - 2) + reason +
+  return format.left(first) + title + format.mid(first + 2, second - first - 2) + reason +
          format.mid(second + 2);
 }
 

@@ -1,5 +1,5 @@
-// The printer support's English string table and the print error report that a failed or
-// refused print job shows.
+// The printer support's string table (Slovenian, but for the " on " of the printer names)
+// and the print error report that a failed or refused print job shows.
 #pragma once
 
 #include <QString>
@@ -14,11 +14,12 @@ inline constexpr int printErrorAborted = -3;
 inline constexpr int printErrorDisk = -4;
 inline constexpr int printErrorMemory = -5;
 
-// Strings 32512 " on " to 32519 "Print Error"; empty for any other id.
+// Strings 32512 " on " to 32519 "Napaka pri tiskanju"; empty for any other id.
 QString printerString(int id);
 // The reason for an error value, empty when the report shows nothing for it.
 QString printErrorReason(int error);
-// "'<title>' not printed. <reason>." (both "%s" filled in order); empty without a reason.
+// "Risba »<title>« ni bila natisnjena: <reason>." (both "%s" filled in order, an empty
+// title as "brez imena"); empty without a reason.
 QString printErrorText(const QString& documentTitle, int error);
 // Shows the report in a box without owner, with the stop icon and OK; nothing for an error
 // value without a reason.

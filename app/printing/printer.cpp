@@ -65,7 +65,12 @@ std::unique_ptr<QPrinter> fileDeviceWithoutSettings() {
 
 QString PrinterEntry::label() const { return device + printerString(32512) + port; }
 
-TPrinter::TPrinter() { setPrinter(defaultPrinter()); }
+// Without a default destination (no print server, no queue, or none chosen as default)
+// the file printer is set, so printing works out of the box by writing a PDF.
+TPrinter::TPrinter() {
+  const PrinterEntry destination = defaultPrinter();
+  setPrinter(destination.isEmpty() ? filePrinter() : destination);
+}
 
 TPrinter::~TPrinter() = default;
 

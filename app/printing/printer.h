@@ -37,7 +37,7 @@ class TPrinter {
   static constexpr int driverUnusable = -1;
   static constexpr int noPrinter = -2;
 
-  // Sets the print server's default destination; without one the status is noPrinter.
+  // Sets the print server's default destination, or the file printer when there is none.
   TPrinter();
   ~TPrinter();
   TPrinter(const TPrinter&) = delete;

@@ -36,14 +36,15 @@ TPrinterSetupDialog::TPrinterSetupDialog(QWidget* parent, const char* resourceNa
   layout->addWidget(list_);
 
   auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                        QStringLiteral("V redu"), this);
   ok_->setObjectName(QStringLiteral("control1"));
   ok_->setDefault(true);
   setup_ = new QPushButton(QStringLiteral("Nastavi"), this);
   setup_->setObjectName(QStringLiteral("control101"));
   setup_->setAutoDefault(false);
   cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Cancel"), this);
+                            QStringLiteral("Prekliči"), this);
   cancel_->setObjectName(QStringLiteral("control2"));
   cancel_->setAutoDefault(false);
   buttons->addWidget(ok_);

@@ -88,6 +88,14 @@ bool queueHasJobTitled(const char* title) {
   return found;
 }
 
+// The report of a job that failed, or of a printer that cannot print.
+QString generalError(const char* title) {
+  return QStringLiteral("Risba »%1« ni bila natisnjena: pri tiskanju je prišlo do napake. "
+                        "Preverite tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, "
+                        "tudi »PDF on FILE:« za tiskanje v datoteko PDF.")
+      .arg(QString::fromUtf8(title));
+}
+
 class PrintCommand : public testing::Test {
  protected:
   void SetUp() override {
@@ -219,8 +227,8 @@ TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
     commands.printDrawing(theDrawing(), fixtureData("Ni tiskalnika"), "VAJA1.VOR");
     EXPECT_EQ(commands.printer().error, -1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "'VAJA1.VOR' not printed. Error encountered during print..");
-    EXPECT_EQ(boxes.shown[0].caption, "Print Error");
+    EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
+    EXPECT_EQ(boxes.shown[0].caption, "Napaka pri tiskanju");
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(boxes.shown[0].owned);
     QCoreApplication::processEvents();
@@ -239,7 +247,7 @@ TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(commands.printer().error, -1);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "'ZAVRNJENA.VOR' not printed. Error encountered during print..");
+  EXPECT_EQ(boxes.shown[0].text, generalError("ZAVRNJENA.VOR"));
 }
 
 TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
@@ -278,6 +286,33 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
         << "no spool files left behind";
   }
   ::umask(previousMask);
+}
+
+// With no print server, "Tiskanje" of a freshly made main window asks for a PDF file and
+// writes the sheet there instead of failing.
+TEST(PrintCommandWithoutServer, PrintsToAPdfFile) {
+  NoPrintServer none;
+  loadFixtureDrawing(theDrawing());
+  userAbort = 0;
+  QWidget mainWindow;
+  PrintCommands commands(&mainWindow);
+  QTemporaryDir dir;
+  RecordingMessageBoxes boxes;
+  ScriptedFileChooser chooser;
+  const QString path = dir.filePath("brez-tiskalnika.pdf");
+  chooser.answers << path;
+  const DrawingData data = fixtureData("Brez tiskalnika");
+  commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
+  theDrawing().clear();
+  EXPECT_TRUE(commands.printer().isFilePrinter());
+  ASSERT_EQ(chooser.asked.size(), 1u);
+  EXPECT_TRUE(chooser.asked[0].save);
+  EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(commands.printer().error, 1);
+  const QString text = pdfText(path);
+  for (const QString& expected : expectedSheetTexts(data))
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
 TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
@@ -329,7 +364,7 @@ TEST_F(PrintCommand, ASpoolFileCutShortIsReportedAndNeverQueued) {
   }
   EXPECT_EQ(commands.printer().error, -1);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "'NEPOPOLNA.VOR' not printed. Error encountered during print..");
+  EXPECT_EQ(boxes.shown[0].text, generalError("NEPOPOLNA.VOR"));
   EXPECT_FALSE(queueHasJobTitled("NEPOPOLNA.VOR"));
   EXPECT_TRUE(mainWindow.isEnabled());
 }
@@ -352,7 +387,7 @@ TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
   }
   EXPECT_EQ(commands.printer().error, -1);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "'VAJA1.VOR' not printed. Error encountered during print..");
+  EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
   QFile old(path);
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "old contents");

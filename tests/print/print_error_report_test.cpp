@@ -18,11 +18,13 @@ struct ReportRow {
 
 TEST(PrintErrorReport, TextForEachErrorValue) {
   const ReportRow rows[] = {
-      {-1, "'VAJA1.VOR' not printed. Error encountered during print.."},
-      {-2, "'VAJA1.VOR' not printed. Printing canceled.."},
-      {-3, "'VAJA1.VOR' not printed. Printing aborted in Print Manager.."},
-      {-4, "'VAJA1.VOR' not printed. Out of disk space."},
-      {-5, "'VAJA1.VOR' not printed. Out of memory."},
+      {-1, "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
+           "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+           "tiskanje v datoteko PDF."},
+      {-2, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano."},
+      {-3, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo prekinjeno v tiskalni vrsti."},
+      {-4, "Risba »VAJA1.VOR« ni bila natisnjena: na disku je zmanjkalo prostora."},
+      {-5, "Risba »VAJA1.VOR« ni bila natisnjena: zmanjkalo je pomnilnika."},
       {0, ""},
       {1, ""},
       {-6, ""},
@@ -34,9 +36,10 @@ TEST(PrintErrorReport, TextForEachErrorValue) {
 }
 
 TEST(PrintErrorReport, TitleIsTakenAsItStands) {
-  EXPECT_EQ(printErrorText("", -1), "'' not printed. Error encountered during print..");
-  EXPECT_EQ(printErrorText("100%s.VOR", -2), "'100%s.VOR' not printed. Printing canceled..");
-  EXPECT_EQ(printErrorText("ŠČŽ.VOR", -1), "'ŠČŽ.VOR' not printed. Error encountered during print..");
+  const QString canceled = QStringLiteral(": tiskanje je bilo preklicano.");
+  EXPECT_EQ(printErrorText("", -2), "Risba »brez imena« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("100%s.VOR", -2), "Risba »100%s.VOR« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("ŠČŽ.VOR", -2), "Risba »ŠČŽ.VOR« ni bila natisnjena" + canceled);
 }
 
 TEST(PrintErrorReport, NegativeResultsCarryTheNotReportedFlag) {
@@ -60,8 +63,8 @@ TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {
     box->button(QMessageBox::Ok)->click();
   });
   reportPrintError("VAJA1.VOR", printErrorCanceled);
-  EXPECT_EQ(text, "'VAJA1.VOR' not printed. Printing canceled..");
-  EXPECT_EQ(caption, "Print Error");
+  EXPECT_EQ(text, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano.");
+  EXPECT_EQ(caption, "Napaka pri tiskanju");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(owner, nullptr);
   EXPECT_EQ(buttons, QStringList{"OK"});

@@ -99,6 +99,21 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   EXPECT_EQ(chosenLabel(window), "PDF on FILE:");
 }
 
+// Without a print server the choice opens on the file printer, its only entry.
+TEST_F(PrintGui, ChoiceWithoutAPrintServerShowsTheFilePrinter) {
+  NoPrintServer none;
+  TSorvelinWin window(theDrawing());
+  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+    EXPECT_EQ(d->printerList()->count(), 1);
+    EXPECT_EQ(d->printerList()->currentIndex(), 0);
+    EXPECT_EQ(d->printerList()->currentText(), "PDF on FILE:");
+    EXPECT_EQ(d->okButton()->text(), "V redu");
+    EXPECT_EQ(d->cancelButton()->text(), "Prekliči");
+    d->cancelButton()->click();
+  });
+  EXPECT_EQ(chosenLabel(window), "PDF on FILE:");
+}
+
 TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
   REQUIRE_PRINT_SERVER();  // the choice lists the server's queues
   QTemporaryDir dir;

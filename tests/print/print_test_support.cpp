@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cups/cups.h>
 #include <cstring>
 #include <sstream>
 
@@ -19,6 +20,13 @@ QString pdfFolder() {
   const QString folder = qEnvironmentVariable("ZELBANJE_TEST_PDF_DIR");
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
+
+NoPrintServer::NoPrintServer()
+    : previous_(cupsServer()), folder_(std::make_unique<QTemporaryDir>()) {
+  cupsSetServer(QFile::encodeName(folder_->filePath(QStringLiteral("no-server.sock"))).constData());
+}
+
+NoPrintServer::~NoPrintServer() { cupsSetServer(previous_.c_str()); }
 
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok) {
   QProcess process;

@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/support/answering_dialogs.h"
@@ -30,6 +33,20 @@ QString pdfFolder();
       GTEST_SKIP() << "no private print server (run through tests/print/private_cups.sh)";   \
     }                                                                                        \
   } while (0)
+
+// While it lives the program's print client talks to a socket no server listens on, as on
+// a machine without a print server: no queues and no default destination.
+class NoPrintServer {
+ public:
+  NoPrintServer();
+  ~NoPrintServer();
+  NoPrintServer(const NoPrintServer&) = delete;
+  NoPrintServer& operator=(const NoPrintServer&) = delete;
+
+ private:
+  std::string previous_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
 
 // Runs a program and returns its standard output; *ok tells whether it exited with 0.
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr);

@@ -40,6 +40,21 @@ TEST(Printer, StartsWithTheServersDefaultDestination) {
   EXPECT_EQ(printer.error, 0);
 }
 
+// Printing works out of the box: without a print server the PDF file printer is set.
+TEST(Printer, WithoutAPrintServerStartsWithTheFilePrinter) {
+  NoPrintServer none;
+  EXPECT_TRUE(TPrinter::defaultPrinter().isEmpty());
+  TPrinter printer;
+  EXPECT_EQ(printer.current(), TPrinter::filePrinter());
+  EXPECT_EQ(printer.current().label(), "PDF on FILE:");
+  EXPECT_TRUE(printer.isFilePrinter());
+  EXPECT_EQ(printer.status(), TPrinter::ready);
+  EXPECT_NE(printer.makeDevice(), nullptr);
+  std::vector<PrinterEntry> listed = TPrinter::installedPrinters();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0], TPrinter::filePrinter());
+}
+
 TEST(Printer, StatusOfTheSetPrinter) {
   REQUIRE_PRINT_SERVER();
   struct Row {
