@@ -152,8 +152,8 @@ void TAngle::placeAngleText() {
   // m may pass 3599; it only enters sine and cosine.
   const double mid = tenthsToRadians(std::int16_t(m));
   const double t = tenthsToRadians(textAngle);
-  textPos.x = std::int16_t(std::trunc(anchor.x + roundToInt(radius * std::cos(mid)) - g * std::sin(t)));
-  textPos.y = std::int16_t(std::trunc(anchor.y - roundToInt(radius * std::sin(mid)) - g * std::cos(t)));
+  textPos.x = truncToInt16(anchor.x + roundToInt(radius * std::cos(mid)) - g * std::sin(t));
+  textPos.y = truncToInt16(anchor.y - roundToInt(radius * std::sin(mid)) - g * std::cos(t));
 }
 
 bool TAngle::inAngleSweep(std::int16_t px, std::int16_t py) const {

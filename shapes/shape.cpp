@@ -121,8 +121,7 @@ void TShape::placeText() {
   // Modes 0, 3 and 4 stand the number g away on the side that is up for the rotated text.
   auto besideLine = [&](Point m) {
     const double t = tenthsToRadians(textAngle);
-    textPos = {std::int16_t(std::trunc(m.x - g * std::sin(t))),
-               std::int16_t(std::trunc(m.y - g * std::cos(t)))};
+    textPos = {truncToInt16(m.x - g * std::sin(t)), truncToInt16(m.y - g * std::cos(t))};
   };
   switch (textPlacement) {
     case 0: besideLine(midpoint(dimStart, dimEnd)); break;

@@ -26,9 +26,15 @@ bool isWhiteSpace(char c) {
 
 }  // namespace
 
-std::int16_t roundToInt(double x) {
-  return std::int16_t(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
+std::int16_t truncToInt16(double x) {
+  if (!std::isfinite(x)) return 0;
+  const double t = std::trunc(x);
+  if (std::fabs(t) >= 2147483648.0) return 0;
+  // Unsigned to signed keeps the bits (modulo 2^16), which C++20 defines.
+  return std::int16_t(std::uint16_t(std::uint32_t(std::int32_t(t))));
 }
+
+std::int16_t roundToInt(double x) { return truncToInt16(x >= 0 ? x + 0.5 : x - 0.5); }
 
 double tenthsToRadians(std::int16_t a) { return a / tenthsPerRadian; }
 
@@ -117,7 +123,7 @@ std::int16_t snapToPixelGrid(std::int16_t coordinate) {
   const double cell = 8 * canvasScale.unitsPerPixel;
   if (cell == 0.0) return coordinate;  // no canvas measured yet
   const double quotient = coordinate / cell;
-  return std::int16_t(std::trunc(quotient * 8 * canvasScale.unitsPerPixel));
+  return truncToInt16(quotient * 8 * canvasScale.unitsPerPixel);
 }
 
 int trimTrailingSpace(char* text) {

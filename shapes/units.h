@@ -12,7 +12,11 @@ enum class MapMode : std::int16_t;
 // Tenths of a degree per radian; this decimal value, not a computed 1800/pi.
 inline constexpr double tenthsPerRadian = 572.9577951;
 
-// Half away from zero: 2.5 -> 3, -2.5 -> -3.
+// The one way a double becomes a 16-bit value, defined for every input: NaN and infinities
+// give 0; otherwise the value is truncated toward zero, one of 2^31 or more in size gives 0,
+// and any other keeps the low 16 bits of its 32-bit value (35355 -> -30181).
+std::int16_t truncToInt16(double x);
+// Half away from zero (2.5 -> 3, -2.5 -> -3), then narrowed as truncToInt16.
 std::int16_t roundToInt(double x);
 double tenthsToRadians(std::int16_t a);
 std::int16_t radiansToTenths(double x);

@@ -1,6 +1,7 @@
 // Rounding, angle and geometry helpers, the two surface mappings, pixel conversions and
 // the text helpers of the unit system.
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,41 @@ TEST(RoundToInt, RoundsHalfAwayFromZero) {
   } cases[] = {{2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.5, -1}, {0.5, 1},
                {1.4999, 1}, {-1.5, -2}, {-1.4999, -1}, {0.0, 0}, {18499.5, 18500}};
   for (const auto& c : cases) EXPECT_EQ(roundToInt(c.x), c.expected) << c.x;
+}
+
+// Outside the 16-bit range a double keeps the low 16 bits of its 32-bit value, as
+// dimensioning files with far points were always written; beyond 32 bits and for NaN or
+// infinity it gives 0.
+TEST(SixteenBitNarrowing, IsDefinedForEveryDouble) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    double x;
+    std::int16_t truncated, rounded;
+  } cases[] = {
+      {"in range", 1234.7, 1234, 1235},
+      {"negative in range", -1234.7, -1234, -1235},
+      {"largest", 32767.4, 32767, 32767},
+      {"one past the largest", 32768.2, -32768, -32768},
+      {"far angle radius", 35355.3, -30181, -30181},
+      {"rounds past the largest", 32767.5, 32767, -32768},
+      {"negative past the smallest", -32769.0, 32767, 32767},
+      {"low bits of a large value", 65536.0 * 3 + 5.9, 5, 6},
+      {"negative large value", -65536.0 * 3 - 5.9, -5, -6},
+      {"just below 2^31", 2147483647.0, -1, -1},
+      {"2^31", 2147483648.0, 0, 0},
+      {"minus 2^31", -2147483648.0, 0, 0},
+      {"rounds to 2^31", 2147483647.5, -1, 0},
+      {"far beyond", 1e300, 0, 0},
+      {"plus infinity", inf, 0, 0},
+      {"minus infinity", -inf, 0, 0},
+      {"not a number", nan, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(truncToInt16(c.x), c.truncated) << c.name;
+    EXPECT_EQ(roundToInt(c.x), c.rounded) << c.name;
+  }
 }
 
 TEST(AngleConversion, UsesTheDecimalConstant) {
