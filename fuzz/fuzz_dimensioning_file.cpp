@@ -1,0 +1,40 @@
+// Fuzzes the dimensioning-file reader: whatever it accepts must write back, read and write
+// again to the very same bytes (reading re-derives an angle's radius and angles once; a
+// second pass must change nothing).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "document/drawing.h"
+#include "shapes/metrics.h"
+
+namespace {
+
+std::string written(TDrawing& drawing, const DrawingData& data) {
+  std::ostringstream out;
+  drawing.writeDimensioningBytes(out, data, 1850);
+  return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const bool ready = [] {
+    resetShapeGlobals();
+    return true;
+  }();
+  (void)ready;
+  TDrawing& drawing = theDrawing();
+  DrawingData data;
+  std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
+  if (drawing.readDimensioningFile(in, data).status == DimensioningReadStatus::Refused) return 0;
+  const std::string first = written(drawing, data);
+  DrawingData again;
+  std::istringstream reread(first);
+  if (drawing.readDimensioningFile(reread, again).status != DimensioningReadStatus::Ok) std::abort();
+  if (written(drawing, again) != first) std::abort();
+  drawing.clear();
+  return 0;
+}
