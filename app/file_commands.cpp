@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +62,10 @@ void FileCommands::openDrawing() {
       window_, {QStringLiteral("Odpri risbo"), QStringLiteral("Risbe (*.vor)"),
                 QStringLiteral("vor"), names_.fileName});
   if (chosen.isEmpty()) return;
+  readDrawingFrom(chosen);
+}
+
+void FileCommands::readDrawingFrom(const QString& chosen) {
   names_.fileName = chosen;
   names_.drawingFileTitle = fileTitleOf(chosen);
 
@@ -83,6 +88,10 @@ void FileCommands::openDimensioning() {
       window_, {QStringLiteral("Odpri zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
                 QStringLiteral("zel"), QString()});
   if (chosen.isEmpty()) return;
+  readDimensioningFrom(chosen);
+}
+
+void FileCommands::readDimensioningFrom(const QString& chosen) {
   names_.fileName = chosen;
   names_.dimFileTitle = fileTitleOf(chosen);
 
@@ -100,6 +109,17 @@ void FileCommands::openDimensioning() {
     showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
   }
   window_->setWindowTitle(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
+}
+
+void FileCommands::openFile(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  std::ifstream in(toPath(full), std::ios::binary);
+  char start[dimensioningMagicLength] = {};
+  in.read(start, sizeof start);
+  if (isDimensioningHeader(std::string_view(start, std::size_t(in.gcount()))))
+    readDimensioningFrom(full);
+  else
+    readDrawingFrom(full);
 }
 
 void FileCommands::saveDimensioning() {

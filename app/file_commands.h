@@ -24,9 +24,15 @@ class FileCommands {
   void openDrawing();
   void openDimensioning();
   void saveDimensioning();
+  // The file named on the command line: a dimensioning file (known by its identification)
+  // as "&Odpri zelbanje" opens it, any other file as "Odpri risbo" does.
+  void openFile(const QString& path);
 
  private:
   void showFileError();
+  // What the open commands do once the chooser gave a path.
+  void readDrawingFrom(const QString& chosen);
+  void readDimensioningFrom(const QString& chosen);
 
   QWidget* window_;
   TDrawing& drawing_;

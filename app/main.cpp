@@ -1,4 +1,6 @@
-// The desktop program's entry: the "/p:" option, the application object and its run.
+// The desktop program's entry: the "/p:" option, the file named on the command line, the
+// application object and its run.
+#include "app/command_line_file.h"
 #include "app/sorvelin_app.h"
 #include "app/text_gap_option.h"
 
@@ -6,5 +8,7 @@ int main(int argc, char** argv) {
   // Read before Qt takes its own arguments out of argv.
   applyTextGapOption(joinCommandLine(argc, argv));
   TSorvelinApp app(argc, argv);
+  // Qt has taken its own options out by now.
+  app.setFileToOpen(fileNamedOnCommandLine(QCoreApplication::arguments().mid(1)));
   return app.run();
 }

@@ -142,6 +142,7 @@ void TSorvelinWin::setCaptionToDrawingTitle() {
 void TSorvelinWin::openDrawing() { fileCommands_.openDrawing(); }
 void TSorvelinWin::openDimensioning() { fileCommands_.openDimensioning(); }
 void TSorvelinWin::saveDimensioning() { fileCommands_.saveDimensioning(); }
+void TSorvelinWin::openNamedFile(const QString& path) { fileCommands_.openFile(path); }
 
 void TSorvelinWin::printDrawing() {
   printCommands_->printDrawing(drawing_, data, files.drawingFileTitle.toStdString());

@@ -46,6 +46,8 @@ class TSorvelinWin : public QMainWindow {
   void choosePrinter();
   void showAbout();
   void editDrawingData();
+  // Opens the file named on the command line, by its contents (FileCommands::openFile).
+  void openNamedFile(const QString& path);
 
   TTool* currentTool = nullptr;  // the selected tool; written by the palette
   DrawingData data;              // the drawing data of the title block

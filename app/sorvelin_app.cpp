@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/main_window.h"
@@ -44,6 +45,8 @@ void TSorvelinApp::initMainWindow() {
   // and without a window manager showMaximized alone would leave a small window.
   if (QScreen* screen = primaryScreen()) window_->setGeometry(screen->availableGeometry());
   window_->showMaximized();
+  if (!fileToOpen_.isEmpty())
+    QTimer::singleShot(0, window_.get(), [this] { window_->openNamedFile(fileToOpen_); });
 }
 
 int TSorvelinApp::run() {

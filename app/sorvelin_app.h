@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <memory>
 
 class TSorvelinWin;
@@ -16,7 +17,11 @@ class TSorvelinApp : public QApplication {
   // Makes and shows the main window, then runs the event loop; the loop's status.
   int run();
   void initMainWindow();
+  // A file to open as soon as the event loop runs, once the window is shown and its first
+  // layout has fixed the canvas scale; empty for none.
+  void setFileToOpen(const QString& path) { fileToOpen_ = path; }
 
  private:
   std::unique_ptr<TSorvelinWin> window_;
+  QString fileToOpen_;
 };

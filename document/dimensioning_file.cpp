@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char magic[] = "VORDAL@KJ-VER1.05";
-constexpr int magicLength = 17;
+constexpr int magicLength = dimensioningMagicLength;
 constexpr int headerSize = 24;
 // The first reserved header byte holds '5' for an A5 sheet; it stays 0 for A4, so an A4
 // file has the same bytes as a file that does not know the sheet size.
@@ -60,6 +60,10 @@ void decodeDrawingData(const unsigned char* bytes, DrawingData& data) {
 }
 
 }  // namespace
+
+bool isDimensioningHeader(std::string_view bytes) {
+  return bytes.substr(0, magicLength) == std::string_view(magic, magicLength);
+}
 
 void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data,
                                       std::int16_t canvasWidth) const {

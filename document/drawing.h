@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "document/drawing_data.h"
@@ -38,6 +39,11 @@ struct DimensioningReadResult {
   int recordsRead = 0;      // shapes now in the table
   int recordsExpected = 0;  // the count the file announced
 };
+
+// The identification a dimensioning file starts with: "VORDAL@KJ-VER1.05".
+inline constexpr int dimensioningMagicLength = 17;
+// True when bytes (the start of a file) hold the whole identification.
+bool isDimensioningHeader(std::string_view bytes);
 
 // The dotted pen of a Hand or Angle drag, made when the drag starts.
 extern Pen dragPen;

@@ -10,8 +10,8 @@ packages=(
   fonts-osifont fonts-liberation2 fontconfig
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth
-    clang libclang-rt-14-dev ccache)
+  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils
+    shared-mime-info clang libclang-rt-14-dev ccache)
 fi
 
 missing=()

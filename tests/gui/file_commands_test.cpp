@@ -52,6 +52,8 @@ class FileCommandsTest : public QObject {
   void damagedFileLoadsWhatWasReadableAndSaysSo();
   void failedSaveKeepsThePreviousFile_data();
   void failedSaveKeepsThePreviousFile();
+  void namedFileOpensByItsContents();
+  void namedFileThatCannotBeOpenedKeepsTheDrawing();
   void realDialogLooksForATypedNameWithTheExtension();
   void realSaveDialogAsksBeforeOverwriting();
   void realSaveDialogStartsWhereTheDrawingWasOpened();
@@ -239,6 +241,47 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
   QCOMPARE(boxes_->shown[0].text,
            QStringLiteral("Datoteka je poškodovana ali nepopolna: prebranih je bilo 5 od 18 elementov."));
   QCOMPARE(int(theDrawing().count), 5);
+}
+
+// The file named on the command line needs no chooser: a dimensioning file is known by its
+// identification whatever its name, anything else is read as a drawing file.
+void FileCommandsTest::namedFileOpensByItsContents() {
+  openSample();
+  std::strcpy(window_->data.drawingTitle, "Ime v glavi");
+  window_->data.sheetSize = '5';
+  chooser_->answers << dir_->filePath("shranjena.zel");
+  window_->action(cmSaveDimensioning)->trigger();
+  QVERIFY(QFile::rename(dir_->filePath("shranjena.zel"), dir_->filePath("shranjena.vor")));
+  const int asked = int(chooser_->asked.size());
+  window_->data = DrawingData{};
+  theDrawing().clear();
+
+  const QString previousFolder = QDir::currentPath();
+  QDir::setCurrent(dir_->path());
+  window_->openNamedFile(QStringLiteral("shranjena.vor"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Ime v glavi"));
+  QCOMPARE(window_->data.sheetSize, '5');
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(window_->files.dimFileTitle, QStringLiteral("shranjena.vor"));
+  QCOMPARE(window_->files.fileName, dir_->filePath("shranjena.vor"));
+
+  window_->openNamedFile(QStringLiteral("vaja1.vor"));
+  QDir::setCurrent(previousFolder);
+  QCOMPARE(window_->windowTitle(), dir_->filePath("vaja1.vor"));  // the full path
+  QCOMPARE(window_->files.drawingFileTitle, QStringLiteral("vaja1.vor"));
+  QCOMPARE(window_->files.dimFileTitle, QString());
+  QCOMPARE(window_->data.drawingTitle[0], '\0');
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(chooser_->asked.size()), asked);
+  QVERIFY(boxes_->shown.empty());
+}
+
+void FileCommandsTest::namedFileThatCannotBeOpenedKeepsTheDrawing() {
+  openSample();
+  window_->openNamedFile(dir_->filePath("ni.vor"));
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Napaka pri odpiranju datoteke !"));
+  QCOMPARE(int(theDrawing().count), sampleRecords);
 }
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile_data() {

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Installs the built programs into a temporary prefix, or packs them as a Debian package,
+# and checks what lands where.
+#
+#   install_test.sh CASE BUILD_DIR
+set -uo pipefail
+
+case_name=$1
+build=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-install-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A tool the check needs: missing it skips the test, except in CI where it must be there.
+need() {
+  command -v "$1" >/dev/null && return 0
+  if [[ "${CI:-}" == true ]]; then
+    echo "FAIL: $1 is not installed (scripts/deps.sh --tests installs it)" >&2
+    exit 1
+  fi
+  echo "$1 is not installed: skipped"
+  exit 77
+}
+
+entry_types() { sed -n 's/^MimeType=//p' "$1" | tr ';' '\n' | sed '/^$/d'; }
+
+case $case_name in
+  installed_files)
+    need desktop-file-validate
+    need update-mime-database
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
+    for program in zelbanje zelbanje-export; do
+      [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
+    done
+    env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help >"$work/help" 2>&1 ||
+      fail "the installed zelbanje-export does not run: $(cat "$work/help")"
+
+    entry=$prefix/share/applications/zelbanje.desktop
+    [[ -f $entry ]] || fail "no desktop entry"
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refused the entry: $report"
+    [[ -z $report ]] || fail "desktop-file-validate had remarks: $report"
+    grep -qx 'Exec=zelbanje %f' "$entry" || fail "the entry does not hand over the file: $(grep ^Exec "$entry")"
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [[ -f $prefix/share/icons/hicolor/32x32/apps/$icon.png ]] ||
+      fail "no icon $icon.png in the hicolor theme"
+
+    packages=$prefix/share/mime/packages
+    [[ -f $packages/zelbanje.xml ]] || fail "no shared MIME file"
+    update-mime-database "$prefix/share/mime" >"$work/log" 2>&1 ||
+      fail "update-mime-database refused the MIME file: $(cat "$work/log")"
+    globs=$prefix/share/mime/globs2
+    declare -A wanted=([vor]=application/x-zelbanje-drawing [zel]=application/x-zelbanje-dimensioning
+                       [dxf]=image/vnd.dxf)
+    for extension in "${!wanted[@]}"; do
+      type=${wanted[$extension]}
+      entry_types "$entry" | grep -qx "$type" || fail "MimeType= lacks $type (.$extension)"
+      # DXF is Debian's own type; the other two come with the program.
+      if [[ $extension == dxf ]]; then
+        grep -q "type=\"$type\"" /usr/share/mime/packages/freedesktop.org.xml 2>/dev/null ||
+          fail "$type is not a known type"
+      else
+        grep -q ":$type:\*\.$extension$" "$globs" || fail ".$extension is not $type in $(cat "$globs")"
+      fi
+    done
+    grep -q 'VORDAL@KJ-VER1.05' "$prefix/share/mime/magic" ||
+      fail "a dimensioning file is not recognised by its identification"
+    ;;
+  debian_package)
+    need dpkg-deb
+    need dpkg-shlibdeps
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/log" 2>&1 ||
+      fail "cpack failed: $(cat "$work/log")"
+    debs=("$work"/zelbanje_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "not one package: ${debs[*]}"
+    deb=${debs[0]}
+    info=$(dpkg-deb -I "$deb") || fail "dpkg-deb cannot read $deb"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for package in fonts-osifont fonts-liberation2 libqt6widgets6 libqt6printsupport6 libcups2; do
+      grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+    done
+    [[ $(dpkg-deb -f "$deb" Recommends) == qt6-translations-l10n ]] ||
+      fail "Recommends is not qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
+    [[ $(dpkg-deb -f "$deb" Package) == zelbanje ]] || fail "the package is not named zelbanje: $info"
+    contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+    for path in ./usr/bin/zelbanje ./usr/bin/zelbanje-export ./usr/share/applications/zelbanje.desktop \
+                ./usr/share/mime/packages/zelbanje.xml ./usr/share/icons/hicolor/32x32/apps/zelbanje.png; do
+      grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
+    done
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+
+[[ $failures -eq 0 ]] || exit 1
+echo "ok"
