@@ -109,6 +109,8 @@ class TDrawing {
   // Rendering pass: the caller has set the mapping.
   int drawAll(DrawingSurface& dc, int withDimensions);
   std::int16_t drawSlot(int i, DrawingSurface& dc, int withDimensions);
+  // Slot i's dimension alone (lines, terminators, number) in the dimension pen.
+  std::int16_t drawDimension(int i, DrawingSurface& dc);
 
   // The printed sheet: the drawing, the frame and the title block on a surface that has the
   // printer mapping. Returns the result of the last text output (non-zero on success).

@@ -41,7 +41,13 @@ std::int16_t TDrawing::drawSlot(int i, DrawingSurface& dc, int withDimensions) {
   }
   const int figure = shape.draw(dc);
   if (!withDimensions) return std::int16_t(figure);
+  return drawDimension(i, dc);
+}
 
+std::int16_t TDrawing::drawDimension(int i, DrawingSurface& dc) {
+  if (i < 0 || i >= count || !slots[i].shape) return 1;
+  const ShapeKind kind = slots[i].kind;
+  TShape& shape = *slots[i].shape;
   dc.selectPen(dimPen);
   if (kind == ShapeKind::Line)
     static_cast<TLine&>(shape).drawLinearDim(dc);

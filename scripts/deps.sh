@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
   fonts-osifont fonts-liberation2 fontconfig
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils
-    shared-mime-info clang libclang-rt-14-dev ccache)
+    shared-mime-info clang libclang-rt-14-dev ccache python3-ezdxf librecad)
 fi
 
 missing=()

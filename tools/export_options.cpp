@@ -18,13 +18,15 @@ const char* const exportUsage =
     "           .png  the canvas view as an image\n"
     "           .svg  the canvas view as a vector picture\n"
     "           .pdf  the printed sheet (as with --sheet)\n"
+    "           .dxf  the drawing with its dimensions for CAD programs; with --sheet\n"
+    "                 also the frame and the title block (layer \"Okvir\")\n"
     "\n"
     "Options:\n"
     "  --width PIXELS   canvas width in pixels (default 1850); the canvas image is\n"
     "                   PIXELS wide and 1.35 times as high, and a .zel stores it\n"
     "  --no-dimensions  draw the figures only\n"
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
-    "                   or .png instead of the canvas view\n"
+    "                   or .png instead of the canvas view; add them to a .dxf\n"
     "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"
     "                   them a .zel input keeps the size it stores, a .vor input is A4\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
@@ -65,10 +67,11 @@ std::string classifyOutput(ExportOptions& o) {
   else if (ext == ".png") o.outputKind = OutputKind::Png;
   else if (ext == ".svg") o.outputKind = OutputKind::Svg;
   else if (ext == ".pdf") o.outputKind = OutputKind::Pdf;
-  else return "OUTPUT must be a .zel, .png, .svg or .pdf file: " + o.output;
+  else if (ext == ".dxf") o.outputKind = OutputKind::Dxf;
+  else return "OUTPUT must be a .zel, .png, .svg, .pdf or .dxf file: " + o.output;
   if (o.outputKind == OutputKind::Pdf) o.sheet = true;
   if (o.sheet && o.outputKind == OutputKind::Dimensioning)
-    return "--sheet renders to .pdf, .svg or .png, not to a .zel file";
+    return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
   return {};
 }
 

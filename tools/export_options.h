@@ -5,7 +5,7 @@
 #include <vector>
 
 enum class InputKind { Drawing, Dimensioning };
-enum class OutputKind { Dimensioning, Png, Svg, Pdf, Printer };
+enum class OutputKind { Dimensioning, Png, Svg, Pdf, Dxf, Printer };
 
 struct ExportOptions {
   std::string input;

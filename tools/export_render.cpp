@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "document/drawing.h"
+#include "document/dxf_writer.h"
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
 #include "shapes/units.h"
@@ -184,6 +185,12 @@ std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const D
   return "cannot write " + o.output + ": " + failed.message();
 }
 
+std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, o.sheet ? &data : nullptr);
+  if (ec) return "cannot write " + o.output + ": " + ec.message();
+  return {};
+}
+
 // The sheet on the printer's own paper (A4), as the desktop program prints it.
 // The sheet is written to a PDF of its own first and handed to the queue only when it is
 // complete, so a sheet that fails to draw never becomes a job.
@@ -247,6 +254,8 @@ std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const Drawing
       return printToQueue(o, drawing, data);
     case OutputKind::Pdf:
       return writeSheetPdf(o, drawing, data);
+    case OutputKind::Dxf:
+      return writeDxf(o, drawing, data);
     case OutputKind::Png:
     case OutputKind::Svg:
       break;

@@ -1,0 +1,21 @@
+// Writing the drawing as a DXF drawing (R2000, millimetres): the figures on layers by kind,
+// every dimension as a DIMENSION entity with a block that draws it as the canvas does,
+// and on request the printed sheet's frame and title block.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "document/drawing_data.h"
+
+class TDrawing;
+
+// The whole file's text. With sheet, also the frame and the title block filled from it,
+// on layer "Okvir".
+std::string dxfDrawingText(TDrawing& drawing, const DrawingData* sheet = nullptr);
+
+// Writes the file through a temporary file in the target's folder: the target changes only
+// when every byte is written. The error says why it failed.
+[[nodiscard]] std::error_code writeDxfFile(const std::filesystem::path& path, TDrawing& drawing,
+                                           const DrawingData* sheet = nullptr);
