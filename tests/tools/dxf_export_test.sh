@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The DXF output of zelbanje-export as other programs see it: a DXF library's recover and
+# audit find nothing to mend, a CAD program converts it to a PDF page, and a failed write
+# leaves the old file as it was.
+#
+#   dxf_export_test.sh CASE EXPORT SOURCE_DIR
+set -uo pipefail
+
+case_name=$1
+export_bin=$2
+source_dir=$3
+dimensioned=$source_dir/tests/data/vaja1_dimensioned.zel
+vaja=$source_dir/examples/vaja1.vor
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-dxf-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+export_dxf() {
+  env -u DISPLAY "$export_bin" "$@" >stdout 2>stderr || fail "zelbanje-export $* exited with $?: $(cat stderr)"
+}
+
+# The system's interpreter: the library is a Debian package, not in a private environment.
+python=/usr/bin/python3
+
+case $case_name in
+  audit_finds_nothing)
+    "$python" -c 'import ezdxf' 2>/dev/null || { echo "SKIP: python3-ezdxf is not installed"; exit 77; }
+    export_dxf "$dimensioned" drawing.dxf
+    export_dxf "$dimensioned" sheet.dxf --sheet
+    export_dxf "$vaja" figures.dxf
+    for f in drawing.dxf sheet.dxf figures.dxf; do
+      "$python" - "$f" >report 2>&1 <<'PY' || fail "$f: $(cat report)"
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
+audit = doc.audit()
+problems += [e.message for e in audit.errors] + [f.message for f in audit.fixes]
+if problems:
+    sys.exit("\n".join(problems))
+msp = doc.modelspace()
+dims = msp.query("DIMENSION")
+if sys.argv[1] != "figures.dxf" and len(dims) == 0:
+    sys.exit("no dimensions")
+for dim in dims:
+    block = dim.get_geometry_block()
+    if block is None or len(block) == 0:
+        sys.exit(f"dimension {dim.dxf.handle} has no drawn block")
+PY
+    done
+    ;;
+  cad_program_converts)
+    command -v librecad >/dev/null || { echo "SKIP: librecad is not installed"; exit 77; }
+    export_dxf "$dimensioned" drawing.dxf --sheet
+    QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -p 210x297 -s 1 -f 0,0,0,0 \
+      -o drawing.pdf drawing.dxf >convert.log 2>&1 || fail "librecad dxf2pdf failed: $(cat convert.log)"
+    [[ -s drawing.pdf ]] && head -c 5 drawing.pdf | grep -q '%PDF-' || fail "no PDF was made"
+    # The CAD program strokes its texts, so the page is checked for ink, not for words.
+    if command -v pdftoppm >/dev/null; then
+      pdftoppm -r 30 -gray drawing.pdf page
+      dark=$("$python" -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+header = data.split(b"\n", 3)
+width, height = map(int, header[1].split())
+pixels = data[-width * height:]
+print(sum(1 for p in pixels if p < 128))' page-1.pgm)
+      [[ $dark -gt 1000 ]] || fail "the PDF page is nearly empty ($dark dark pixels)"
+    fi
+    ;;
+  failed_write_keeps_old_file)
+    # A folder the file cannot replace (as root, permissions would not stop the write).
+    mkdir -p folder/drawing.dxf
+    echo "old" >folder/drawing.dxf/kept
+    env -u DISPLAY "$export_bin" "$dimensioned" folder/drawing.dxf >stdout 2>stderr
+    status=$?
+    [[ $status -eq 1 ]] || fail "exit status $status, not 1"
+    grep -q 'cannot write folder/drawing.dxf: ' stderr || fail "no reason given: $(cat stderr)"
+    [[ $(cat folder/drawing.dxf/kept) == old ]] || fail "the folder's file changed"
+    [[ $(ls -A folder | wc -l) -eq 1 ]] || fail "a temporary file was left: $(ls -A folder)"
+    # A folder that does not exist.
+    env -u DISPLAY "$export_bin" "$dimensioned" missing/drawing.dxf >stdout 2>stderr
+    [[ $? -eq 1 ]] || fail "a missing folder did not fail"
+    grep -q 'No such file or directory' stderr || fail "no reason given: $(cat stderr)"
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+
+[[ $failures -eq 0 ]]
