@@ -68,7 +68,7 @@ std::string classifyOutput(ExportOptions& o) {
   else if (ext == ".svg") o.outputKind = OutputKind::Svg;
   else if (ext == ".pdf") o.outputKind = OutputKind::Pdf;
   else if (ext == ".dxf") o.outputKind = OutputKind::Dxf;
-  else return "OUTPUT must be a .zel, .png, .svg, .pdf or .dxf file: " + o.output;
+  else return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
   if (o.outputKind == OutputKind::Pdf) o.sheet = true;
   if (o.sheet && o.outputKind == OutputKind::Dimensioning)
     return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
