@@ -284,3 +284,14 @@ std::unique_ptr<TShape> decodeRecord(const DimensioningRecord& record) {
   restoreAnnotation(record, *shape);
   return shape;
 }
+
+std::unique_ptr<TShape> decodeRecordAsStored(const DimensioningRecord& record) {
+  std::unique_ptr<TShape> shape = decodeRecord(record);
+  if (shape && ShapeKind(recordKind(record)) == ShapeKind::Angle) {
+    auto& angle = static_cast<TAngle&>(*shape);
+    angle.radius = get(record, radiusAt);
+    angle.startAngle = get(record, startAngleAt);
+    angle.endAngle = get(record, endAngleAt);
+  }
+  return shape;
+}

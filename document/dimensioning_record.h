@@ -27,3 +27,7 @@ std::int16_t recordKind(const DimensioningRecord& record);
 // Constructs the shape of a known kind (advancing the table count) and restores its fields
 // and annotation; no layout runs.
 std::unique_ptr<TShape> decodeRecord(const DimensioningRecord& record);
+// The same, but every field the record holds is taken as stored, also those decodeRecord
+// derives again (an angle's radius and its two angles): encoding the result gives the
+// record back byte for byte.
+std::unique_ptr<TShape> decodeRecordAsStored(const DimensioningRecord& record);
