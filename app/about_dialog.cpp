@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/slovenian_texts.h"
+
 std::uint64_t memAvailableBytes(std::string_view meminfo) {
   constexpr std::string_view key = "MemAvailable:";
   std::size_t at = 0;
@@ -55,6 +57,7 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->setCenterButtons(true);
+  setSlovenianButtonTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);

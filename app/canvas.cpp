@@ -80,7 +80,10 @@ void TCanvas::beginDrag() {
   grabMouse();
 }
 
-void TCanvas::releaseCapture() { releaseMouse(); }
+void TCanvas::releaseCapture() {
+  releaseMouse();
+  dragActive_ = 0;  // a drag given up before its release gets no more moves either
+}
 
 std::int16_t TCanvas::askChoice(const char* resourceName, Point clickPixels) {
   TChoiceDialog dialog(window(), resourceName, this, clickPixels.x, clickPixels.y);
@@ -147,6 +150,7 @@ void TCanvas::mousePressEvent(QMouseEvent* event) {
   else if (event->button() == Qt::RightButton)
     tool->rightDown(toUnits(event));
   if (dragActive_) update();  // the grabbed dimension drawn on the held drag surface
+  Q_EMIT toolHandled(tool, event->button());
 }
 
 void TCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -158,7 +162,9 @@ void TCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void TCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragActive_ == 0) return;
-  if (currentTool()) currentTool()->leftUp();
+  TTool* tool = currentTool();
+  if (tool) tool->leftUp();
   dragActive_ = 0;
   requestRepaint();
+  if (tool) Q_EMIT toolHandled(tool, Qt::LeftButton);
 }

@@ -41,6 +41,11 @@ class TCanvas : public QFrame, public CanvasServices, public ToolContext {
   // Sets the cursor of the selected tool.
   void updateCursor();
 
+ Q_SIGNALS:
+  // The tool has handled a press, or the release that ends its drag: a gesture may have
+  // changed the drawing.
+  void toolHandled(TTool* tool, Qt::MouseButton button);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -18,6 +18,7 @@
 #include "app/cp1250_validator.h"
 #include "app/file_commands.h"
 #include "app/message_box.h"
+#include "app/slovenian_texts.h"
 #include "document/date.h"
 #include "document/drawing_data.h"
 #include "platform/cp1250.h"
@@ -88,6 +89,7 @@ void TDrawingDataDialog::createControls() {
   formatLayout->addStretch();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  setSlovenianButtonTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/slovenian_texts.h"
+
 namespace {
 
 FileChooser* installedChooser = nullptr;
@@ -20,6 +22,7 @@ QString runDialog(QWidget* owner, const FileRequest& request, QFileDialog::Accep
   QFileDialog dialog(owner, request.title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
+  setSlovenianLabels(dialog);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(request.filter);

@@ -40,6 +40,13 @@ QString damagedFileText(const DimensioningReadResult& result) {
 
 QString fileTitleOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
+QString proposedSaveName(const FileNames& names) {
+  if (!names.dimFileTitle.isEmpty() || names.drawingFileTitle.isEmpty()) return names.dimFileTitle;
+  const QString& title = names.drawingFileTitle;
+  const qsizetype stop = title.lastIndexOf(u'.');
+  return (stop > 0 ? title.left(stop) : title) + QStringLiteral(".zel");
+}
+
 QString withDimensioningSuffix(const QString& path) {
   return fileTitleOf(path).contains(u'.') ? path : path + QStringLiteral(".zel");
 }
@@ -57,15 +64,15 @@ void FileCommands::showFileError() {
               QStringLiteral("Napaka pri odpiranju datoteke !"));
 }
 
-void FileCommands::openDrawing() {
+bool FileCommands::openDrawing() {
   const QString chosen = fileChooser().chooseOpen(
       window_, {QStringLiteral("Odpri risbo"), QStringLiteral("Risbe (*.vor)"),
                 QStringLiteral("vor"), names_.fileName});
-  if (chosen.isEmpty()) return;
-  readDrawingFrom(chosen);
+  if (chosen.isEmpty()) return false;
+  return openDrawingAt(chosen);
 }
 
-void FileCommands::readDrawingFrom(const QString& chosen) {
+bool FileCommands::openDrawingAt(const QString& chosen) {
   names_.fileName = chosen;
   names_.drawingFileTitle = fileTitleOf(chosen);
 
@@ -73,32 +80,33 @@ void FileCommands::readDrawingFrom(const QString& chosen) {
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
     showFileError();
-    return;
+    return false;
   }
   names_.dimFileTitle.clear();
   data_.drawingTitle[0] = '\0';
   drawing_.readDrawingFile(in);
   window_->setWindowTitle(names_.fileName);
+  return true;
 }
 
-void FileCommands::openDimensioning() {
+bool FileCommands::openDimensioning() {
   names_.fileName.clear();
   names_.dimFileTitle.clear();
   const QString chosen = fileChooser().chooseOpen(
       window_, {QStringLiteral("Odpri zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
                 QStringLiteral("zel"), QString()});
-  if (chosen.isEmpty()) return;
-  readDimensioningFrom(chosen);
+  if (chosen.isEmpty()) return false;
+  return openDimensioningAt(chosen);
 }
 
-void FileCommands::readDimensioningFrom(const QString& chosen) {
+bool FileCommands::openDimensioningAt(const QString& chosen) {
   names_.fileName = chosen;
   names_.dimFileTitle = fileTitleOf(chosen);
 
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
     showFileError();
-    return;
+    return false;
   }
   const DimensioningReadResult result = drawing_.readDimensioningFile(in, data_);
   if (result.status == DimensioningReadStatus::Refused) {
@@ -109,32 +117,33 @@ void FileCommands::readDimensioningFrom(const QString& chosen) {
     showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
   }
   window_->setWindowTitle(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
+  return result.status != DimensioningReadStatus::Refused;
 }
 
-void FileCommands::openFile(const QString& path) {
+FileCommands::Opened FileCommands::openFile(const QString& path) {
   const QString full = QFileInfo(path).absoluteFilePath();
   std::ifstream in(toPath(full), std::ios::binary);
   char start[dimensioningMagicLength] = {};
   in.read(start, sizeof start);
   if (isDimensioningHeader(std::string_view(start, std::size_t(in.gcount()))))
-    readDimensioningFrom(full);
-  else
-    readDrawingFrom(full);
+    return openDimensioningAt(full) ? Opened::asDimensioning : Opened::nothing;
+  return openDrawingAt(full) ? Opened::asDrawing : Opened::nothing;
 }
 
-void FileCommands::saveDimensioning() {
+bool FileCommands::saveDimensioning() {
   const QString chosen = fileChooser().chooseSave(
       window_, {QStringLiteral("Shrani zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
-                QStringLiteral("zel"), names_.dimFileTitle});
-  if (chosen.isEmpty()) return;
+                QStringLiteral("zel"), proposedSaveName(names_)});
+  if (chosen.isEmpty()) return false;
   const QString target = withDimensioningSuffix(chosen);
   if (const std::error_code failed =
           drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
     showFailure(window_, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"), warningCaption,
                 failed);
-    return;
+    return false;
   }
   names_.fileName = target;
   names_.dimFileTitle = fileTitleOf(target);
+  return true;
 }

@@ -21,18 +21,21 @@ class FileCommands {
   // window owns the choosers and message boxes and gets the caption.
   FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data, FileNames& names);
 
-  void openDrawing();
-  void openDimensioning();
-  void saveDimensioning();
-  // The file named on the command line: a dimensioning file (known by its identification)
-  // as "&Odpri zelbanje" opens it, any other file as "Odpri risbo" does.
-  void openFile(const QString& path);
+  // Each true when the drawing now holds the file's contents, or the file was written.
+  bool openDrawing();
+  bool openDimensioning();
+  bool saveDimensioning();
+  enum class Opened { nothing, asDrawing, asDimensioning };
+  // A file already named (on the command line, in the recent files): a dimensioning file
+  // (known by its identification) as "&Odpri zelbanje" opens it, any other file as
+  // "Odpri risbo" does.
+  Opened openFile(const QString& path);
 
  private:
   void showFileError();
-  // What the open commands do once the chooser gave a path.
-  void readDrawingFrom(const QString& chosen);
-  void readDimensioningFrom(const QString& chosen);
+  // What the open commands do once the chooser gave a path; true as the commands.
+  bool openDrawingAt(const QString& path);
+  bool openDimensioningAt(const QString& path);
 
   QWidget* window_;
   TDrawing& drawing_;
@@ -42,6 +45,9 @@ class FileCommands {
 
 // The ".zel" rule of saving: appended when the name after the last "/" has no full stop.
 QString withDimensioningSuffix(const QString& path);
+// The name the save dialog proposes: the dimensioning file's title, else the drawing file's
+// title with ".zel" in place of its extension, else nothing.
+QString proposedSaveName(const FileNames& names);
 // The name part of a path: the text after its last "/".
 QString fileTitleOf(const QString& path);
 // A fixed-width code-page 1250 field as a QString (stops at the first zero or the width).

@@ -6,19 +6,27 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QStatusBar>
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
 #include "app/drawing_data_dialog.h"
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
+#include "app/recent_files.h"
 #include "app/resource_names.h"
+#include "app/step_names.h"
+#include "app/tool_hints.h"
 #include "app/tool_palette.h"
 #include "app/tools.h"
+#include "app/undo_history.h"
 #include "document/date.h"
+#include "document/drawing_snapshot.h"
 #include "shapes/metrics.h"
 
 TSorvelinWin* mainWindow = nullptr;
@@ -28,12 +36,24 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   setWindowTitle(QStringLiteral("Zelbanje"));
   const QString icon = resourcePath(QStringLiteral("icons"), QStringLiteral("_SorvelinIcon"));
   if (!icon.isEmpty()) setWindowIcon(QIcon(icon));
-  createMenus();
   createClientArea();
   createPalette();
+  createMenus();
   data.drawingDate = todaysDate();
   printCommands_ = std::make_unique<PrintCommands>(this);
+  createHistory();
   mainWindow = this;
+}
+
+void TSorvelinWin::createHistory() {
+  history_ = std::make_unique<UndoHistory>([this] { return documentState(); },
+                                           [this](const DocumentState& s) { restoreDocument(s); });
+  connect(history_.get(), &UndoHistory::changed, this, [this] {
+    showCaption();
+    updateEditActions();
+  });
+  connect(canvas_.get(), &TCanvas::toolHandled, this, &TSorvelinWin::recordGesture);
+  updateEditActions();
 }
 
 TSorvelinWin::~TSorvelinWin() {
@@ -53,7 +73,12 @@ void TSorvelinWin::createClientArea() {
 void TSorvelinWin::createPalette() {
   palette_ = std::make_unique<TToolPalette>(client_, &currentTool, makeTools(*canvas_));
   connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::updateCursor);
+  connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::updateToolHint);
   canvas_->updateCursor();
+  hintLabel_ = new QLabel(this);
+  hintLabel_->setObjectName(QStringLiteral("toolHint"));
+  statusBar()->addWidget(hintLabel_, 1);
+  updateToolHint();
 }
 
 void TSorvelinWin::createMenus() {
@@ -61,6 +86,7 @@ void TSorvelinWin::createMenus() {
     int id;  // 0: separator
     const char* text;
     void (TSorvelinWin::*handler)();
+    QList<QKeySequence> keys;
   };
   const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
     for (const Item& item : items) {
@@ -70,22 +96,57 @@ void TSorvelinWin::createMenus() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(item.text));
       action->setData(item.id);
+      action->setShortcuts(item.keys);
       connect(action, &QAction::triggered, this, item.handler);
     }
   };
-  addItems(menuBar()->addMenu(QStringLiteral("&Risba")),
-           {{cmOpenDrawing, "Odpri &risbo", &TSorvelinWin::openDrawing},
-            {cmOpenDimensioning, "&Odpri zelbanje", &TSorvelinWin::openDimensioning},
-            {cmSaveDimensioning, "&Shrani zelbanje", &TSorvelinWin::saveDimensioning},
-            {0, nullptr, nullptr},
-            {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing},
-            {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter},
-            {0, nullptr, nullptr},
-            {cmQuit, "&Konec", &TSorvelinWin::closeCommand}});
+  QMenu* drawingMenu = menuBar()->addMenu(QStringLiteral("&Risba"));
+  addItems(drawingMenu,
+           {{cmOpenDrawing, "Odpri &risbo", &TSorvelinWin::openDrawing, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+            {cmOpenDimensioning, "&Odpri zelbanje", &TSorvelinWin::openDimensioning,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+            {cmSaveDimensioning, "&Shrani zelbanje", &TSorvelinWin::saveCommand,
+             {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+            {0, nullptr, nullptr, {}},
+            {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+            {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter, {}},
+            {0, nullptr, nullptr, {}}});
+  recentMenu_ = drawingMenu->addMenu(QStringLiteral("&Nedavne datoteke"));
+  fillRecentMenu();
+  addItems(drawingMenu, {{0, nullptr, nullptr, {}},
+                         {cmQuit, "&Konec", &TSorvelinWin::closeCommand,
+                          {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
+  createEditMenu();
   addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
-           {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData},
-            {0, nullptr, nullptr},
-            {cmAbout, "&O programu ..", &TSorvelinWin::showAbout}});
+           {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData, {}},
+            {0, nullptr, nullptr, {}},
+            {cmAbout, "&O programu ..", &TSorvelinWin::showAbout, {QKeySequence(Qt::Key_F1)}}});
+}
+
+void TSorvelinWin::createEditMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Urejanje"));
+  undoAction_ = menu->addAction(QString());
+  undoAction_->setData(int(cmUndo));
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undoAction_, &QAction::triggered, this, &TSorvelinWin::undo);
+  redoAction_ = menu->addAction(QString());
+  redoAction_->setData(int(cmRedo));
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(redoAction_, &QAction::triggered, this, &TSorvelinWin::redo);
+}
+
+void TSorvelinWin::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList paths = RecentFiles::list();
+  for (int i = 0; i < paths.size(); ++i) {
+    QString shown = paths[i];
+    shown.replace(u'&', QStringLiteral("&&"));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    const QString path = paths[i];
+    connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!paths.isEmpty());
 }
 
 QAction* TSorvelinWin::action(int id) const {
@@ -99,11 +160,48 @@ QAction* TSorvelinWin::action(int id) const {
 void TSorvelinWin::closeCommand() { close(); }
 
 bool TSorvelinWin::canClose() {
+  if (hasUnsavedChanges()) return mayDiscardDrawing();
   return showMessage(this, QMessageBox::Question, QStringLiteral("Izhod iz programa ?"), QString(),
                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+bool TSorvelinWin::hasUnsavedChanges() const { return history_ && history_->hasChanges(); }
+
+QString TSorvelinWin::drawingName() const {
+  const QString title = fieldText(data.drawingTitle, sizeof data.drawingTitle);
+  if (!title.isEmpty()) return title;
+  if (!files.dimFileTitle.isEmpty()) return files.dimFileTitle;
+  if (!files.drawingFileTitle.isEmpty()) return files.drawingFileTitle;
+  return QStringLiteral("brez imena");
+}
+
+bool TSorvelinWin::mayDiscardDrawing() {
+  if (!hasUnsavedChanges()) return true;
+  const QMessageBox::StandardButton answer = showMessage(
+      this, QMessageBox::Question,
+      QStringLiteral("Shranim spremembe risbe »%1«?").arg(drawingName()), QStringLiteral("Zelbanje"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  if (answer == QMessageBox::Save) return saveDimensioning();
+  return answer == QMessageBox::Discard;
+}
+
 void TSorvelinWin::approveSessionEnd(bool approved) { closeApproved_ = approved; }
+
+void TSorvelinWin::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Whoever sets the caption sets it without the mark; the window adds it.
+  if (event->type() != QEvent::WindowTitleChange || showingCaption_) return;
+  caption_ = windowTitle();
+  showCaption();
+}
+
+void TSorvelinWin::showCaption() {
+  const QString shown = hasUnsavedChanges() ? caption_ + u'*' : caption_;
+  if (windowTitle() == shown) return;
+  showingCaption_ = true;
+  setWindowTitle(shown);
+  showingCaption_ = false;
+}
 
 void TSorvelinWin::closeEvent(QCloseEvent* event) {
   if (closeApproved_ || canClose())
@@ -139,10 +237,106 @@ void TSorvelinWin::setCaptionToDrawingTitle() {
   setWindowTitle(fieldText(data.drawingTitle, sizeof data.drawingTitle));
 }
 
-void TSorvelinWin::openDrawing() { fileCommands_.openDrawing(); }
-void TSorvelinWin::openDimensioning() { fileCommands_.openDimensioning(); }
-void TSorvelinWin::saveDimensioning() { fileCommands_.saveDimensioning(); }
-void TSorvelinWin::openNamedFile(const QString& path) { fileCommands_.openFile(path); }
+void TSorvelinWin::openDrawing() {
+  if (!mayDiscardDrawing()) return;
+  recordOpened(fileCommands_.openDrawing(), stepName::openDrawing);
+}
+
+void TSorvelinWin::openDimensioning() {
+  if (!mayDiscardDrawing()) return;
+  recordOpened(fileCommands_.openDimensioning(), stepName::openDimensioning);
+}
+
+void TSorvelinWin::openNamedFile(const QString& path) {
+  if (!mayDiscardDrawing()) return;
+  const FileCommands::Opened opened = fileCommands_.openFile(path);
+  recordOpened(opened != FileCommands::Opened::nothing,
+               opened == FileCommands::Opened::asDimensioning ? stepName::openDimensioning
+                                                              : stepName::openDrawing);
+}
+
+void TSorvelinWin::openRecentFile(const QString& path) {
+  const bool existed = QFileInfo::exists(path);
+  openNamedFile(path);
+  if (!existed) {
+    RecentFiles::remove(path);
+    fillRecentMenu();
+  }
+}
+
+// An opened file is an undo step, what the file holds and a recent file.
+void TSorvelinWin::recordOpened(bool opened, const QString& stepName) {
+  if (!opened) return;
+  history_->record(stepName);
+  history_->markSaved();
+  RecentFiles::add(files.fileName);
+  fillRecentMenu();
+}
+
+bool TSorvelinWin::saveDimensioning() {
+  if (!fileCommands_.saveDimensioning()) return false;
+  history_->markSaved();
+  RecentFiles::add(files.fileName);
+  fillRecentMenu();
+  return true;
+}
+
+void TSorvelinWin::saveCommand() { saveDimensioning(); }
+
+DocumentState TSorvelinWin::documentState() const {
+  return DocumentState{takeSnapshot(drawing_, data), caption_, files.drawingFileTitle,
+                       files.dimFileTitle};
+}
+
+void TSorvelinWin::restoreDocument(const DocumentState& state) {
+  restoreSnapshot(state.snapshot, drawing_, data);
+  files.drawingFileTitle = state.drawingFileTitle;
+  files.dimFileTitle = state.dimFileTitle;
+  caption_ = state.caption;
+  canvas_->requestRepaint();
+}
+
+// Pending first clicks and a running drag are given up; the repaint that follows takes
+// their marker and rubber band off the canvas.
+void TSorvelinWin::abandonGestures() {
+  for (const auto& tool : palette_->tools()) tool->abandonGesture();
+  if (canvas_->dragActive()) canvas_->releaseCapture();
+  canvas_->requestRepaint();
+}
+
+void TSorvelinWin::undo() {
+  abandonGestures();
+  history_->stack().undo();
+  updateToolHint();
+}
+
+void TSorvelinWin::redo() {
+  abandonGestures();
+  history_->stack().redo();
+  updateToolHint();
+}
+
+void TSorvelinWin::recordGesture(TTool* tool, Qt::MouseButton button) {
+  // A drag changes the drawing as it goes; its step is taken at the release.
+  if (tool != nullptr && !canvas_->dragActive()) history_->record(gestureStepName(*tool, button));
+  updateToolHint();
+}
+
+void TSorvelinWin::updateEditActions() {
+  const QUndoStack& stack = history_->stack();
+  undoAction_->setEnabled(stack.canUndo());
+  undoAction_->setText(stack.canUndo() ? QStringLiteral("&Razveljavi: ") + stack.undoText()
+                                       : QStringLiteral("&Razveljavi"));
+  redoAction_->setEnabled(stack.canRedo());
+  redoAction_->setText(stack.canRedo() ? QStringLiteral("&Uveljavi: ") + stack.redoText()
+                                       : QStringLiteral("&Uveljavi"));
+}
+
+QString TSorvelinWin::toolHint() const { return hintLabel_ ? hintLabel_->text() : QString(); }
+
+void TSorvelinWin::updateToolHint() {
+  if (hintLabel_) hintLabel_->setText(currentTool ? nextStepHint(*currentTool) : QString());
+}
 
 void TSorvelinWin::printDrawing() {
   printCommands_->printDrawing(drawing_, data, files.drawingFileTitle.toStdString());
@@ -159,4 +353,6 @@ void TSorvelinWin::editDrawingData() {
   TDrawingDataDialog dialog(this, data);
   dialog.exec();
   setCaptionToDrawingTitle();
+  // Cancel keeps the texts but not a date already taken from its field.
+  history_->record(stepName::drawingData);
 }

@@ -15,6 +15,10 @@ class TCanvas;
 class TDrawing;
 class PrintCommands;
 class QAction;
+class QLabel;
+class QMenu;
+class UndoHistory;
+struct DocumentState;
 
 // Menu command ids, kept as the data of the menu's actions.
 enum CommandId : int {
@@ -24,6 +28,8 @@ enum CommandId : int {
   cmChoosePrinter = 102,
   cmOpenDimensioning = 103,
   cmSaveDimensioning = 104,
+  cmUndo = 106,
+  cmRedo = 107,
   cmAbout = 200,
   cmDrawingData = 201,
 };
@@ -34,14 +40,25 @@ class TSorvelinWin : public QMainWindow {
   explicit TSorvelinWin(TDrawing& drawing);
   ~TSorvelinWin() override;
 
-  // Asks "Izhod iz programa ?"; true when the program may end.
+  // With unsaved changes asks whether to save them (and saves), else asks
+  // "Izhod iz programa ?"; true when the program may end.
   bool canClose();
+  // Asks about unsaved changes, if there are any; true when the drawing may be replaced.
+  bool mayDiscardDrawing();
+  // True when the drawing differs from the one last opened or saved.
+  bool hasUnsavedChanges() const;
+  // The name the unsaved-changes question gives the drawing.
+  QString drawingName() const;
   // The session manager asked already: the close that follows asks no more.
   void approveSessionEnd(bool approved);
 
   void openDrawing();
   void openDimensioning();
-  void saveDimensioning();
+  // True when the file was written.
+  bool saveDimensioning();
+  void openRecentFile(const QString& path);
+  void undo();
+  void redo();
   void printDrawing();
   void choosePrinter();
   void showAbout();
@@ -57,8 +74,12 @@ class TSorvelinWin : public QMainWindow {
   TCanvas* canvas() const { return canvas_.get(); }
   // The menu action of a command id, or null.
   QAction* action(int id) const;
+  UndoHistory& history() const { return *history_; }
+  // The hint of the selected tool's next step, as the status bar shows it.
+  QString toolHint() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +91,18 @@ class TSorvelinWin : public QMainWindow {
   void layOut();
   void setCaptionToDrawingTitle();
   void closeCommand();
+  void saveCommand();
+  void createEditMenu();
+  void fillRecentMenu();
+  void createHistory();
+  DocumentState documentState() const;
+  void restoreDocument(const DocumentState& state);
+  void abandonGestures();
+  void recordGesture(TTool* tool, Qt::MouseButton button);
+  void recordOpened(bool opened, const QString& stepName);
+  void showCaption();
+  void updateEditActions();
+  void updateToolHint();
 
   TDrawing& drawing_;
   QWidget* client_ = nullptr;  // central widget, owned by the window
@@ -80,6 +113,13 @@ class TSorvelinWin : public QMainWindow {
   FileCommands fileCommands_;
   bool shown_ = false;
   bool closeApproved_ = false;  // the session manager already asked
+  std::unique_ptr<UndoHistory> history_;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* hintLabel_ = nullptr;
+  QString caption_;              // the caption without the unsaved mark
+  bool showingCaption_ = false;  // the window sets its own caption
 };
 
 // The one main window; null when there is none.

@@ -1,6 +1,8 @@
 // The Qt message boxes and the switch that lets tests answer them.
 #include "app/message_box.h"
 
+#include "app/slovenian_texts.h"
+
 namespace {
 
 MessageBoxes* installedBoxes = nullptr;
@@ -13,6 +15,7 @@ QMessageBox::StandardButton QtMessageBoxes::show(QWidget* owner, QMessageBox::Ic
                                                  const QString& detail) {
   QMessageBox box(icon, caption, text, buttons, owner);
   if (!detail.isEmpty()) box.setInformativeText(detail);
+  setSlovenianButtonTexts(box);
   return QMessageBox::StandardButton(box.exec());
 }
 

@@ -4,23 +4,16 @@
 
 #include "app/sorvelin_app.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
-#include <QTranslator>
 
 #include "app/main_window.h"
+#include "app/slovenian_texts.h"
 
 TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Zelbanje"));
-  // Qt's own dialogs (file choosers, their questions) in Slovenian, like the rest; English
-  // when the translations are not installed.
-  auto* qtTexts = new QTranslator(this);
-  if (qtTexts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(qtTexts);
+  installSlovenianTranslations(*this);
 #ifndef QT_NO_SESSIONMANAGER
   connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     if (!window_) return;

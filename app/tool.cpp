@@ -14,3 +14,4 @@ void TTool::leftDown(Point) {}
 void TTool::rightDown(Point) {}
 void TTool::mouseMove(Point) {}
 void TTool::leftUp() {}
+void TTool::abandonGesture() {}

@@ -24,6 +24,10 @@ class TTool {
   virtual void rightDown(Point p);
   virtual void mouseMove(Point p);
   virtual void leftUp();
+  // Forgets a gesture begun and not completed (a remembered first click, a running drag),
+  // releasing what the drag holds; the caller repaints, which takes the marker and the
+  // rubber band off the canvas.
+  virtual void abandonGesture();
 
   const QString& name() const { return name_; }
 

@@ -19,7 +19,7 @@ class ToolContext {
   virtual void releaseCanvasSurface(DrawingSurface* surface) = 0;
   // Starts delivering moves and the release to the current tool, with the mouse captured.
   virtual void beginDrag() = 0;
-  // Releases the mouse capture (the canvas ends the drag itself on the release).
+  // Releases the mouse capture and ends the drag: no more moves or release reach the tool.
   virtual void releaseCapture() = 0;
   // Runs the choice dialog "CHOOSEARROW" or "CHOOSELINEUP" near a point in canvas pixels
   // and returns 1, 2 or 3.

@@ -2,10 +2,16 @@
 // selection by the clicked row.
 #include "app/tool_palette.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusTipEvent>
+#include <QToolTip>
 #include <QtMath>
+
+#include "app/tool_hints.h"
 
 namespace {
 
@@ -17,6 +23,7 @@ TToolPalette::TToolPalette(QWidget* parent, TTool** currentToolCell,
                            std::vector<std::unique_ptr<TTool>> tools)
     : QWidget(parent), currentToolCell_(currentToolCell), tools_(std::move(tools)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the status bar tells about the tool under the pointer
   *currentToolCell_ = tools_.empty() ? nullptr : tools_.front().get();
 }
 
@@ -52,4 +59,31 @@ void TToolPalette::mousePressEvent(QMouseEvent* event) {
   *currentToolCell_ = tools_[std::size_t(y / cellSize)].get();
   update();
   Q_EMIT toolSelected(*currentToolCell_);
+}
+
+TTool* TToolPalette::toolAt(int y) const {
+  if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return nullptr;
+  return tools_[std::size_t(y / cellSize)].get();
+}
+
+bool TToolPalette::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  if (const TTool* tool = toolAt(help->pos().y()))
+    QToolTip::showText(help->globalPos(), toolTipText(*tool), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+void TToolPalette::mouseMoveEvent(QMouseEvent* event) {
+  const TTool* tool = toolAt(qFloor(event->position().y()));
+  QStatusTipEvent tip(tool ? nextStepHint(*tool) : QString());
+  QApplication::sendEvent(this, &tip);
+}
+
+void TToolPalette::leaveEvent(QEvent* event) {
+  QStatusTipEvent tip{QString()};
+  QApplication::sendEvent(this, &tip);
+  QWidget::leaveEvent(event);
 }

@@ -21,10 +21,16 @@ class TToolPalette : public QWidget {
   void toolSelected(TTool* tool);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
+  // The tool in the cell at row y, or null.
+  TTool* toolAt(int y) const;
+
   TTool** currentToolCell_;
   std::vector<std::unique_ptr<TTool>> tools_;
 };

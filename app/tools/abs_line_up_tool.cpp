@@ -25,3 +25,5 @@ void TAbsLineUpTool::leftDown(Point p) {
   const std::int16_t i = drawing.addLinearDimension(firstPoint, secondPoint);
   if (i >= 0) drawing.applyLineUp(i, p);  // a full table gives -1: nothing added
 }
+
+void TAbsLineUpTool::abandonGesture() { waitingForSecond = 0; }

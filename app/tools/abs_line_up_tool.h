@@ -7,6 +7,7 @@ class TAbsLineUpTool : public TTool {
  public:
   explicit TAbsLineUpTool(ToolContext& context);
   void leftDown(Point p) override;
+  void abandonGesture() override;
 
   Point firstPoint;
   Point secondPoint;

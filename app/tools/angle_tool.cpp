@@ -74,3 +74,13 @@ void TAngleTool::leftUp() {
   if (swingEnd == noSwingEnd || swingEnd == armPoint) return;
   context.drawing().addAngleDimension(vertex, armPoint, swingEnd);  // a full table adds nothing
 }
+
+void TAngleTool::abandonGesture() {
+  if (dragDC != nullptr) {
+    context.releaseCapture();
+    context.releaseCanvasSurface(dragDC);
+    dragDC = nullptr;
+  }
+  waitingForSecond = 0;
+  swingEnd = noSwingEnd;
+}

@@ -8,6 +8,7 @@ class TAngleTool : public TTool {
  public:
   explicit TAngleTool(ToolContext& context);
   void leftDown(Point p) override;
+  void abandonGesture() override;
   void mouseMove(Point p) override;
   void leftUp() override;
 

@@ -33,3 +33,12 @@ void THandTool::leftUp() {
   if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
   dragDC = nullptr;
 }
+
+void THandTool::abandonGesture() {
+  if (dragDC != nullptr) {
+    context.releaseCapture();
+    context.releaseCanvasSurface(dragDC);
+    dragDC = nullptr;
+  }
+  grabbedSlot = -1;
+}

@@ -7,6 +7,7 @@ class THandTool : public TTool {
  public:
   explicit THandTool(ToolContext& context);
   void leftDown(Point p) override;
+  void abandonGesture() override;
   void mouseMove(Point p) override;
   void leftUp() override;
 

@@ -45,3 +45,8 @@ std::int16_t TLineUpTool::commonShape() const {
   }
   return -1;
 }
+
+void TLineUpTool::abandonGesture() {
+  firstHits = 0;
+  secondHits = 0;
+}

@@ -8,6 +8,7 @@ class TLineUpTool : public TTool {
  public:
   explicit TLineUpTool(ToolContext& context);
   void leftDown(Point p) override;
+  void abandonGesture() override;
 
  private:
   // The slot named in both pick lists with two different values and no dimension yet; -1.

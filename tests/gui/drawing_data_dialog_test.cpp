@@ -12,6 +12,7 @@
 
 #include "app/drawing_data_dialog.h"
 #include "app/main_window.h"
+#include "app/undo_history.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void DrawingDataDialogTest::captionIsTheTitleWhateverClosedIt() {
   TSorvelinWin window(theDrawing());
   std::strcpy(window.data.drawingTitle, "Prej");
   window.setWindowTitle(QStringLiteral("/pot/do/vaja1.vor"));
+  window.history().markSaved();  // as if the drawing had just been opened
   whenModal<TDrawingDataDialog>([ok](TDrawingDataDialog* dialog) {
     QLineEdit* title = dialog->findChild<QLineEdit*>(QStringLiteral("title"));
     title->setText(QStringLiteral("Potem"));
@@ -212,7 +214,8 @@ void DrawingDataDialogTest::captionIsTheTitleWhateverClosedIt() {
                       Qt::LeftButton);
   });
   window.action(cmDrawingData)->trigger();
-  QCOMPARE(window.windowTitle(), ok ? QStringLiteral("Potem") : QStringLiteral("Prej"));
+  // A new title is a change not yet saved, which the caption marks.
+  QCOMPARE(window.windowTitle(), ok ? QStringLiteral("Potem*") : QStringLiteral("Prej"));
 }
 
 QTEST_MAIN(DrawingDataDialogTest)

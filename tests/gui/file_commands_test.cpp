@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/main_window.h"
+#include "app/undo_history.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
   const DateRecord date = data.drawingDate;
   window_->files.dimFileTitle = QStringLiteral("stara.zel");
   window_->files.fileName = QStringLiteral("/tmp/prej.vor");
+  window_->history().markSaved();  // the state set up here stands for a saved drawing
 
   openSample();
   const ScriptedFileChooser::Asked& asked = chooser_->asked.at(0);
@@ -124,6 +126,7 @@ void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
 void FileCommandsTest::openDrawingThatCannotBeOpenedKeepsTheDrawing() {
   openSample();
   std::strcpy(window_->data.drawingTitle, "Vaja");
+  window_->history().markSaved();  // no unsaved changes to ask about
   const QString missing = dir_->filePath("ni.vor");
   chooser_->answers << missing;
   window_->action(cmOpenDrawing)->trigger();
@@ -179,7 +182,8 @@ void FileCommandsTest::saveAppendsZelOnlyToANameWithoutFullStop() {
   QVERIFY(asked.save);
   QCOMPARE(asked.request.title, QStringLiteral("Shrani zelbanje"));
   QCOMPARE(asked.request.filter, QStringLiteral("Zelbanje (*.zel)"));
-  QCOMPARE(asked.request.initialName, QString());  // after a drawing file: nothing proposed
+  // After a drawing file: its own name as a dimensioning file.
+  QCOMPARE(asked.request.initialName, QStringLiteral("vaja1.zel"));
 }
 
 void FileCommandsTest::savedFileOpensAgainAndIsProposedForSaving() {
@@ -193,6 +197,7 @@ void FileCommandsTest::savedFileOpensAgainAndIsProposedForSaving() {
 
   data = DrawingData{};
   window_->files.dimFileTitle = QStringLiteral("drugo.zel");
+  window_->history().markSaved();  // no unsaved changes to ask about
   chooser_->answers << dir_->filePath("vaja.zel");
   window_->action(cmOpenDimensioning)->trigger();
   const ScriptedFileChooser::Asked& open = chooser_->asked.back();
@@ -215,6 +220,7 @@ void FileCommandsTest::refusedFileKeepsTableAndData() {
   openSample();
   std::strcpy(window_->data.drawingTitle, "Vaja 1");
   std::strcpy(window_->data.drawnBy, "Ana");
+  window_->history().markSaved();  // no unsaved changes to ask about
   const DrawingData before = window_->data;
   chooser_->answers << dir_->filePath("vaja1.vor");  // a drawing file is no dimensioning file
   window_->action(cmOpenDimensioning)->trigger();

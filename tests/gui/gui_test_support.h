@@ -16,6 +16,7 @@
 
 #include "app/tool.h"
 #include "tests/support/answering_dialogs.h"
+#include "tests/support/private_settings.h"
 #include "app/tool_context.h"
 #include "platform/surface.h"
 #include "shapes/metrics.h"
@@ -66,6 +67,7 @@ class RecordingTool : public TTool {
 
 // Program-wide state back to start-up: shape globals, an empty drawing, no seams.
 inline void resetProgramState() {
+  usePrivateSettings();
   theDrawing().clear();
   resetShapeGlobals();
 }

@@ -34,20 +34,27 @@ class MainWindowTest : public QObject {
 void MainWindowTest::menuHasTheCommands() {
   TSorvelinWin window(theDrawing());
   struct Row {
-    const char* text;  // "-" separator
+    const char* text;  // "-" separator, "+" the recent files' submenu
     int id;
+    QList<QKeySequence> keys;
   };
   const std::vector<std::pair<QString, std::vector<Row>>> expected = {
       {"&Risba",
-       {{"Odpri &risbo", 100},
-        {"&Odpri zelbanje", 103},
-        {"&Shrani zelbanje", 104},
-        {"-", 0},
-        {"&Tiskanje", 101},
-        {"&Izbira tiskalnika", 102},
-        {"-", 0},
-        {"&Konec", 99}}},
-      {"&Podatki", {{"O &risbi", 201}, {"-", 0}, {"&O programu ..", 200}}}};
+       {{"Odpri &risbo", 100, {QKeySequence("Ctrl+O")}},
+        {"&Odpri zelbanje", 103, {QKeySequence("Ctrl+Shift+O")}},
+        {"&Shrani zelbanje", 104, {QKeySequence("Ctrl+S")}},
+        {"-", 0, {}},
+        {"&Tiskanje", 101, {QKeySequence("Ctrl+P")}},
+        {"&Izbira tiskalnika", 102, {}},
+        {"-", 0, {}},
+        {"+", 0, {}},
+        {"-", 0, {}},
+        {"&Konec", 99, {QKeySequence("Ctrl+Q")}}}},
+      {"&Urejanje",
+       {{"&Razveljavi", 106, {QKeySequence("Ctrl+Z")}},
+        {"&Uveljavi", 107, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}}}},
+      {"&Podatki",
+       {{"O &risbi", 201, {}}, {"-", 0, {}}, {"&O programu ..", 200, {QKeySequence("F1")}}}}};
   const QList<QAction*> menus = window.menuBar()->actions();
   QCOMPARE(menus.size(), int(expected.size()));
   for (std::size_t m = 0; m < expected.size(); ++m) {
@@ -60,11 +67,20 @@ void MainWindowTest::menuHasTheCommands() {
         QVERIFY(items[int(i)]->isSeparator());
         continue;
       }
+      if (QString::fromUtf8(row.text) == "+") {
+        QVERIFY(items[int(i)]->menu() != nullptr);
+        QCOMPARE(items[int(i)]->text(), QStringLiteral("&Nedavne datoteke"));
+        continue;
+      }
       QCOMPARE(items[int(i)]->text(), QString::fromUtf8(row.text));
       QCOMPARE(items[int(i)]->data().toInt(), row.id);
+      QCOMPARE(items[int(i)]->shortcuts(), row.keys);
       QCOMPARE(window.action(row.id), items[int(i)]);
     }
   }
+  // Nothing to undo or redo at start.
+  QVERIFY(!window.action(cmUndo)->isEnabled());
+  QVERIFY(!window.action(cmRedo)->isEnabled());
 }
 
 void MainWindowTest::startsWithCaptionToolAndDrawingData() {
