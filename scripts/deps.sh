@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
   fonts-osifont fonts-liberation2 fontconfig
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils

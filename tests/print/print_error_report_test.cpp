@@ -67,7 +67,7 @@ TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {
   EXPECT_EQ(caption, "Napaka pri tiskanju");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(owner, nullptr);
-  EXPECT_EQ(buttons, QStringList{"OK"});
+  EXPECT_EQ(buttons, QStringList{"V redu"});  // the program's own text of the OK button
 }
 
 TEST(PrintErrorReport, NothingShownWithoutReason) {
