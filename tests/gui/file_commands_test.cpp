@@ -261,6 +261,7 @@ void FileCommandsTest::namedFileOpensByItsContents() {
   const int asked = int(chooser_->asked.size());
   window_->data = DrawingData{};
   theDrawing().clear();
+  window_->history().markSaved();  // as at start: nothing unsaved to ask about
 
   const QString previousFolder = QDir::currentPath();
   QDir::setCurrent(dir_->path());
