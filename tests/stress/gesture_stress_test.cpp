@@ -120,10 +120,11 @@ class StressRun {
     if (!QTest::qWaitForWindowExposed(&window_)) failWith("the window never showed", 0, seed_);
     QCoreApplication::processEvents();
 
-    open(full.fileName());
-    if (theDrawing().count != maxShapes) failWith("the full drawing has " + std::to_string(theDrawing().count) + " figures", 0, seed_);
+    // The question about unsaved changes before an open is answered by dropping them.
+    boxes_.answer = QMessageBox::Discard;
+    open(full.fileName(), maxShapes, 0);
     for (long g = 1; g <= gestures_; ++g) {
-      if (g == gestures_ / 2 + 1) open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"));
+      if (g == gestures_ / 2 + 1) open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"), 18, g);
       gesture();
       QCoreApplication::processEvents();  // the canvas repaints as it would between gestures
       checkTable(g);
@@ -135,9 +136,11 @@ class StressRun {
   }
 
  private:
-  void open(const QString& path) {
+  void open(const QString& path, int figures, long g) {
     chooser_.answers << path;
     window_.openDrawing();
+    if (theDrawing().count != figures || theDrawing().loadedCount != figures)
+      failWith(path.toStdString() + " opened with " + std::to_string(theDrawing().count) + " figures", g, seed_);
     points_ = figurePoints();
   }
 
@@ -204,7 +207,9 @@ class StressRun {
       failWith("the saved file has " + std::to_string(saved.size()) + " bytes", g, seed_);
     chooser_.answers << path;
     window_.openDimensioning();
-    if (theDrawing().count * dimensioningRecordSize + headerBytes != saved.size())
+    // Reading makes every slot a loaded one.
+    if (theDrawing().count * dimensioningRecordSize + headerBytes != saved.size() ||
+        theDrawing().loadedCount != theDrawing().count || window_.files.dimFileTitle != name)
       failWith("the reopened file has " + std::to_string(theDrawing().count) + " shapes", g, seed_);
     return saved;
   }
