@@ -40,7 +40,9 @@ bool isMouseEvent(QEvent::Type type) {
 }  // namespace
 
 struct TCanvas::HeldSurface {
-  explicit HeldSurface(QPainter& painter, DeviceMetrics metrics) : surface(painter, metrics) {}
+  HeldSurface(QPainter& painter, DeviceMetrics metrics, double zoom) : surface(painter, metrics) {
+    surface.setPenZoom(zoom);
+  }
   QtSurface surface;
 };
 
@@ -105,7 +107,7 @@ DrawingSurface* TCanvas::getCanvasSurface() {
   else
     imagePainter_ = std::make_unique<QPainter>(&image_);
   imagePainter_->setWorldTransform(viewTransform());
-  held_.push_back(std::make_unique<HeldSurface>(*imagePainter_, metrics()));
+  held_.push_back(std::make_unique<HeldSurface>(*imagePainter_, metrics(), zoom_));
   return &held_.back()->surface;
 }
 
@@ -242,6 +244,7 @@ void TCanvas::renderWhole() {
     painter.setWorldTransform(viewTransform());
     painter.fillRect(QRect(QPoint(0, 0), logical), Qt::white);
     QtSurface surface(painter, metrics());
+    surface.setPenZoom(zoom_);
     setScreenMapping(surface);
     drawing_.drawAll(surface, 1);
   };
