@@ -347,8 +347,8 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
   viewport()->update();
 }
 
-void TCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || dragActive_ == 0) return;
+void TCanvas::releaseAt(Qt::MouseButton button) {
+  if (button != Qt::LeftButton || dragActive_ == 0) return;
   TTool* tool = currentTool();
   if (tool) tool->leftUp();
   dragActive_ = 0;

@@ -71,7 +71,6 @@ void TSorvelinWin::createClientArea() {
   setCentralWidget(client_);
   canvas_ = std::make_unique<TCanvas>(client_, &currentTool, drawing_);
   canvas_->setSheetSizeCell(&data.sheetSize);
-  if (QAction* snap = action(cmSnapToPoints)) canvas_->setSnapping(snap->isChecked());
 }
 
 void TSorvelinWin::createPalette() {
@@ -182,6 +181,7 @@ void TSorvelinWin::createViewMenu() {
   snap->setData(cmSnapToPoints);
   snap->setCheckable(true);
   snap->setChecked(viewSettings().value(snapSetting, true).toBool());
+  canvas_->setSnapping(snap->isChecked());
   connect(snap, &QAction::toggled, this, [this](bool on) {
     canvas_->setSnapping(on);
     viewSettings().setValue(snapSetting, on);

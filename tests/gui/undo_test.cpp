@@ -100,6 +100,8 @@ void UndoTest::init() {
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
   window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  // The gestures are given where they are meant, not taken to the drawing's points.
+  window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
