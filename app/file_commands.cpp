@@ -13,6 +13,7 @@
 
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "document/drawing_opening.h"
 #include "platform/cp1250.h"
 #include "shapes/metrics.h"
 
@@ -64,29 +65,41 @@ void FileCommands::showFileError() {
               QStringLiteral("Napaka pri odpiranju datoteke !"));
 }
 
-bool FileCommands::openDrawing() {
+FileCommands::Opened FileCommands::openDrawing() {
   const QString chosen = fileChooser().chooseOpen(
-      window_, {QStringLiteral("Odpri risbo"), QStringLiteral("Risbe (*.vor)"),
+      window_, {QStringLiteral("Odpri risbo"),
+                QStringLiteral("Risbe (*.vor *.dxf);;Risbe DXF (*.dxf);;Risbe (*.vor)"),
                 QStringLiteral("vor"), names_.fileName});
-  if (chosen.isEmpty()) return false;
-  return openDrawingAt(chosen);
+  if (chosen.isEmpty()) return Opened::nothing;
+  return openByContents(chosen);
 }
 
-bool FileCommands::openDrawingAt(const QString& chosen) {
-  names_.fileName = chosen;
-  names_.drawingFileTitle = fileTitleOf(chosen);
-
-  // Binary: the reader itself treats CR LF as one line end.
+FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
+    names_.fileName = chosen;
+    names_.drawingFileTitle = fileTitleOf(chosen);
     showFileError();
-    return false;
+    return Opened::nothing;
+  }
+  const DrawingOpening opened = openDrawingFile(in, drawing_, data_);
+  if (opened.format == DrawingFormat::Dimensioning) {
+    names_.fileName = chosen;
+    names_.dimFileTitle = fileTitleOf(chosen);
+    return tellDimensioning(opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
+  }
+  names_.fileName = chosen;
+  names_.drawingFileTitle = fileTitleOf(chosen);
+  if (opened.refused) {
+    showRefusedFile();
+    return Opened::nothing;
   }
   names_.dimFileTitle.clear();
   data_.drawingTitle[0] = '\0';
-  drawing_.readDrawingFile(in);
   window_->setWindowTitle(names_.fileName);
-  return true;
+  if (!opened.report.empty())
+    showMessage(window_, QMessageBox::Warning, QString::fromStdString(opened.report), warningCaption);
+  return Opened::asDrawing;
 }
 
 bool FileCommands::openDimensioning() {
@@ -108,11 +121,12 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
     showFileError();
     return false;
   }
-  const DimensioningReadResult result = drawing_.readDimensioningFile(in, data_);
+  return tellDimensioning(drawing_.readDimensioningFile(in, data_));
+}
+
+bool FileCommands::tellDimensioning(const DimensioningReadResult& result) {
   if (result.status == DimensioningReadStatus::Refused) {
-    showMessage(window_, QMessageBox::Critical,
-                QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"),
-                warningCaption);
+    showRefusedFile();
   } else if (result.status == DimensioningReadStatus::Damaged) {
     showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
   }
@@ -120,14 +134,13 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
   return result.status != DimensioningReadStatus::Refused;
 }
 
+void FileCommands::showRefusedFile() {
+  showMessage(window_, QMessageBox::Critical,
+              QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"), warningCaption);
+}
+
 FileCommands::Opened FileCommands::openFile(const QString& path) {
-  const QString full = QFileInfo(path).absoluteFilePath();
-  std::ifstream in(toPath(full), std::ios::binary);
-  char start[dimensioningMagicLength] = {};
-  in.read(start, sizeof start);
-  if (isDimensioningHeader(std::string_view(start, std::size_t(in.gcount()))))
-    return openDimensioningAt(full) ? Opened::asDimensioning : Opened::nothing;
-  return openDrawingAt(full) ? Opened::asDrawing : Opened::nothing;
+  return openByContents(QFileInfo(path).absoluteFilePath());
 }
 
 bool FileCommands::saveDimensioning() {

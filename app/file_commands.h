@@ -8,6 +8,7 @@
 class QWidget;
 class TDrawing;
 struct DrawingData;
+struct DimensioningReadResult;
 
 // The file names the commands keep between calls.
 struct FileNames {
@@ -21,21 +22,25 @@ class FileCommands {
   // window owns the choosers and message boxes and gets the caption.
   FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data, FileNames& names);
 
+  enum class Opened { nothing, asDrawing, asDimensioning };
+  // "Odpri risbo": the reader chosen by the file's contents (a dimensioning file as
+  // "&Odpri zelbanje" opens it, a DXF drawing, a drawing file; a binary file refused).
+  Opened openDrawing();
   // Each true when the drawing now holds the file's contents, or the file was written.
-  bool openDrawing();
   bool openDimensioning();
   bool saveDimensioning();
-  enum class Opened { nothing, asDrawing, asDimensioning };
-  // A file already named (on the command line, in the recent files): a dimensioning file
-  // (known by its identification) as "&Odpri zelbanje" opens it, any other file as
-  // "Odpri risbo" does.
+  // A file already named (on the command line, in the recent files), as "Odpri risbo"
+  // opens the file it was given.
   Opened openFile(const QString& path);
 
  private:
   void showFileError();
-  // What the open commands do once the chooser gave a path; true as the commands.
-  bool openDrawingAt(const QString& path);
+  void showRefusedFile();
+  // What the open commands do once the chooser gave a path.
+  Opened openByContents(const QString& path);
   bool openDimensioningAt(const QString& path);
+  // The messages and the caption after a dimensioning file was read; true unless refused.
+  bool tellDimensioning(const DimensioningReadResult& result);
 
   QWidget* window_;
   TDrawing& drawing_;

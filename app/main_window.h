@@ -32,12 +32,6 @@ enum CommandId : int {
   cmRedo = 107,
   cmAbout = 200,
   cmDrawingData = 201,
-  cmZoomIn = 300,
-  cmZoomOut = 301,
-  cmNaturalSize = 302,
-  cmFitWidth = 303,
-  cmWholeSheet = 304,
-  cmSnapToPoints = 305,
 };
 
 class TSorvelinWin : public QMainWindow {
@@ -94,7 +88,6 @@ class TSorvelinWin : public QMainWindow {
   void createClientArea();
   void createPalette();
   void createMenus();
-  void createViewMenu();
   void layOut();
   void setCaptionToDrawingTitle();
   void closeCommand();
@@ -107,6 +100,7 @@ class TSorvelinWin : public QMainWindow {
   void abandonGestures();
   void recordGesture(TTool* tool, Qt::MouseButton button);
   void recordOpened(bool opened, const QString& stepName);
+  void recordOpenedFile(FileCommands::Opened opened);
   void showCaption();
   void updateEditActions();
   void updateToolHint();

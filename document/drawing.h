@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "document/drawing_data.h"
+#include "document/figure_record.h"
 #include "document/pick_candidate.h"
 #include "platform/point.h"
 #include "platform/surface.h"
@@ -75,6 +76,9 @@ class TDrawing {
 
   // Drawing file (text): reads records until the end or the table is full. Always 1.
   int readDrawingFile(std::istream& in);
+  // Empties the table and fills it with the figures a reader found, as many as it holds,
+  // all counted as loaded, then repaints. Returns the number placed.
+  int placeFigures(const FigureList& figures);
 
   // Dimensioning file (binary). The bytes of the whole file.
   void writeDimensioningBytes(std::ostream& out, const DrawingData& data,

@@ -7,12 +7,8 @@
 #include <string>
 
 #include "document/drawing.h"
-#include "shapes/arc.h"
-#include "shapes/circle.h"
-#include "shapes/line.h"
+#include "document/drawing_file_reader.h"
 #include "shapes/metrics.h"
-#include "shapes/pattern_line.h"
-#include "shapes/text.h"
 #include "shapes/units.h"
 
 namespace {
@@ -101,78 +97,69 @@ void quotedText(char* line, char (&text)[maxTextLength + 1]) {
   copyBounded(text, open + 1, maxTextLength);
 }
 
-// Builds the shape of one record line (letter first), or null for a letter that makes
-// none or a value that leaves the 16-bit range.
-std::unique_ptr<TShape> makeShape(char* line, ShapeKind& kind) {
+// The figure of one record line (letter first); false for a letter that makes none or a
+// value that leaves the 16-bit range.
+bool makeFigure(char* line, FigureRecord& f) {
   const char* numbers = line + 1;
+  std::int16_t* p = f.values;
   switch (line[0]) {
     case 'L':
     case 'M':
     case 'U': {
       long long v[4];
       readNumbers(numbers, v);
-      std::int16_t p[4];
-      if (!scaledAll(v, 4, unitFactor, p)) return nullptr;
-      if (line[0] == 'L') {
-        kind = ShapeKind::Line;
-        return std::make_unique<TLine>(p[0], p[1], p[2], p[3], std::int16_t(1));
-      }
-      kind = line[0] == 'M' ? ShapeKind::DashDotLine : ShapeKind::DashedLine;
-      return std::make_unique<TPatternLine>(p[0], p[1], p[2], p[3]);
+      if (!scaledAll(v, 4, unitFactor, p)) return false;
+      f.kind = line[0] == 'L'   ? ShapeKind::Line
+               : line[0] == 'M' ? ShapeKind::DashDotLine
+                                : ShapeKind::DashedLine;
+      return true;
     }
     case 'C': {
       long long v[3];
       readNumbers(numbers, v);
-      std::int16_t p[3];
-      if (!scaledAll(v, 3, unitFactor, p)) return nullptr;
-      kind = ShapeKind::Circle;
-      return std::make_unique<TCircle>(p[0], p[1], p[2]);
+      if (!scaledAll(v, 3, unitFactor, p)) return false;
+      f.kind = ShapeKind::Circle;
+      return true;
     }
     case 'A': {
       long long v[5];
       readNumbers(numbers, v);
-      std::int16_t p[5];
-      if (!scaledAll(v, 3, unitFactor, p) || !scaledAll(v + 3, 2, angleScale, p + 3))
-        return nullptr;
-      kind = ShapeKind::Arc;
-      return std::make_unique<TArc>(p[0], p[1], p[2], p[3], p[4]);
+      if (!scaledAll(v, 3, unitFactor, p) || !scaledAll(v + 3, 2, angleScale, p + 3)) return false;
+      f.kind = ShapeKind::Arc;
+      return true;
     }
     case 'T': {
       long long v[4];
       readNumbers(numbers, v);
-      std::int16_t p[2];
-      if (!scaledAll(v, 2, unitFactor, p) || !fits16(v[2]) || !fits16(v[3])) return nullptr;
-      char text[maxTextLength + 1];
-      quotedText(line, text);
-      kind = ShapeKind::Text;
-      return std::make_unique<TText>(p[0], p[1], std::int16_t(v[2]), std::int16_t(v[3]), text);
+      if (!scaledAll(v, 2, unitFactor, p) || !fits16(v[2]) || !fits16(v[3])) return false;
+      p[2] = std::int16_t(v[2]);
+      p[3] = std::int16_t(v[3]);
+      quotedText(line, f.text);
+      f.kind = ShapeKind::Text;
+      return true;
     }
     default:
-      return nullptr;
+      return false;
   }
 }
 
 }  // namespace
 
-int TDrawing::readDrawingFile(std::istream& in) {
-  clear();
+DrawingFileFigures readDrawingFileFigures(std::istream& in) {
+  DrawingFileFigures result;
   LineSource source(in);
   char line[lineBufferSize];
-  int i = 0;
-  while (i < maxShapes && source.next(line)) {
+  while (source.next(line)) {
     if (trimLeadingSpace(line) == 0) continue;
-    // The constructor takes its slot number from count, so it must stand at i.
-    count = std::int16_t(i);
-    ShapeKind kind = ShapeKind::Line;
-    std::unique_ptr<TShape> shape = makeShape(line, kind);
-    if (shape == nullptr) continue;
-    slots[i].kind = kind;
-    slots[i].shape = std::move(shape);
-    ++i;
+    FigureRecord figure;
+    if (!makeFigure(line, figure)) continue;
+    // Beyond the table's slots a figure is only counted.
+    if (result.found++ < maxShapes) result.figures.push_back(figure);
   }
-  count = std::int16_t(i);
-  loadedCount = std::int16_t(i);
-  orderLoadedLines();
-  repaint();
+  return result;
+}
+
+int TDrawing::readDrawingFile(std::istream& in) {
+  placeFigures(readDrawingFileFigures(in).figures);
   return 1;
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "document/text_font_widths.h"
-#include "shapes/units.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ double roundHalfAway(double v) { return v >= 0 ? std::trunc(v + 0.5) : std::trun
 std::int16_t wrapped(double whole, double m) {
   double r = std::fmod(whole, m);
   if (r < 0) r += m;
-  return truncToInt16(r);  // a NaN of a damaged file gives 0
+  return std::int16_t(r);
 }
 
 double radians(std::int16_t degrees) { return degrees * std::numbers::pi / 180.0; }

@@ -12,7 +12,9 @@ const char* const exportUsage =
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
-    "INPUT    a drawing file (.vor) or a dimensioning file (.zel)\n"
+    "INPUT    a drawing (.vor, or .dxf from a CAD program) or a dimensioning file\n"
+    "         (.zel); a drawing is read by its contents, as the program's \"Odpri\n"
+    "         risbo\" reads it\n"
     "OUTPUT   by its extension:\n"
     "           .zel  the dimensioning file (a drawing file gets empty drawing data)\n"
     "           .png  the canvas view as an image\n"
@@ -28,7 +30,7 @@ const char* const exportUsage =
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
     "                   or .png instead of the canvas view; add them to a .dxf\n"
     "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"
-    "                   them a .zel input keeps the size it stores, a drawing is A4\n"
+    "                   them a .zel input keeps the size it stores, a .vor input is A4\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
     "                   destination; no OUTPUT is given then\n"
     "  -h, --help       show this text\n"
@@ -55,9 +57,9 @@ bool parseWidth(const std::string& text, int& width) {
 
 std::string classifyInput(ExportOptions& o) {
   const std::string ext = lowerExtension(o.input);
-  if (ext == ".vor") o.inputKind = InputKind::Drawing;
+  if (ext == ".vor" || ext == ".dxf") o.inputKind = InputKind::Drawing;
   else if (ext == ".zel") o.inputKind = InputKind::Dimensioning;
-  else return "INPUT must be a .vor or .zel file: " + o.input;
+  else return "INPUT must be a .dxf, .vor or .zel file: " + o.input;
   return {};
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-enum class InputKind { Drawing, Dimensioning };
+enum class InputKind { Drawing, Dimensioning };  // Drawing: .vor or .dxf, by contents
 enum class OutputKind { Dimensioning, Png, Svg, Pdf, Dxf, Printer };
 
 struct ExportOptions {

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "document/drawing.h"
+#include "document/drawing_opening.h"
 #include "document/dxf_writer.h"
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
@@ -226,21 +227,27 @@ std::string damageReport(const DimensioningReadResult& r) {
 
 int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
 
-std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& data) {
+std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& data,
+                      std::string& warning) {
   std::error_code ec;
   if (fs::is_directory(o.input, ec)) return "cannot read " + o.input + ": it is a folder";
   std::ifstream in(o.input, std::ios::binary);
   if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
   data = DrawingData{};
+  DimensioningReadResult r;
   if (o.inputKind == InputKind::Drawing) {
-    drawing.readDrawingFile(in);
+    // By its contents, as the program's "Odpri risbo" reads it.
+    const DrawingOpening opened = openDrawingFile(in, drawing, data);
+    if (opened.refused)
+      return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" + opened.refusalReason + ")";
+    warning = opened.report;
+    r = opened.dimensioning;
   } else {
-    const DimensioningReadResult r = drawing.readDimensioningFile(in, data);
+    r = drawing.readDimensioningFile(in, data);
     if (r.status == DimensioningReadStatus::Refused)
       return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
-    if (r.status == DimensioningReadStatus::Damaged)
-      return o.input + " is damaged: " + damageReport(r);
   }
+  if (r.status == DimensioningReadStatus::Damaged) return o.input + " is damaged: " + damageReport(r);
   if (in.bad()) return "cannot read " + o.input;
   if (o.sheetSize != 0) data.sheetSize = o.sheetSize;
   return {};

@@ -10,7 +10,9 @@
 class TDrawing;
 
 // Each returns an error message, empty on success.
-std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data);
+// warning receives what the user is told about an opened drawing (in Slovenian), if anything.
+std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data,
+                      std::string& warning);
 std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const DrawingData& data);
 
 // The canvas height that shows the whole sheet for a canvas width.

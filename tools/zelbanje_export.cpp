@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   TDrawing& drawing = theDrawing();
   fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
   DrawingData data;
-  if (std::string e = loadInput(options, drawing, data); !e.empty()) return fail(e, 1);
+  std::string warning;
+  if (std::string e = loadInput(options, drawing, data, warning); !e.empty()) return fail(e, 1);
+  if (!warning.empty()) std::cerr << "zelbanje-export: " << options.input << ": " << warning << '\n';
   if (std::string e = writeOutput(options, drawing, data); !e.empty()) return fail(e, 1);
   return 0;
 }

@@ -107,7 +107,8 @@ void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
   const ScriptedFileChooser::Asked& asked = chooser_->asked.at(0);
   QVERIFY(!asked.save);
   QCOMPARE(asked.request.title, QStringLiteral("Odpri risbo"));
-  QCOMPARE(asked.request.filter, QStringLiteral("Risbe (*.vor)"));
+  QCOMPARE(asked.request.filter,
+           QStringLiteral("Risbe (*.vor *.dxf);;Risbe DXF (*.dxf);;Risbe (*.vor)"));
   QCOMPARE(asked.request.defaultSuffix, QStringLiteral("vor"));
   QCOMPARE(asked.request.initialName, QStringLiteral("/tmp/prej.vor"));
 

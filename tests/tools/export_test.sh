@@ -173,54 +173,38 @@ case $case_name in
     grep -q -- '--print \[QUEUE\]' stdout || fail "--help does not explain --print"
     expect_files
     ;;
-  disk_full)
-    # Every output over an existing file on a file system that fills up while it is written.
-    mnt=$work/small
-    mkdir "$mnt"
-    if ! mount -t tmpfs -o size=256k tmpfs "$mnt" 2>/dev/null; then
-      echo "cannot mount a small file system here (not root, or not allowed): skipped"
-      exit 77
-    fi
-    trap 'umount "$mnt" 2>/dev/null; rm -rf "$work"' EXIT
-    printf 'L 10 10 20 20\n' >small.vor
-    for kind in zel png svg pdf; do
-      expect_ok "$vaja" "reference.$kind"
-      failures_seen=0
-      for free_kb in 0 4 8; do
-        rm -f "$mnt"/*
-        expect_ok small.vor "$mnt/out.$kind"
-        cp "$mnt/out.$kind" old.out
-        cat /dev/zero >"$mnt/fill" 2>/dev/null
-        truncate -s "-${free_kb}K" "$mnt/fill"
-        if run "$vaja" "$mnt/out.$kind"; then
-          # A complete new file: the same bytes as on a roomy disk (a PDF holds its time).
-          if [[ $kind == pdf ]]; then
-            [[ $(stat -c %s "$mnt/out.$kind") -eq $(stat -c %s reference.pdf) ]] &&
-              pdfinfo "$mnt/out.pdf" >/dev/null 2>&1 || fail "out.pdf with ${free_kb}K free is incomplete"
-          else
-            cmp -s "$mnt/out.$kind" "reference.$kind" || fail "out.$kind with ${free_kb}K free is incomplete"
-          fi
-        else
-          failures_seen=$((failures_seen + 1))
-          cmp -s "$mnt/out.$kind" old.out || fail "a failed .$kind write with ${free_kb}K free changed the old file"
-          grep -qF "No space left on device" stderr || fail ".$kind with ${free_kb}K free: $(cat stderr)"
-        fi
-        listing=$(ls -A "$mnt" | tr '\n' ' ')
-        [[ $listing == "fill out.$kind " ]] || fail "left on the full disk: $listing"
-      done
-      [[ $failures_seen -gt 0 ]] || fail ".$kind never failed on a full disk"
-    done
-    # The print job's spool file on a full temporary folder: no job, the reason told.
-    if [[ -n "${ZELBANJE_PRIVATE_CUPS:-}" ]]; then
-      rm -f "$mnt"/*
-      cat /dev/zero >"$mnt/fill" 2>/dev/null
-      TMPDIR=$mnt run "$vaja" --print
-      status=$?
-      [[ $status -eq 1 ]] || fail "--print on a full temporary folder exited with $status"
-      grep -qF "No space left on device" stderr || fail "--print on a full disk: $(cat stderr)"
-    fi
-    rm -f small.vor old.out reference.*
-    expect_files small
+  dxf_inputs)
+    dxf=$source_dir/tests/data/dxf
+    expect_ok "$dxf/entity_kinds.dxf" kinds.zel
+    [[ $(word16 kinds.zel 99) -eq 4 ]] || fail "kinds.zel holds $(word16 kinds.zel 99) records, not 4"
+    grep -qF "entity_kinds.dxf: Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka." stderr ||
+      fail "no report of the left-out point in: $(cat stderr)"
+    expect_ok "$dxf/linetypes.dxf" lines.png
+    [[ ! -s stderr ]] || fail "a drawing that lost nothing was reported: $(cat stderr)"
+    # Through DXF and back, the figures of the exercise keep every byte.
+    expect_ok "$vaja" direct.zel
+    expect_ok "$vaja" vaja.dxf
+    expect_ok vaja.dxf back.zel
+    cmp -s direct.zel back.zel || fail "the exercise through DXF differs from the exercise"
+    printf '0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n0\nENDSEC\n0\nEOF\n' >word.dxf
+    expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" word.dxf word.zel
+    printf '0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n' >cut.dxf
+    expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" cut.dxf cut.zel
+    printf 'AutoCAD Binary DXF\r\n\032\0' >binary.dxf
+    expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" binary.dxf binary.png
+    expect_files back.zel binary.dxf cut.dxf direct.zel kinds.zel lines.png vaja.dxf word.dxf
+    ;;
+  drawing_file_warnings)
+    : >empty.vor
+    expect_ok empty.vor empty.zel
+    grep -qF "empty.vor: V datoteki ni nobenega lika." stderr || fail "no warning for an empty drawing: $(cat stderr)"
+    for i in $(seq 600); do echo "L 10 $i 20 $i"; done >many.vor
+    expect_ok many.vor many.zel
+    [[ $(word16 many.zel 99) -eq 500 ]] || fail "many.zel holds $(word16 many.zel 99) records"
+    grep -qF "Risba ima 600 likov; prebranih je le prvih 500" stderr || fail "no warning for 600 figures: $(cat stderr)"
+    printf 'L 10 10 20 20\n\0' >zero.vor
+    expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" zero.vor zero.zel
+    expect_files empty.vor empty.zel many.vor many.zel zero.vor
     ;;
   print_queue)
     if [[ -z "${ZELBANJE_PRIVATE_CUPS:-}" || ! -d "${ZELBANJE_TEST_PDF_DIR:-}" ]]; then

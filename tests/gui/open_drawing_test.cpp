@@ -1,0 +1,202 @@
+// "Odpri risbo" through the main window: the reader chosen by the file's contents (a DXF
+// drawing, a dimensioning file, a binary file refused), the report after a DXF drawing, and
+// drawing files without figures or with more than the table holds.
+#include "gui_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "app/main_window.h"
+#include "app/undo_history.h"
+#include "shapes/circle.h"
+#include "shapes/line.h"
+#include "shapes/text.h"
+
+namespace {
+
+const QString dxfFixtures = QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/");
+const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
+constexpr int sampleRecords = 18;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class OpenDrawingTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init();
+  void cleanup();
+
+  void dxfDrawingOpensLikeADrawingFile();
+  void dxfDrawingWithLeftOutEntitiesSaysWhat();
+  void refusedDxfDrawingChangesNothing();
+  void binaryFileIsRefused();
+  void dimensioningFileOpensAsADimensioningFile();
+  void drawingFileWithoutFiguresSaysSo();
+  void drawingFileWithMoreFiguresThanTheTableSaysHowManyWereKept();
+
+ private:
+  void openThroughMenu(const QString& path);
+  void openSampleAndRemember();
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TSorvelinWin> window_;
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<ScriptedFileChooser> chooser_;
+  DrawingData before_;
+};
+
+void OpenDrawingTest::init() {
+  resetProgramState();
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  boxes_ = std::make_unique<RecordingMessageBoxes>();
+  chooser_ = std::make_unique<ScriptedFileChooser>();
+  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  fixCanvasScale(740, 500);
+}
+
+void OpenDrawingTest::cleanup() {
+  window_.reset();
+  chooser_.reset();
+  boxes_.reset();
+  dir_.reset();
+}
+
+void OpenDrawingTest::openThroughMenu(const QString& path) {
+  chooser_->answers << path;
+  window_->action(cmOpenDrawing)->trigger();
+}
+
+// The sample drawing with drawing data, saved: what a refusal must leave as it is.
+void OpenDrawingTest::openSampleAndRemember() {
+  openThroughMenu(sampleDrawing);
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  std::strcpy(window_->data.drawingTitle, "Vaja 1");
+  std::strcpy(window_->data.drawnBy, "Ana");
+  window_->history().markSaved();
+  before_ = window_->data;
+  boxes_->shown.clear();
+}
+
+void OpenDrawingTest::dxfDrawingOpensLikeADrawingFile() {
+  std::strcpy(window_->data.drawingTitle, "Stara");
+  std::strcpy(window_->data.drawnBy, "Ana");
+  window_->files.dimFileTitle = QStringLiteral("stara.zel");
+  window_->history().markSaved();  // nothing unsaved to ask about
+  const QString path = dxfFixtures + "entity_kinds.dxf";
+  openThroughMenu(path);
+
+  const TDrawing& d = theDrawing();
+  QCOMPARE(int(d.count), 4);
+  QCOMPARE(int(d.loadedCount), 4);
+  QCOMPARE(d.slots[0].kind, ShapeKind::Line);
+  QCOMPARE(d.slots[1].kind, ShapeKind::Circle);
+  QCOMPARE(d.slots[2].kind, ShapeKind::Arc);
+  QCOMPARE(d.slots[3].kind, ShapeKind::Text);
+  const auto& circle = static_cast<const TCircle&>(*d.shapeAt(1));
+  QCOMPARE(circle.anchor.x, std::int16_t(6000));
+  QCOMPARE(circle.anchor.y, std::int16_t(4700));
+  QCOMPARE(circle.radius, std::int16_t(1250));
+  QCOMPARE(QByteArray(static_cast<const TText&>(*d.shapeAt(3)).text), QByteArray("Vaja 1"));
+
+  QCOMPARE(window_->windowTitle(), path);
+  QCOMPARE(window_->files.drawingFileTitle, QStringLiteral("entity_kinds.dxf"));
+  QCOMPARE(window_->files.dimFileTitle, QString());
+  QCOMPARE(window_->data.drawingTitle[0], '\0');
+  QCOMPARE(QByteArray(window_->data.drawnBy), QByteArray("Ana"));
+  // The point of the drawing is left out, and the report says so.
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka."));
+  QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
+  QCOMPARE(window_->history().stack().undoText(), QStringLiteral("odpiranje risbe"));
+}
+
+void OpenDrawingTest::dxfDrawingWithLeftOutEntitiesSaysWhat() {
+  openThroughMenu(dxfFixtures + "left_out.dxf");
+  QCOMPARE(int(theDrawing().count), 1);
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Iz risbe je prebran 1 lik. Izpuščeno: 3 kote, 1 opisna črta, 1 šrafura, "
+                          "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
+                          "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
+                          "Okvir."));
+}
+
+void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
+  openSampleAndRemember();
+  writeFile(dir_->filePath("cut.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1.5\n20\n");
+  openThroughMenu(dir_->filePath("cut.dxf"));
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+  QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
+  QCOMPARE(QByteArray(window_->data.drawnBy), QByteArray("Ana"));
+  QCOMPARE(window_->windowTitle(), sampleDrawing);
+}
+
+void OpenDrawingTest::binaryFileIsRefused() {
+  openSampleAndRemember();
+  writeFile(dir_->filePath("image.vor"), QByteArray("L 10 10 20 20\n\0\x01\x02", 17));
+  openThroughMenu(dir_->filePath("image.vor"));
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+  QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
+  QVERIFY(!window_->history().hasChanges());
+}
+
+void OpenDrawingTest::dimensioningFileOpensAsADimensioningFile() {
+  openSampleAndRemember();
+  const QString zel = dir_->filePath("vaja.zel");
+  QVERIFY(theDrawing().writeDimensioningFile(QFile::encodeName(zel).toStdString(), window_->data,
+                                             canvasScale.canvasPixelWidth) == std::error_code());
+  std::strcpy(window_->data.drawingTitle, "Druga");
+  window_->history().markSaved();
+  openThroughMenu(zel);
+  QVERIFY(boxes_->shown.empty());
+  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vaja 1"));
+  QCOMPARE(window_->files.dimFileTitle, QStringLiteral("vaja.zel"));
+  QCOMPARE(window_->files.fileName, zel);
+}
+
+void OpenDrawingTest::drawingFileWithoutFiguresSaysSo() {
+  openSampleAndRemember();
+  writeFile(dir_->filePath("empty.vor"), "# nothing here\n\n");
+  openThroughMenu(dir_->filePath("empty.vor"));
+  QCOMPARE(int(theDrawing().count), 0);
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("V datoteki ni nobenega lika."));
+  QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
+}
+
+void OpenDrawingTest::drawingFileWithMoreFiguresThanTheTableSaysHowManyWereKept() {
+  QByteArray many;
+  for (int i = 0; i < 601; ++i) many += "L 10 " + QByteArray::number(i) + " 20 " + QByteArray::number(i) + "\n";
+  writeFile(dir_->filePath("many.vor"), many);
+  openThroughMenu(dir_->filePath("many.vor"));
+  QCOMPARE(int(theDrawing().count), 500);
+  QCOMPARE(int(theDrawing().loadedCount), 500);
+  QCOMPARE(static_cast<const TLine&>(*theDrawing().shapeAt(499)).anchor.y, std::int16_t(4990));
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Risba ima 601 lik; prebranih je le prvih 500, kolikor jih sprejme tabela."));
+}
+
+QTEST_MAIN(OpenDrawingTest)
+#include "open_drawing_test.moc"

@@ -1,0 +1,210 @@
+// Reading DXF drawings from small fixtures: each entity kind, linetypes through layers and
+// blocks, nested inserts, mirrored arcs, bulges, text justifications and sizes, MTEXT,
+// encodings, units, the placement rule both ways, the figure limit and what is left out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "document/dxf_reader.h"
+
+namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(ZELBANJE_SOURCE_DIR "/tests/data/dxf/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_FALSE(bytes.str().empty()) << name;
+  return bytes.str();
+}
+
+// One line per figure: kind, its numbers, and a text in brackets.
+std::string describe(const FigureList& figures) {
+  std::string out;
+  for (const FigureRecord& f : figures) {
+    out += std::to_string(int(f.kind));
+    const int n = f.kind == ShapeKind::Circle ? 3 : (f.kind == ShapeKind::Arc ? 5 : 4);
+    for (int k = 0; k < n; ++k) out += ' ' + std::to_string(f.values[k]);
+    if (f.kind == ShapeKind::Text) out += std::string(" [") + f.text + ']';
+    out += '\n';
+  }
+  return out;
+}
+
+DxfConversion read(const std::string& name) {
+  const DxfReadResult r = readDxf(fixture(name));
+  EXPECT_FALSE(r.refused) << name << ": " << r.reason;
+  return r.conversion;
+}
+
+std::string figures(const std::string& name) { return describe(read(name).figures); }
+
+TEST(DxfReader, EachEntityKindOnTheSheetKeepsItsPlace) {
+  const DxfConversion c = read("entity_kinds.dxf");
+  // y = 29700 - 100 y_mm; the text's 3.5 mm cap height is a size of 51 and its anchor lies
+  // 510 * 434 / 2048 = 108.1 units below the baseline.
+  EXPECT_EQ(describe(c.figures),
+            "0 1000 1000 5000 2000\n"
+            "1 6000 4700 1250\n"
+            "2 10000 4700 1000 300 1200\n"
+            "6 2000 9808 0 51 [Vaja 1]\n");
+  EXPECT_FALSE(c.report.moved);
+  EXPECT_EQ(c.report.figures, 4);
+  EXPECT_EQ(c.report.entities.leftOut[int(DxfLeftOutKind::Point)], 1);
+}
+
+TEST(DxfReader, LinetypesThroughLayersAndBlocks) {
+  EXPECT_EQ(figures("linetypes.dxf"),
+            "3 1000 1700 2000 1700\n"   // BYLAYER on a CENTER layer
+            "4 1000 2700 2000 2700\n"   // DASHED of its own
+            "0 1000 3700 2000 3700\n"   // CONTINUOUS over the layer's CENTER
+            "3 1000 4700 2000 4700\n"   // ACAD_ISO04W100
+            "1 5000 4700 500\n"         // a circle on the CENTER layer stays plain
+            "3 1000 5700 2000 5700\n"   // BYBLOCK under an insert drawn CENTER
+            "4 1000 6700 2000 6700\n"   // layer 0 in a block inserted on a HIDDEN2 layer
+            "3 1000 7700 2000 7700\n");  // BYBLOCK under an insert BYLAYER on the CENTER layer
+}
+
+TEST(DxfReader, NestedInsertWithRotationScaleAndColumns) {
+  // The inner line (1,0)-(11,0) about its base (1,0): scaled 2, turned 90, at (5,0); that
+  // block scaled 0.5, turned 90, at (50,200), twice 30 mm apart along the turned x axis.
+  EXPECT_EQ(figures("nested_insert.dxf"),
+            "0 5000 9450 4000 9450\n"
+            "0 5000 6450 4000 6450\n");
+}
+
+TEST(DxfReader, MirroredArcsExchangeTheirEnds) {
+  // 0..90 seen from below is 90..180; so is 0..90 in a block inserted with x scale -1.
+  EXPECT_EQ(figures("mirrored_arc.dxf"),
+            "2 5000 9700 1000 900 1800\n"
+            "2 10000 9700 1000 900 1800\n");
+}
+
+TEST(DxfReader, BulgesBecomeArcsAndTheClosedFlagIsHonoured) {
+  EXPECT_EQ(figures("bulges.dxf"),
+            "0 2000 9700 6000 9700\n"
+            "2 6000 8700 1000 2700 900\n"
+            "0 6000 7700 2000 7700\n"
+            "2 2000 8700 1000 900 2700\n"
+            "2 12000 9700 2000 900 1800\n");  // a clockwise quarter from (100,200) to (120,220)
+}
+
+TEST(DxfReader, TextJustificationsAndTheSizeRule) {
+  const DxfConversion c = read("text_justifications.dxf");
+  // 2.5 mm is a size of 36; the descent is 76.3 units; widths from the font's advances
+  // ("Sredina" 1240.8 units, "Desno" 1040.6, "Navpik" 1100.4, "Poravnano" 1741.3).
+  EXPECT_EQ(describe(c.figures),
+            "6 5000 4776 0 36 [Levo]\n"
+            "6 4380 5776 0 36 [Sredina]\n"
+            "6 3959 6776 0 36 [Desno]\n"
+            "6 5000 8024 0 36 [Zgoraj]\n"  // the cap height 247.7 above the baseline
+            "6 5076 9800 90 36 [Navpik]\n"
+            "6 4129 9776 0 36 [Poravnano]\n"
+            "6 5000 10776 0 36 [Ozko]\n");
+  EXPECT_EQ(c.report.textsWithWidthOrOblique, 1);
+}
+
+TEST(DxfReader, MTextParagraphsWithoutTheirCodes) {
+  const DxfConversion c = read("mtext.dxf");
+  // 3 mm text: size 44; lines 5 mm apart; top-left attachment puts the first baseline 3 mm
+  // below the insertion point. Cut to 24 characters like every text.
+  EXPECT_EQ(describe(c.figures),
+            "6 2000 5093 0 44 [Prva vrstica]\n"
+            "6 2000 5593 0 44 [Druga pod\xe8rtana 11/2 \xb1 0]\n"
+            "6 2000 6093 0 44 [zadnja rde\xe8" "a]\n");
+  EXPECT_EQ(c.report.replacedCharacters, 0);
+}
+
+TEST(DxfReader, Utf8AndCodePage1250Texts) {
+  const DxfConversion utf8 = read("utf8_text.dxf");
+  ASSERT_EQ(utf8.figures.size(), 1u);
+  // The diameter sign and the alpha have no place in code page 1250.
+  EXPECT_STREQ(utf8.figures[0].text, "\xc8\x9a\x9e \xc8\x8a\x8e \xe8 ?10 \xb0 \xb1 ?");
+  EXPECT_EQ(utf8.report.replacedCharacters, 2);
+  const DxfConversion ansi = read("ansi1250_text.dxf");
+  ASSERT_EQ(ansi.figures.size(), 1u);
+  EXPECT_STREQ(ansi.figures[0].text, "\xc8\x9a\x9e \xc8\x8a\x8e");
+  EXPECT_EQ(ansi.report.replacedCharacters, 0);
+}
+
+TEST(DxfReader, InchesBecomeMillimetres) {
+  EXPECT_EQ(figures("insunits_inches.dxf"),
+            "0 2540 4300 7620 4300\n"
+            "1 5080 6840 1270\n");
+}
+
+TEST(DxfReader, DrawingOffTheSheetIsMovedTwentyMillimetresFromTheCorner) {
+  // Extents x -2000..3500, y 28700..30700: moved by (4000, -26700).
+  const DxfConversion c = read("placement_moved.dxf");
+  EXPECT_EQ(describe(c.figures),
+            "0 2000 3000 6000 3000\n"
+            "1 4000 3000 1000\n"
+            "2 7000 3000 500 0 900\n");
+  EXPECT_TRUE(c.report.moved);
+  EXPECT_FALSE(c.report.beyondSheet);
+}
+
+TEST(DxfReader, DrawingTooLargeForTheSheetLosesWhatLeaves16Bits) {
+  const DxfConversion c = read("placement_beyond.dxf");
+  EXPECT_EQ(describe(c.figures), "0 2000 2000 27000 2000\n");
+  EXPECT_TRUE(c.report.moved);
+  EXPECT_TRUE(c.report.beyondSheet);
+  EXPECT_EQ(c.report.outsideRange, 1);  // 400 mm is 42000 units after the move
+}
+
+TEST(DxfReader, AtMost450FiguresAreKept) {
+  const DxfConversion c = read("limit_lines.dxf");
+  ASSERT_EQ(c.figures.size(), 450u);
+  EXPECT_EQ(c.report.overLimit, 50);
+  // Columns first: the 450th line is the 25th of the 18th row, at (178, 110) mm.
+  EXPECT_EQ(describe({c.figures[449]}), "0 17800 18700 18300 18700\n");
+}
+
+TEST(DxfReader, ChordErrorIsRaisedUntilTheCurvesFit) {
+  // Nine ellipses of 100 mm major radius: 639 segments at 0.1 mm, 450 at 0.2 mm.
+  const DxfConversion c = read("limit_chord_error.dxf");
+  EXPECT_EQ(c.figures.size(), 450u);
+  EXPECT_DOUBLE_EQ(c.report.chordError, 0.2);
+  EXPECT_EQ(c.report.curves[int(DxfCurveKind::StretchedCircle)], 9);
+  EXPECT_EQ(c.report.overLimit, 0);
+  for (const FigureRecord& f : c.figures) ASSERT_EQ(f.kind, ShapeKind::Line);
+}
+
+TEST(DxfReader, LeftOutEntitiesAreCounted) {
+  const DxfConversion c = read("left_out.dxf");
+  EXPECT_EQ(describe(c.figures), "0 1000 1700 2000 1700\n");
+  const DxfExplosionCounts& e = c.report.entities;
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Dimension)], 3);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Leader)], 1);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Hatch)], 1);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Solid)], 1);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Point)], 1);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Image)], 1);
+  EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::ThreeD)], 1);
+  EXPECT_EQ(e.hiddenLayer, 2);   // one layer off, one frozen
+  EXPECT_EQ(e.frameLayer, 1);
+  EXPECT_EQ(c.report.paperSpace, 2);  // a line and the viewport
+}
+
+TEST(DxfReader, RefusedFilesGiveNothing) {
+  for (const std::string& bytes : {std::string("Pozdravljen\n"), std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n"),
+                                   std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999\n0\nENDSEC\n0\nEOF\n")}) {
+    const DxfReadResult r = readDxf(bytes);
+    EXPECT_TRUE(r.refused);
+    EXPECT_TRUE(r.conversion.figures.empty());
+  }
+}
+
+TEST(DxfReader, BlocksThatInsertThemselvesEndTheirExplosion) {
+  const std::string loop =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n"
+      "0\nINSERT\n2\nA\n10\n1\n20\n0\n0\nENDBLK\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n10\n10\n20\n280\n0\nENDSEC\n0\nEOF\n";
+  const DxfReadResult r = readDxf(loop);
+  ASSERT_FALSE(r.refused) << r.reason;
+  EXPECT_EQ(describe(r.conversion.figures), "0 1000 1700 1100 1700\n");
+  EXPECT_EQ(r.conversion.report.entities.leftOut[int(DxfLeftOutKind::Other)], 1);
+}
+
+}  // namespace
