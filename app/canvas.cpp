@@ -1,32 +1,64 @@
-// The canvas: its off-screen image and the surfaces drawing on it, the whole repaint
-// through the rendering pass, and the delivery of the mouse to the selected tool.
+// The canvas: the scroll area over the logical canvas, its off-screen image of the visible
+// part and the surfaces drawing on it through the view transform, the whole repaint through
+// the rendering pass, the overlays, zoom and scroll, and the delivery of the mouse to the
+// selected tool.
 #include "document/drawing.h"
 
 #include "app/canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QtMath>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "app/choice_dialog.h"
+#include "app/sheet_outline.h"
 #include "app/tool.h"
+#include "app/view_mapping.h"
+#include "document/snapping.h"
 #include "platform/qt_surface.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
+namespace {
+
+constexpr int scrollLineStep = 20;  // viewport pixels per wheel or arrow step
+const QColor outlineColour(190, 190, 190);
+const QColor markerColour(0, 120, 255);
+constexpr int markerHalfSide = 5;  // viewport pixels
+constexpr double sheetWidthUnits = 1850.0 * unitFactor;
+
+bool isMouseEvent(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
+}  // namespace
+
 struct TCanvas::HeldSurface {
-  explicit HeldSurface(QPainter& painter, DeviceMetrics metrics) : surface(painter, metrics) {}
+  HeldSurface(QPainter& painter, DeviceMetrics metrics, double zoom) : surface(painter, metrics) {
+    surface.setPenZoom(zoom);
+  }
   QtSurface surface;
 };
 
 TCanvas::TCanvas(QWidget* parent, TTool** currentToolCell, TDrawing& drawing)
-    : QFrame(parent), currentToolCell_(currentToolCell), drawing_(drawing) {
+    : QAbstractScrollArea(parent), currentToolCell_(currentToolCell), drawing_(drawing) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  // Moves arrive with or without a button; only a drag passes them on.
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves arrive with or without a button; only a drag passes them on to the tool.
+  viewport()->setMouseTracking(true);
   setMouseTracking(true);
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    bar->setCursor(Qt::ArrowCursor);
+    bar->setSingleStep(scrollLineStep);
+  }
   drawing_.setCanvasServices(this);
   updateCursor();
 }
@@ -41,6 +73,32 @@ DeviceMetrics TCanvas::metrics() const {
   return DeviceMetrics{logicalDpiX(), logicalDpiY(), image_.width(), image_.height()};
 }
 
+QSize TCanvas::logicalSize() const {
+  if (canvasScale.canvasPixelWidth == 0) return QSize(0, 0);
+  return QSize(canvasScale.canvasPixelWidth, canvasScale.canvasPixelHeight);
+}
+
+QPoint TCanvas::scrollOffset() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+// Logical canvas pixels to viewport pixels: zoom, then the scroll offset.
+QTransform TCanvas::viewTransform() const {
+  const QPoint s = scrollOffset();
+  return QTransform(zoom_, 0, 0, zoom_, -s.x(), -s.y());
+}
+
+QPoint TCanvas::logicalPixelAt(QPointF viewportPosition) const {
+  const QPoint s = scrollOffset();
+  return QPoint(::logicalPixelAt(viewportPosition.x(), s.x(), zoom_),
+                ::logicalPixelAt(viewportPosition.y(), s.y(), zoom_));
+}
+
+Point TCanvas::toUnits(QPointF position) const {
+  const QPoint pixel = logicalPixelAt(position);
+  return Point{pixelsToUnits(std::int16_t(pixel.x())), pixelsToUnits(std::int16_t(pixel.y()))};
+}
+
 DrawingSurface* TCanvas::getCanvasSurface() {
   // One painter serves every surface held at a time; a nested surface starts from and
   // gives back the painter state of the one before it.
@@ -48,7 +106,8 @@ DrawingSurface* TCanvas::getCanvasSurface() {
     imagePainter_->save();
   else
     imagePainter_ = std::make_unique<QPainter>(&image_);
-  held_.push_back(std::make_unique<HeldSurface>(*imagePainter_, metrics()));
+  imagePainter_->setWorldTransform(viewTransform());
+  held_.push_back(std::make_unique<HeldSurface>(*imagePainter_, metrics(), zoom_));
   return &held_.back()->surface;
 }
 
@@ -61,14 +120,14 @@ void TCanvas::releaseCanvasSurface(DrawingSurface* surface) {
     imagePainter_->restore();
   } else {
     imagePainter_.reset();
-    if (image_.size() != contentsRect().size()) resizeImage();
+    if (image_.size() != viewport()->size()) resizeImage();
   }
-  update();
+  viewport()->update();
 }
 
 void TCanvas::requestRepaint() {
   wholeRepaintPending_ = true;
-  update();
+  viewport()->update();
 }
 
 std::int16_t TCanvas::askLineUp(std::int16_t pixelX, std::int16_t pixelY) {
@@ -86,28 +145,106 @@ void TCanvas::releaseCapture() {
 }
 
 std::int16_t TCanvas::askChoice(const char* resourceName, Point clickPixels) {
-  TChoiceDialog dialog(window(), resourceName, this, clickPixels.x, clickPixels.y);
+  // The click as it shows in the viewport, which stands in for the canvas's outer size.
+  const QPoint s = scrollOffset();
+  TChoiceDialog dialog(window(), resourceName, viewport(), viewportPositionOf(clickPixels.x, s.x(), zoom_),
+                       viewportPositionOf(clickPixels.y, s.y(), zoom_));
   return dialog.choose();
 }
 
+std::optional<Point> TCanvas::snapTarget(Point p) {
+  if (!snapping_ || modifiers_.testFlag(Qt::ShiftModifier)) return std::nullopt;
+  const std::optional<SnapTarget> target = findSnapTarget(drawing_, p);
+  if (!target) return std::nullopt;
+  return target->point;
+}
+
+void TCanvas::setSnapping(bool on) {
+  snapping_ = on;
+  if (!on) showSnapMarker(std::nullopt);
+}
+
 void TCanvas::updateCursor() {
-  if (currentTool())
+  if (currentTool()) {
     setCursor(currentTool()->toolCursor);
-  else
+    viewport()->setCursor(currentTool()->toolCursor);
+  } else {
     unsetCursor();
+    viewport()->unsetCursor();
+  }
+  if (!currentTool() || !currentTool()->snapsToPoints()) showSnapMarker(std::nullopt);
+}
+
+void TCanvas::updateScrollRanges() {
+  const QSize logical = logicalSize();
+  const QSize view = viewport()->size();
+  const int width = int(std::lround(logical.width() * zoom_));
+  const int height = int(std::lround(logical.height() * zoom_));
+  horizontalScrollBar()->setPageStep(view.width());
+  verticalScrollBar()->setPageStep(view.height());
+  horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+  verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+}
+
+void TCanvas::setZoom(double zoom, std::optional<QPointF> anchor) {
+  zoom = clampedZoom(zoom);
+  if (zoom == zoom_ || viewLocked()) return;
+  const QPointF a = anchor.value_or(QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+  const QPoint s = scrollOffset();
+  const int x = scrollKeeping(a.x(), s.x(), zoom_, zoom);
+  const int y = scrollKeeping(a.y(), s.y(), zoom_, zoom);
+  zoom_ = zoom;
+  updateScrollRanges();
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
+  requestRepaint();
+}
+
+void TCanvas::zoomIn() { setZoom(zoomedIn(zoom_)); }
+void TCanvas::zoomOut() { setZoom(zoomedOut(zoom_)); }
+void TCanvas::zoomToNaturalSize() { setZoom(1.0); }
+
+// The sheet's width fills the viewport, less the vertical scroll bar that its height
+// still needs.
+void TCanvas::zoomToWidth() {
+  const QSize logical = logicalSize();
+  if (logical.isEmpty()) return;
+  const QSize room = maximumViewportSize();
+  double zoom = zoomToFit(room.width(), logical.width());
+  if (std::lround(logical.height() * zoom) > room.height()) {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    zoom = zoomToFit(room.width() - bar, logical.width());
+  }
+  setZoom(zoom, QPointF(0, 0));
+}
+
+void TCanvas::zoomToWholeSheet() {
+  const QSize logical = logicalSize();
+  if (logical.isEmpty()) return;
+  const QSize room = maximumViewportSize();
+  setZoom(std::min(zoomToFit(room.width(), logical.width()), zoomToFit(room.height(), logical.height())),
+          QPointF(0, 0));
 }
 
 void TCanvas::resizeImage() {
-  image_ = QImage(contentsRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image_ = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   wholeRepaintPending_ = true;
 }
 
 void TCanvas::renderWhole() {
   wholeRepaintPending_ = false;
   const auto render = [this](QPainter& painter) {
-    painter.fillRect(image_.rect(), Qt::white);
-    if (canvasScale.canvasPixelWidth == 0) return;  // no scale before the first layout
+    painter.setWorldTransform(QTransform());
+    painter.fillRect(image_.rect(), palette().color(QPalette::Dark));
+    const QSize logical = logicalSize();
+    if (logical.isEmpty()) {  // no scale before the first layout
+      painter.fillRect(image_.rect(), Qt::white);
+      return;
+    }
+    painter.setWorldTransform(viewTransform());
+    painter.fillRect(QRect(QPoint(0, 0), logical), Qt::white);
     QtSurface surface(painter, metrics());
+    surface.setPenZoom(zoom_);
     setScreenMapping(surface);
     drawing_.drawAll(surface, 1);
   };
@@ -117,54 +254,135 @@ void TCanvas::renderWhole() {
     return;
   }
   imagePainter_->save();
-  imagePainter_->resetTransform();
   render(*imagePainter_);
   imagePainter_->restore();
 }
 
-void TCanvas::paintEvent(QPaintEvent* event) {
+// The sheet's outline lies under the drawing (multiplied into it), the snap marker on top.
+void TCanvas::paintOverlays(QPainter& painter) const {
+  if (logicalSize().isEmpty()) return;
+  const double unitsToLogical = canvasScale.canvasPixelWidth / sheetWidthUnits;
+  const QTransform toViewport = QTransform::fromScale(unitsToLogical, unitsToLogical) * viewTransform();
+  const auto at = [&toViewport](Point p) {
+    const QPointF q = toViewport.map(QPointF(p.x, p.y));
+    return QPoint(int(std::floor(q.x())), int(std::floor(q.y())));
+  };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.setPen(QPen(outlineColour, 0));
+  const char sheetSize = sheetSizeCell_ != nullptr ? *sheetSizeCell_ : '4';
+  for (const OutlineSegment& s : sheetOutline(sheetSize)) painter.drawLine(at(s.from), at(s.to));
+  if (marker_) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(markerColour, 2));
+    const QPoint c = at(*marker_);
+    painter.drawRect(QRect(c - QPoint(markerHalfSide, markerHalfSide), QSize(2 * markerHalfSide, 2 * markerHalfSide)));
+  }
+  painter.restore();
+}
+
+void TCanvas::showSnapMarker(std::optional<Point> target) {
+  if (marker_ == target) return;
+  marker_ = target;
+  viewport()->update();
+}
+
+void TCanvas::paintEvent(QPaintEvent*) {
+  if (image_.size() != viewport()->size() && !imagePainter_) resizeImage();
   if (wholeRepaintPending_) renderWhole();
-  QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), image_);
-  painter.end();
-  QFrame::paintEvent(event);
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, image_);
+  paintOverlays(painter);
 }
 
 void TCanvas::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollRanges();
   // A held painter keeps the old image until it is released.
-  if (!imagePainter_) resizeImage();
+  if (!imagePainter_ && image_.size() != viewport()->size()) resizeImage();
 }
 
-Point TCanvas::toUnits(const QMouseEvent* event) const {
-  const QPoint client = QPoint(qFloor(event->position().x()), qFloor(event->position().y())) -
-                        contentsRect().topLeft();
-  return Point{pixelsToUnits(std::int16_t(client.x())), pixelsToUnits(std::int16_t(client.y()))};
+void TCanvas::scrollContentsBy(int, int) { requestRepaint(); }
+
+// Mouse events sent to the frame itself (its border) count from the viewport's corner as
+// well; the viewport's own events reach the handlers below through the scroll area.
+bool TCanvas::event(QEvent* event) {
+  if (!isMouseEvent(event->type())) return QAbstractScrollArea::event(event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF position = mouse->position() - QPointF(viewport()->geometry().topLeft());
+  switch (event->type()) {
+    case QEvent::MouseMove: moveAt(position, mouse->modifiers()); break;
+    case QEvent::MouseButtonRelease: releaseAt(mouse->button()); break;
+    default: pressAt(position, mouse->button(), mouse->modifiers()); break;
+  }
+  return true;
 }
 
-void TCanvas::mousePressEvent(QMouseEvent* event) {
+void TCanvas::mousePressEvent(QMouseEvent* event) { pressAt(event->position(), event->button(), event->modifiers()); }
+void TCanvas::mouseMoveEvent(QMouseEvent* event) { moveAt(event->position(), event->modifiers()); }
+void TCanvas::mouseReleaseEvent(QMouseEvent* event) { releaseAt(event->button()); }
+
+void TCanvas::pressAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   TTool* tool = currentTool();
   if (!tool) return;
-  if (event->button() == Qt::LeftButton)
-    tool->leftDown(toUnits(event));
-  else if (event->button() == Qt::RightButton)
-    tool->rightDown(toUnits(event));
-  if (dragActive_) update();  // the grabbed dimension drawn on the held drag surface
-  Q_EMIT toolHandled(tool, event->button());
+  modifiers_ = modifiers;
+  if (button == Qt::LeftButton)
+    tool->leftDown(toUnits(position));
+  else if (button == Qt::RightButton)
+    tool->rightDown(toUnits(position));
+  if (dragActive_) viewport()->update();  // the grabbed dimension drawn on the held drag surface
+  Q_EMIT toolHandled(tool, button);
 }
 
-void TCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (dragActive_ == 0 || !currentTool()) return;
-  currentTool()->mouseMove(toUnits(event));
+void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
+  TTool* tool = currentTool();
+  if (!tool) return;
+  modifiers_ = modifiers;
+  const Point p = toUnits(position);
+  showSnapMarker(tool->snapsToPoints() ? snapTarget(p) : std::nullopt);
+  if (dragActive_ == 0) return;
+  tool->mouseMove(p);
   // A drag keeps its surface for the whole gesture, so its rubber band is shown here.
-  update();
+  viewport()->update();
 }
 
-void TCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || dragActive_ == 0) return;
+void TCanvas::releaseAt(Qt::MouseButton button) {
+  if (button != Qt::LeftButton || dragActive_ == 0) return;
   TTool* tool = currentTool();
   if (tool) tool->leftUp();
   dragActive_ = 0;
   requestRepaint();
   if (tool) Q_EMIT toolHandled(tool, Qt::LeftButton);
+}
+
+void TCanvas::wheelEvent(QWheelEvent* event) {
+  if (viewLocked()) {
+    event->accept();
+    return;
+  }
+  if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  const int delta = event->angleDelta().y();
+  if (delta > 0) setZoom(zoomedIn(zoom_), event->position());
+  if (delta < 0) setZoom(zoomedOut(zoom_), event->position());
+  event->accept();
+}
+
+void TCanvas::keyPressEvent(QKeyEvent* event) {
+  if (viewLocked()) {
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    return;
+  }
+  if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier) {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
 }

@@ -1,14 +1,18 @@
-// TCanvas: the bordered child that shows the drawing. It keeps an off-screen image of its
-// client area, so the drawing table and the tools can draw on it at any moment (markers,
-// XOR rubber bands); it hands every mouse press, and during a drag the moves and the
-// release, to the selected tool in drawing units.
+// TCanvas: the bordered scroll area that shows the logical canvas, the whole sheet at the
+// scale fixed at the first layout, at a zoom. It keeps an off-screen image of the visible
+// part, so the drawing table and the tools can draw on it at any moment (markers, XOR
+// rubber bands) through the same view transform; it hands every mouse press, and during a
+// drag the moves and the release, to the selected tool in drawing units. The sheet outline
+// and the snap marker are painted over the image, never into it.
 #pragma once
 
-#include <QFrame>
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/tool_context.h"
@@ -18,7 +22,7 @@
 class TTool;
 struct DeviceMetrics;
 
-class TCanvas : public QFrame, public CanvasServices, public ToolContext {
+class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolContext {
   Q_OBJECT
  public:
   // Reads the selected tool from *currentToolCell; becomes drawing's canvas services.
@@ -34,12 +38,37 @@ class TCanvas : public QFrame, public CanvasServices, public ToolContext {
   void beginDrag() override;
   void releaseCapture() override;
   std::int16_t askChoice(const char* resourceName, Point clickPixels) override;
+  std::optional<Point> snapTarget(Point p) override;
 
   std::int16_t dragActive() const { return dragActive_; }
-  // The client-area image as it stands (a pending whole repaint not yet done).
+  // The image of the visible part as it stands (a pending whole repaint not yet done).
   const QImage& image() const { return image_; }
   // Sets the cursor of the selected tool.
   void updateCursor();
+
+  // The logical canvas: canvasPixelWidth x canvasPixelHeight of the fixed scale.
+  QSize logicalSize() const;
+  double zoom() const { return zoom_; }
+  QPoint scrollOffset() const;
+  // Zooms about a viewport point (the viewport's centre when none is given).
+  void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt);
+  void zoomIn();
+  void zoomOut();
+  void zoomToNaturalSize();
+  void zoomToWidth();
+  void zoomToWholeSheet();
+  // The scale was fixed or the logical canvas changed: the scroll ranges follow.
+  void updateScrollRanges();
+
+  // The logical pixel under a viewport position at the current zoom and scroll.
+  QPoint logicalPixelAt(QPointF viewportPosition) const;
+
+  bool snapping() const { return snapping_; }
+  void setSnapping(bool on);
+  // The drawing data's sheet size ('4' or '5') the outline follows; A4 without one.
+  void setSheetSizeCell(const char* sheetSize) { sheetSizeCell_ = sheetSize; }
+  // The snap marker's target in units, while one is shown.
+  std::optional<Point> snapMarker() const { return marker_; }
 
  Q_SIGNALS:
   // The tool has handled a press, or the release that ends its drag: a gesture may have
@@ -47,20 +76,31 @@ class TCanvas : public QFrame, public CanvasServices, public ToolContext {
   void toolHandled(TTool* tool, Qt::MouseButton button);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   struct HeldSurface;
 
-  Point toUnits(const QMouseEvent* event) const;
+  void pressAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void moveAt(QPointF position, Qt::KeyboardModifiers modifiers);
+  void releaseAt(Qt::MouseButton button);
+  Point toUnits(QPointF position) const;
   TTool* currentTool() const { return *currentToolCell_; }
+  bool viewLocked() const { return dragActive_ != 0 || !held_.empty(); }
+  QTransform viewTransform() const;
   void renderWhole();
   void resizeImage();
   DeviceMetrics metrics() const;
+  void paintOverlays(QPainter& painter) const;
+  void showSnapMarker(std::optional<Point> target);
 
   TTool** currentToolCell_;
   TDrawing& drawing_;
@@ -70,4 +110,10 @@ class TCanvas : public QFrame, public CanvasServices, public ToolContext {
   // Surfaces handed out and not yet released; they share one painter on the image.
   std::unique_ptr<QPainter> imagePainter_;
   std::vector<std::unique_ptr<HeldSurface>> held_;
+
+  double zoom_ = 1.0;
+  bool snapping_ = true;
+  Qt::KeyboardModifiers modifiers_;  // of the mouse event being handed to the tool
+  const char* sheetSizeCell_ = nullptr;
+  std::optional<Point> marker_;
 };

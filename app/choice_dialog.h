@@ -8,7 +8,8 @@
 class TChoiceDialog : public QDialog {
   Q_OBJECT
  public:
-  // click is in canvas pixels; canvas is the widget it was made on (for the position).
+  // click is in pixels of canvas, the widget it was made on (the canvas's viewport), whose
+  // size decides the halves.
   TChoiceDialog(QWidget* parent, const char* resourceName, QWidget* canvas, int clickX, int clickY);
   // Runs modally and returns 1, 2 or 3 (Escape gives 2).
   std::int16_t choose();

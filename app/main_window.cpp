@@ -10,8 +10,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <cmath>
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
@@ -68,6 +70,7 @@ void TSorvelinWin::createClientArea() {
   client_->installEventFilter(this);
   setCentralWidget(client_);
   canvas_ = std::make_unique<TCanvas>(client_, &currentTool, drawing_);
+  canvas_->setSheetSizeCell(&data.sheetSize);
 }
 
 void TSorvelinWin::createPalette() {
@@ -117,6 +120,7 @@ void TSorvelinWin::createMenus() {
                          {cmQuit, "&Konec", &TSorvelinWin::closeCommand,
                           {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
   createEditMenu();
+  createViewMenu();
   addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
            {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData, {}},
             {0, nullptr, nullptr, {}},
@@ -147,6 +151,41 @@ void TSorvelinWin::fillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
   }
   recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+namespace {
+
+const QString snapSetting = QStringLiteral("view/snapToPoints");
+
+QSettings viewSettings() { return QSettings(QStringLiteral("Zelbanje"), QStringLiteral("Zelbanje")); }
+
+}  // namespace
+
+// Zoom and snapping: views of the drawing, not changes of it.
+void TSorvelinWin::createViewMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Po&gled"));
+  const auto add = [this, menu](int id, const char* text, QList<QKeySequence> keys, void (TCanvas::*zoom)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setData(id);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, zoom] { (canvas_.get()->*zoom)(); });
+  };
+  add(cmZoomIn, "Po&večaj", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      &TCanvas::zoomIn);
+  add(cmZoomOut, "Po&manjšaj", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TCanvas::zoomOut);
+  add(cmNaturalSize, "&Naravna velikost", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TCanvas::zoomToNaturalSize);
+  add(cmFitWidth, "Na š&irino", {}, &TCanvas::zoomToWidth);
+  add(cmWholeSheet, "Cel &list", {}, &TCanvas::zoomToWholeSheet);
+  menu->addSeparator();
+  QAction* snap = menu->addAction(QString::fromUtf8("Lovi &točke"));
+  snap->setData(cmSnapToPoints);
+  snap->setCheckable(true);
+  snap->setChecked(viewSettings().value(snapSetting, true).toBool());
+  canvas_->setSnapping(snap->isChecked());
+  connect(snap, &QAction::toggled, this, [this](bool on) {
+    canvas_->setSnapping(on);
+    viewSettings().setValue(snapSetting, on);
+  });
 }
 
 QAction* TSorvelinWin::action(int id) const {
@@ -228,8 +267,11 @@ void TSorvelinWin::layOut() {
   palette_->setGeometry(4, 4, 32, 225);
   canvas_->setGeometry(40, 4, w - 44, h - 8);
   if (canvasScale.canvasPixelWidth != 0 || !shown_) return;
-  // The canvas's outer size, border included, fixes the scale for the rest of the run.
-  fixCanvasScale(std::int16_t(canvas_->width()), std::int16_t(canvas_->height()));
+  // The canvas's outer width, border and scroll bar included, fixes the scale for the rest
+  // of the run; the logical canvas below it holds the whole sheet.
+  const int width = canvas_->width();
+  fixCanvasScale(std::int16_t(width), std::int16_t(std::lround(1.35 * width)));
+  canvas_->updateScrollRanges();
   canvas_->requestRepaint();
 }
 
@@ -358,4 +400,5 @@ void TSorvelinWin::editDrawingData() {
   setCaptionToDrawingTitle();
   // Cancel keeps the texts but not a date already taken from its field.
   history_->record(stepName::drawingData);
+  canvas_->viewport()->update();  // the outline follows the sheet size
 }

@@ -32,6 +32,12 @@ enum CommandId : int {
   cmRedo = 107,
   cmAbout = 200,
   cmDrawingData = 201,
+  cmZoomIn = 300,
+  cmZoomOut = 301,
+  cmNaturalSize = 302,
+  cmFitWidth = 303,
+  cmWholeSheet = 304,
+  cmSnapToPoints = 305,
 };
 
 class TSorvelinWin : public QMainWindow {
@@ -88,6 +94,7 @@ class TSorvelinWin : public QMainWindow {
   void createClientArea();
   void createPalette();
   void createMenus();
+  void createViewMenu();
   void layOut();
   void setCaptionToDrawingTitle();
   void closeCommand();

@@ -28,6 +28,9 @@ class TTool {
   // releasing what the drag holds; the caller repaints, which takes the marker and the
   // rubber band off the canvas.
   virtual void abandonGesture();
+  // Whether the tool's clicks take the snap points of the drawing (the canvas then shows
+  // the snap marker while the pointer hovers).
+  virtual bool snapsToPoints() const { return false; }
 
   const QString& name() const { return name_; }
 

@@ -1,9 +1,10 @@
 // The narrow environment the dimensioning tools work in: the drawing, the canvas surface,
-// the drag capture and the picture-button choice dialog. The canvas provides it; tests can
-// provide a fake.
+// the drag capture, the picture-button choice dialog and snapping. The canvas provides it;
+// tests can provide a fake.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/point.h"
 
@@ -24,4 +25,7 @@ class ToolContext {
   // Runs the choice dialog "CHOOSEARROW" or "CHOOSELINEUP" near a point in canvas pixels
   // and returns 1, 2 or 3.
   virtual std::int16_t askChoice(const char* resourceName, Point clickPixels) = 0;
+  // The drawing point a click or swing at p takes when snapping is on for this mouse event
+  // (switched on and Shift not held); none when it is off or nothing is in reach.
+  virtual std::optional<Point> snapTarget(Point) { return std::nullopt; }
 };

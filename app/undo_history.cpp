@@ -14,6 +14,10 @@ UndoHistory::UndoHistory(Capture capture, Restore restore, QObject* parent)
   saved_ = current_.snapshot;
 }
 
+// The stack clears itself when it goes and reports that as an index change; by then the
+// saved snapshot and the window it would ask are gone.
+UndoHistory::~UndoHistory() { disconnect(&stack_, nullptr, this, nullptr); }
+
 bool UndoHistory::record(const QString& name) {
   DocumentState now = capture_();
   const bool differs = !(now.snapshot == current_.snapshot);

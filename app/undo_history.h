@@ -21,6 +21,7 @@ class UndoHistory : public QObject {
   // capture reads the document as it is now, restore puts a state back. The state at
   // construction counts as saved.
   UndoHistory(Capture capture, Restore restore, QObject* parent = nullptr);
+  ~UndoHistory() override;
 
   // Pushes a step called name when the drawing differs from the last recorded state;
   // true when it did. The window's part of the state is taken over either way.

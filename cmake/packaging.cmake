@@ -8,9 +8,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/zelbanje.desktop
 # The shared MIME database takes one file per package, named after it.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/zelbanje-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME zelbanje.xml)
-# The desktop entry's Icon=zelbanje, found in the hicolor theme.
+# The desktop entry's Icon=zelbanje, found in the hicolor theme: the program's own icon and
+# its enlargements.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/_SorvelinIcon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME zelbanje.png)
+foreach(size 64x64 128x128)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/hicolor/${size}/zelbanje.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+endforeach()
 
 set(CPACK_PACKAGE_NAME zelbanje)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "document/text_font_widths.h"
+#include "shapes/units.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ double roundHalfAway(double v) { return v >= 0 ? std::trunc(v + 0.5) : std::trun
 std::int16_t wrapped(double whole, double m) {
   double r = std::fmod(whole, m);
   if (r < 0) r += m;
-  return std::int16_t(r);
+  return truncToInt16(r);  // a NaN of a damaged file gives 0
 }
 
 double radians(std::int16_t degrees) { return degrees * std::numbers::pi / 180.0; }

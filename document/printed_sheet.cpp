@@ -99,7 +99,8 @@ int condensedWidth(DrawingSurface& dc, Font font, std::string_view field, int ro
 
 // A field of the drawing data at (x, y) in the current alignment. One wider than room is
 // drawn in a condensed font that makes it fit; one that fits is drawn as it stands.
-bool fieldText(DrawingSurface& dc, const Font& font, int x, int y, int room, std::string_view field) {
+bool fieldText(DrawingSurface& dc, const Font& font, int x, int y, int room,
+               std::string_view field) {
   const int length = int(field.size());
   if (dc.textExtent(field.data(), length).cx <= room) return dc.textOut(x, y, field.data(), length);
   condensedWidth(dc, font, field, room);
@@ -131,7 +132,8 @@ void writeLabels(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& 
   fieldText(dc, font, 4 * C + p, row2, personRoom, fieldOf(data.drawnBy, sizeof data.drawnBy));
   fieldText(dc, font, 4 * C + p, row3, personRoom, formatDate(data.drawingDate));
   text(dc, 13 * C + p, row2, schoolLabel);
-  fieldText(dc, font, 13 * C + p, row3, schoolRoom, fieldOf(data.schoolName, sizeof data.schoolName));
+  fieldText(dc, font, 13 * C + p, row3, schoolRoom,
+            fieldOf(data.schoolName, sizeof data.schoolName));
 }
 
 // The title stands centred on 10.4C, so it may take twice the nearer side of its cell

@@ -60,6 +60,7 @@ QString textForFace(std::string_view bytes, const std::string& face) {
   // characters, so replacing characters replaces exactly those bytes.
   text.replace(QChar(squareCode), QChar(0x25A1));
   text.replace(QChar(diameterCode), QChar(0x2300));
+  // The radius prefix, byte 82, is the letter R itself and needs no replacement.
   return text;
 }
 

@@ -65,6 +65,7 @@ struct QtSurface::State {
   Extent winOrg, winExt{1, 1}, vpOrg, vpExt{1, 1};
   double scaleX = 1.0;  // device pixels per logical unit
   double scaleY = 1.0;
+  double penZoom = 1.0;
 
   Pen pen;
   Brush brush = Brush::White;
@@ -118,7 +119,7 @@ bool QtSurface::State::proceed() {
 // A pen covers whole device pixels, and never less than one.
 int QtSurface::State::penDevicePixels() const {
   if (pen.width <= 0) return 1;
-  return std::max(1, int(std::lround(pen.width * scaleX)));
+  return std::max(1, int(std::lround(pen.width * scaleX / penZoom)));
 }
 
 QPen QtSurface::State::qtPen(const QColor& colour, bool dotted) const {
@@ -205,6 +206,8 @@ QtSurface::~QtSurface() {
 }
 
 void QtSurface::setAbortCheck(std::function<bool()> keepGoing) { state_->keepGoing = std::move(keepGoing); }
+
+void QtSurface::setPenZoom(double zoom) { state_->penZoom = zoom > 0.0 ? zoom : 1.0; }
 
 MapMode QtSurface::setMapMode(MapMode mode) {
   const MapMode previous = std::exchange(state_->mapMode, mode);

@@ -27,6 +27,10 @@ class QtSurface : public DrawingSurface {
   // Asked before every primitive; once it answers false, that and every later primitive
   // draw nothing and return false (a cancelled print job).
   void setAbortCheck(std::function<bool()> keepGoing);
+  // A view that magnifies the device by zoom keeps its pens as wide on the screen as at
+  // natural size: lines stay crisp, and a one-pixel dotted pen stays one pixel (and visible
+  // in XOR mix) at every zoom.
+  void setPenZoom(double zoom);
 
   MapMode setMapMode(MapMode mode) override;
   void setWindowOrg(int x, int y) override;

@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils
+  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool desktop-file-utils
     shared-mime-info clang libclang-rt-14-dev ccache python3-ezdxf librecad)
 fi
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's pictures (tool icons, tool cursors, choice-button pictures and the
-program icon) as 16-colour indexed PNG files under resources/. Pure standard library;
+program icon, also in the larger sizes of the desktop's icon theme) as 16-colour indexed PNG
+files under resources/. Pure standard library;
 run it again after changing a picture: python3 scripts/make_pictures.py"""
 
 import math
@@ -353,10 +354,24 @@ def program_icon():
     return pic
 
 
+def scaled(pic, factor):
+    """The picture with every pixel as a factor x factor block, for larger theme icons."""
+    big = Picture(pic.width * factor, pic.height * factor, CLEAR)
+    for y in range(big.height):
+        for x in range(big.width):
+            big.px[y][x] = pic.px[y // factor][x // factor]
+    return big
+
+
 def main():
     for name, pic in tool_icons().items():
         pic.save(os.path.join(ROOT, "icons", name + "Tool.png"))
     program_icon().save(os.path.join(ROOT, "icons", "_SorvelinIcon.png"))
+    # The desktop's icon theme wants larger sizes too; the 32-pixel one is _SorvelinIcon.
+    for factor in (2, 4):
+        size = 32 * factor
+        scaled(program_icon(), factor).save(
+            os.path.join(ROOT, "hicolor", "%dx%d" % (size, size), "zelbanje.png"))
     for name, pic in tool_cursors().items():
         pic.save(os.path.join(ROOT, "cursors", name + "Cursor.png"))
     for number, pic in choice_pictures().items():

@@ -30,6 +30,16 @@ int TArc::draw(DrawingSurface& dc) {
                 arcStart.x, arcStart.y, arcEnd.x, arcEnd.y);
 }
 
+int TArc::cyclePrefix() {
+  switch (prefixChar) {
+    case 0: prefixChar = squarePrefix; break;
+    case squarePrefix: prefixChar = diameterPrefix; break;
+    case diameterPrefix: prefixChar = radiusPrefix; break;
+    default: prefixChar = 0; break;
+  }
+  return 1;
+}
+
 std::int16_t TArc::pickOnArc(std::int16_t px, std::int16_t py) const {
   const std::int16_t d = pointDistance(px, py, anchor.x, anchor.y);
   if (std::abs(diff16(d, radius)) > arcPickTolerance) return -1;

@@ -8,6 +8,8 @@ class TArc : public TShape {
   TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, std::int16_t end);
 
   int draw(DrawingSurface& dc) override;
+  // A radius also takes the letter R: 0 -> square -> diameter -> R -> 0.
+  int cyclePrefix() override;
   std::int16_t pickOnArc(std::int16_t px, std::int16_t py) const;
   void placeRadiusAtMiddle();
   void setRadiusDirection(std::int16_t a);

@@ -16,6 +16,7 @@ inline constexpr std::int16_t dotWithTail = 3;
 // The prefix characters a dimension number cycles through (square, diameter).
 inline constexpr std::uint8_t squarePrefix = 127;
 inline constexpr std::uint8_t diameterPrefix = 102;
+inline constexpr std::uint8_t radiusPrefix = 82;  // the letter R
 inline constexpr std::uint8_t degreeSign = 176;
 
 class TShape {
@@ -31,7 +32,8 @@ class TShape {
   int drawText(DrawingSurface& dc);
 
   void resetAnnotation();
-  int cyclePrefix();
+  // 0 -> square -> diameter -> 0; any other value -> 0. Returns 1.
+  virtual int cyclePrefix();
   void setTextAngleFromDirection(double a);
   int getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const;
   std::int16_t terminatorKind(int end) const;

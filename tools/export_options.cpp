@@ -30,7 +30,7 @@ const char* const exportUsage =
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
     "                   or .png instead of the canvas view; add them to a .dxf\n"
     "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"
-    "                   them a .zel input keeps the size it stores, a .vor input is A4\n"
+    "                   them a .zel input keeps the size it stores, a drawing is A4\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
     "                   destination; no OUTPUT is given then\n"
     "  -h, --help       show this text\n"

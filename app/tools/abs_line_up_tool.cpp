@@ -1,5 +1,5 @@
 // The AbsLineUp tool: every click toggles between remembering a first point (with a marker)
-// and adding the dimension from it to the second point.
+// and adding the dimension from it to the second point; both clicks take the snap points.
 
 #include "document/drawing.h"
 
@@ -10,7 +10,8 @@
 
 TAbsLineUpTool::TAbsLineUpTool(ToolContext& context) : TTool(QStringLiteral("AbsLineUp"), context) {}
 
-void TAbsLineUpTool::leftDown(Point p) {
+void TAbsLineUpTool::leftDown(Point click) {
+  const Point p = context.snapTarget(click).value_or(click);
   if (waitingForSecond == 0) {
     firstPoint = p;
     waitingForSecond = 1;

@@ -8,6 +8,7 @@ class TAbsLineUpTool : public TTool {
   explicit TAbsLineUpTool(ToolContext& context);
   void leftDown(Point p) override;
   void abandonGesture() override;
+  bool snapsToPoints() const override { return true; }
 
   Point firstPoint;
   Point secondPoint;

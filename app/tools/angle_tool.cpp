@@ -1,6 +1,7 @@
 // The Angle tool: the vertex click shows a marker; the press on the arm captures the mouse
 // and draws a dotted XOR rubber band (the arm, then the swung radius and its arc) until the
-// release adds the angle.
+// release adds the angle. The vertex, the arm point and the swing's direction take the
+// snap points of the drawing.
 
 #include "document/drawing.h"
 
@@ -19,7 +20,8 @@ constexpr Point noSwingEnd{-1, -1};
 
 TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context) {}
 
-void TAngleTool::leftDown(Point p) {
+void TAngleTool::leftDown(Point click) {
+  const Point p = context.snapTarget(click).value_or(click);
   if (waitingForSecond == 0) {
     vertex = p;
     waitingForSecond = 1;
@@ -52,11 +54,18 @@ void TAngleTool::startSwing() {
 
 void TAngleTool::mouseMove(Point p) {
   if (swingEnd != noSwingEnd) drawSwing();  // XOR again removes the previous one
-  swingDirection = directionAngle(vertex.x, vertex.y, p.x, p.y);
+  swingDirection = swingDirectionTowards(p);
   const double a = tenthsToRadians(swingDirection);
   swingEnd = Point{std::int16_t(vertex.x + roundToInt(armRadius * std::cos(a))),
                    std::int16_t(vertex.y - roundToInt(armRadius * std::sin(a)))};
   drawSwing();
+}
+
+std::int16_t TAngleTool::swingDirectionTowards(Point p) {
+  const std::optional<Point> target = context.snapTarget(p);
+  // The vertex itself gives no direction to swing to.
+  const Point towards = target && *target != vertex ? *target : p;
+  return directionAngle(vertex.x, vertex.y, towards.x, towards.y);
 }
 
 void TAngleTool::drawSwing() {

@@ -11,6 +11,7 @@ class TAngleTool : public TTool {
   void abandonGesture() override;
   void mouseMove(Point p) override;
   void leftUp() override;
+  bool snapsToPoints() const override { return true; }
 
   Point vertex;
   Point armPoint;
@@ -22,6 +23,8 @@ class TAngleTool : public TTool {
 
  private:
   void startSwing();
+  // The direction of the swing towards p, or towards the snap point near it.
+  std::int16_t swingDirectionTowards(Point p);
   // The rubber band from the vertex to the swing end with its arc from the arm, in XOR.
   void drawSwing();
 };

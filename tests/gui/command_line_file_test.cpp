@@ -1,7 +1,7 @@
 // The file named on the command line: the first argument that is not the "/p:" option.
-#include <QTest>
-
 #include "app/command_line_file.h"
+
+#include <QTest>
 
 class CommandLineFileTest : public QObject {
   Q_OBJECT
@@ -21,7 +21,8 @@ void CommandLineFileTest::takesTheFirstArgumentWithoutTheOption_data() {
   QTest::newRow("first of two files") << QStringList{"a.vor", "b.vor"} << "a.vor";
   // "/p:" inside a longer word is the option too, as the text gap reads it.
   QTest::newRow("option in a word") << QStringList{"xyz/p:7", "risbe/v.vor"} << "risbe/v.vor";
-  QTest::newRow("spaces in the name") << QStringList{"moje risbe/vaja 1.vor"} << "moje risbe/vaja 1.vor";
+  QTest::newRow("spaces in the name")
+      << QStringList{"moje risbe/vaja 1.vor"} << "moje risbe/vaja 1.vor";
   QTest::newRow("capital P is a name") << QStringList{"/P:3"} << "/P:3";
 }
 

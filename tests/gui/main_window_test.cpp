@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
@@ -53,6 +54,14 @@ void MainWindowTest::menuHasTheCommands() {
       {"&Urejanje",
        {{"&Razveljavi", 106, {QKeySequence("Ctrl+Z")}},
         {"&Uveljavi", 107, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}}}},
+      {"Po&gled",
+       {{"Po&večaj", 300, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
+        {"Po&manjšaj", 301, {QKeySequence("Ctrl+-")}},
+        {"&Naravna velikost", 302, {QKeySequence("Ctrl+0")}},
+        {"Na š&irino", 303, {}},
+        {"Cel &list", 304, {}},
+        {"-", 0, {}},
+        {"Lovi &točke", 305, {}}}},
       {"&Podatki",
        {{"O &risbi", 201, {}}, {"-", 0, {}}, {"&O programu ..", 200, {QKeySequence("F1")}}}}};
   const QList<QAction*> menus = window.menuBar()->actions();
@@ -108,7 +117,8 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   QCOMPARE(window.canvas()->geometry(), QRect(40, 4, client.width() - 44, client.height() - 8));
   const int width = client.width() - 44;
   QCOMPARE(int(canvasScale.canvasPixelWidth), width);
-  QCOMPARE(int(canvasScale.canvasPixelHeight), client.height() - 8);
+  // The logical canvas holds the whole sheet, whatever the window's height.
+  QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * width)));
   QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
   QCOMPARE(int(dimTextHeight), -400);
 

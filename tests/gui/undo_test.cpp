@@ -100,6 +100,8 @@ void UndoTest::init() {
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
   window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  // The gestures are given where they are meant, not taken to the drawing's points.
+  window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -200,7 +202,9 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
 
   // Length: the number placed by a left click, the prefix changed by a right click.
   select(length);
-  const Point middle{std::int16_t((top.dimStart.x + top.dimEnd.x) / 2), top.dimStart.y};
+  // Undo and redo made the shapes anew: the line is read again.
+  const TShape& topAgain = *drawing.shapeAt(0);
+  const Point middle{std::int16_t((topAgain.dimStart.x + topAgain.dimEnd.x) / 2), topAgain.dimStart.y};
   before = fileBytes(*window_);
   click({std::int16_t(middle.x - 1500), middle.y});
   CHECK_STEP(before, QStringLiteral("številka kote"));

@@ -28,6 +28,7 @@ need() {
   exit 77
 }
 
+png_size() { od -An -t u1 -j 16 -N 8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 entry_types() { sed -n 's/^MimeType=//p' "$1" | tr ';' '\n' | sed '/^$/d'; }
 
 case $case_name in
@@ -48,8 +49,11 @@ case $case_name in
     [[ -z $report ]] || fail "desktop-file-validate had remarks: $report"
     grep -qx 'Exec=zelbanje %f' "$entry" || fail "the entry does not hand over the file: $(grep ^Exec "$entry")"
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    [[ -f $prefix/share/icons/hicolor/32x32/apps/$icon.png ]] ||
-      fail "no icon $icon.png in the hicolor theme"
+    for size in 32 64 128; do
+      png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+      [[ -f $png ]] || fail "no $size-pixel icon $icon.png in the hicolor theme"
+      [[ $(png_size "$png") == "${size}x$size" ]] || fail "$png is $(png_size "$png") pixels"
+    done
 
     packages=$prefix/share/mime/packages
     [[ -f $packages/zelbanje.xml ]] || fail "no shared MIME file"
@@ -90,7 +94,7 @@ case $case_name in
     [[ $(dpkg-deb -f "$deb" Package) == zelbanje ]] || fail "the package is not named zelbanje: $info"
     contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
     for path in ./usr/bin/zelbanje ./usr/bin/zelbanje-export ./usr/share/applications/zelbanje.desktop \
-                ./usr/share/mime/packages/zelbanje.xml ./usr/share/icons/hicolor/32x32/apps/zelbanje.png; do
+                ./usr/share/mime/packages/zelbanje.xml ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
     ;;

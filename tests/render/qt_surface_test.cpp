@@ -466,6 +466,14 @@ TEST(QtSurfaceFonts, DimensionFaceShowsSquareAndDiameterForTheirCodes) {
   EXPECT_EQ(textForFace("\x8a" "OLA", "Arial"), QString::fromUtf8("ŠOLA"));
 }
 
+// The radius prefix, byte 82, is the plain letter R of the lettering face.
+TEST(QtSurfaceFonts, DimensionFaceShowsTheRadiusPrefixAsTheLetterR) {
+  EXPECT_EQ(textForFace("R25", dimensionFace), QStringLiteral("R25"));
+  const QFontMetricsF metrics(qtFontFor(font(dimensionFace, -400), 1.0, false));
+  EXPECT_TRUE(metrics.inFont(QChar(u'R')));
+  EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("R25")), metrics.horizontalAdvance(QStringLiteral("25")));
+}
+
 // The pixels the surface leaves for one dimension-face byte, and those QPainter leaves
 // for the expected character in osifont.
 QImage glyphThroughSurface(const char* byte) {

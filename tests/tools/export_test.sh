@@ -173,6 +173,55 @@ case $case_name in
     grep -q -- '--print \[QUEUE\]' stdout || fail "--help does not explain --print"
     expect_files
     ;;
+  disk_full)
+    # Every output over an existing file on a file system that fills up while it is written.
+    mnt=$work/small
+    mkdir "$mnt"
+    if ! mount -t tmpfs -o size=256k tmpfs "$mnt" 2>/dev/null; then
+      echo "cannot mount a small file system here (not root, or not allowed): skipped"
+      exit 77
+    fi
+    trap 'umount "$mnt" 2>/dev/null; rm -rf "$work"' EXIT
+    printf 'L 10 10 20 20\n' >small.vor
+    for kind in zel png svg pdf; do
+      expect_ok "$vaja" "reference.$kind"
+      failures_seen=0
+      for free_kb in 0 4 8; do
+        rm -f "$mnt"/*
+        expect_ok small.vor "$mnt/out.$kind"
+        cp "$mnt/out.$kind" old.out
+        cat /dev/zero >"$mnt/fill" 2>/dev/null
+        truncate -s "-${free_kb}K" "$mnt/fill"
+        if run "$vaja" "$mnt/out.$kind"; then
+          # A complete new file: the same bytes as on a roomy disk (a PDF holds its time).
+          if [[ $kind == pdf ]]; then
+            [[ $(stat -c %s "$mnt/out.$kind") -eq $(stat -c %s reference.pdf) ]] &&
+              pdfinfo "$mnt/out.pdf" >/dev/null 2>&1 || fail "out.pdf with ${free_kb}K free is incomplete"
+          else
+            cmp -s "$mnt/out.$kind" "reference.$kind" || fail "out.$kind with ${free_kb}K free is incomplete"
+          fi
+        else
+          failures_seen=$((failures_seen + 1))
+          cmp -s "$mnt/out.$kind" old.out || fail "a failed .$kind write with ${free_kb}K free changed the old file"
+          grep -qF "No space left on device" stderr || fail ".$kind with ${free_kb}K free: $(cat stderr)"
+        fi
+        listing=$(ls -A "$mnt" | tr '\n' ' ')
+        [[ $listing == "fill out.$kind " ]] || fail "left on the full disk: $listing"
+      done
+      [[ $failures_seen -gt 0 ]] || fail ".$kind never failed on a full disk"
+    done
+    # The print job's spool file on a full temporary folder: no job, the reason told.
+    if [[ -n "${ZELBANJE_PRIVATE_CUPS:-}" ]]; then
+      rm -f "$mnt"/*
+      cat /dev/zero >"$mnt/fill" 2>/dev/null
+      TMPDIR=$mnt run "$vaja" --print
+      status=$?
+      [[ $status -eq 1 ]] || fail "--print on a full temporary folder exited with $status"
+      grep -qF "No space left on device" stderr || fail "--print on a full disk: $(cat stderr)"
+    fi
+    rm -f small.vor old.out reference.*
+    expect_files small
+    ;;
   dxf_inputs)
     dxf=$source_dir/tests/data/dxf
     expect_ok "$dxf/entity_kinds.dxf" kinds.zel

@@ -226,8 +226,10 @@ TEST_F(PrintedSheetTest, OverlongFieldsAreCondensedIntoTheirCells) {
   };
   const Row rows[] = {
       {"all fit", "ABCDEFGHIJKL", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQ", 0, 0, 0},
-      {"one character too many", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQR", 259, 269, 273},
-      {"longest fields", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWX", 187, 213, 204},
+      {"one character too many", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQR",
+       259, 269, 273},
+      {"longest fields", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQRSTUVWX",
+       "ABCDEFGHIJKLMNOPQRSTUVWX", 187, 213, 204},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -42,6 +42,21 @@ TEST_F(AngleTest, ConstructionTakesRadiusAndDirectionsFromThePoints) {
   EXPECT_EQ(angle->hasDimension, 0);
 }
 
+// A first point 35355 units away keeps the low 16 bits of the radius, as files with such
+// angles were always written; the layout and number placement that follow stay defined
+// (the sanitizer build checks every narrowing on the way).
+TEST_F(AngleTest, FarPointsNarrowTheRadiusTheDefinedWay) {
+  TAngle far(0, 0, 25000, 25000, -25000, 25000);
+  EXPECT_EQ(far.radius, -30181);
+  EXPECT_EQ(far.startAngle, 3150);
+  EXPECT_EQ(far.endAngle, 2250);
+  far.layoutAngle();
+  for (Point click : {Point{0, 30000}, Point{20000, 100}, Point{-32000, -32000}}) {
+    far.measureAngle(click.x, click.y);
+    EXPECT_EQ(far.radius, -30181);
+  }
+}
+
 TEST_F(AngleTest, LayoutPlacesArcEndsAndRadialLines) {
   // The second point only gives the direction; the arc uses the first point's radius.
   TAngle a(3000, 3000, 4000, 3000, 3000, 2500);

@@ -334,3 +334,32 @@ TEST_F(ArcTest, ClickChoosesPlacementOnOrBeyondTheLine) {
 }
 
 }  // namespace
+
+// Only a radius takes the letter R: its cycle has four steps, a circle's keeps three, and
+// an unknown prefix goes back to none on both.
+TEST_F(ArcTest, PrefixCycleOfARadiusAddsTheLetterR) {
+  struct Case {
+    std::uint8_t before, arcAfter, circleAfter;
+  };
+  const Case cases[] = {
+      {0, squarePrefix, squarePrefix},
+      {squarePrefix, diameterPrefix, diameterPrefix},
+      {diameterPrefix, radiusPrefix, 0},
+      {radiusPrefix, 0, 0},
+      {65, 0, 0},
+      {176, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TArc arc(5000, 5000, 1000, 0, 900);
+    TCircle circle(5000, 5000, 1000);
+    TShape& arcShape = arc;  // through the base, as the table calls it
+    TShape& circleShape = circle;
+    arcShape.prefixChar = c.before;
+    circleShape.prefixChar = c.before;
+    EXPECT_EQ(arcShape.cyclePrefix(), 1);
+    EXPECT_EQ(circleShape.cyclePrefix(), 1);
+    EXPECT_EQ(arc.prefixChar, c.arcAfter) << int(c.before);
+    EXPECT_EQ(circle.prefixChar, c.circleAfter) << int(c.before);
+  }
+  EXPECT_EQ(radiusPrefix, 'R');
+}
