@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/choice_dialog.h"
+#include "app/marker.h"
 #include "app/sheet_outline.h"
 #include "app/tool.h"
 #include "app/view_mapping.h"
@@ -126,8 +127,21 @@ void TCanvas::releaseCanvasSurface(DrawingSurface* surface) {
 }
 
 void TCanvas::requestRepaint() {
+  drawingRepaintPending_ = true;
+  viewChanged();
+}
+
+void TCanvas::viewChanged() {
   wholeRepaintPending_ = true;
   viewport()->update();
+}
+
+void TCanvas::markerToggled(Point p) {
+  const auto it = std::find(shownMarkers_.begin(), shownMarkers_.end(), p);
+  if (it != shownMarkers_.end())
+    shownMarkers_.erase(it);
+  else
+    shownMarkers_.push_back(p);
 }
 
 std::int16_t TCanvas::askLineUp(std::int16_t pixelX, std::int16_t pixelY) {
@@ -197,7 +211,7 @@ void TCanvas::setZoom(double zoom, std::optional<QPointF> anchor) {
   updateScrollRanges();
   horizontalScrollBar()->setValue(x);
   verticalScrollBar()->setValue(y);
-  requestRepaint();
+  viewChanged();
 }
 
 void TCanvas::zoomIn() { setZoom(zoomedIn(zoom_)); }
@@ -233,6 +247,8 @@ void TCanvas::resizeImage() {
 
 void TCanvas::renderWhole() {
   wholeRepaintPending_ = false;
+  if (drawingRepaintPending_) shownMarkers_.clear();
+  drawingRepaintPending_ = false;
   const auto render = [this](QPainter& painter) {
     painter.setWorldTransform(QTransform());
     painter.fillRect(image_.rect(), palette().color(QPalette::Dark));
@@ -247,6 +263,7 @@ void TCanvas::renderWhole() {
     surface.setPenZoom(zoom_);
     setScreenMapping(surface);
     drawing_.drawAll(surface, 1);
+    for (Point p : shownMarkers_) paintMarker(surface, p);
   };
   if (!imagePainter_) {
     QPainter painter(&image_);
@@ -303,7 +320,7 @@ void TCanvas::resizeEvent(QResizeEvent* event) {
   if (!imagePainter_ && image_.size() != viewport()->size()) resizeImage();
 }
 
-void TCanvas::scrollContentsBy(int, int) { requestRepaint(); }
+void TCanvas::scrollContentsBy(int, int) { viewChanged(); }
 
 // Mouse events sent to the frame itself (its border) count from the viewport's corner as
 // well; the viewport's own events reach the handlers below through the scroll area.

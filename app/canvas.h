@@ -39,6 +39,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   void releaseCapture() override;
   std::int16_t askChoice(const char* resourceName, Point clickPixels) override;
   std::optional<Point> snapTarget(Point p) override;
+  void markerToggled(Point p) override;
 
   std::int16_t dragActive() const { return dragActive_; }
   // The image of the visible part as it stands (a pending whole repaint not yet done).
@@ -101,12 +102,18 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   DeviceMetrics metrics() const;
   void paintOverlays(QPainter& painter) const;
   void showSnapMarker(std::optional<Point> target);
+  // The view moved or zoomed: the same drawing and markers drawn anew at the new place.
+  void viewChanged();
 
   TTool** currentToolCell_;
   TDrawing& drawing_;
   std::int16_t dragActive_ = 0;
   QImage image_;
   bool wholeRepaintPending_ = true;
+  // A repaint the drawing asked for, which takes the click markers off the screen; a
+  // change of the view alone keeps them.
+  bool drawingRepaintPending_ = true;
+  std::vector<Point> shownMarkers_;
   // Surfaces handed out and not yet released; they share one painter on the image.
   std::unique_ptr<QPainter> imagePainter_;
   std::vector<std::unique_ptr<HeldSurface>> held_;

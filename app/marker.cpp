@@ -1,4 +1,5 @@
-// Draws the click marker: a 2 mm square outline with a thick pen, inverted on the canvas.
+// Draws the click marker: a 2 mm square outline with a thick pen, inverted on the canvas,
+// and tells the canvas, which keeps it on the screen across changes of the view.
 #include "app/marker.h"
 
 #include "app/tool_context.h"
@@ -7,19 +8,24 @@
 #include "shapes/units.h"
 
 void drawMarker(ToolContext& context, Point p) {
-  const int h = 10 * unitFactor;  // half the side: 1 mm
   DrawingSurface* dc = context.getCanvasSurface();
   if (dc == nullptr) return;
-  setScreenMapping(*dc);
-  const MixMode oldMix = dc->setMixMode(MixMode::Invert);
-  const Brush oldBrush = dc->selectBrush(Brush::Hollow);
-  const Pen oldPen = dc->selectPen(Pen{PenStyle::Solid, 5 * unitFactor, rgb(0, 0, 0)});
+  paintMarker(*dc, p);
+  context.releaseCanvasSurface(dc);
+  context.markerToggled(p);
+}
+
+void paintMarker(DrawingSurface& dc, Point p) {
+  const int h = 10 * unitFactor;  // half the side: 1 mm
+  setScreenMapping(dc);
+  const MixMode oldMix = dc.setMixMode(MixMode::Invert);
+  const Brush oldBrush = dc.selectBrush(Brush::Hollow);
+  const Pen oldPen = dc.selectPen(Pen{PenStyle::Solid, 5 * unitFactor, rgb(0, 0, 0)});
   // One pixel more to the right and bottom, which the rectangle leaves out.
   const int right = static_cast<int>(p.x + h + canvasScale.unitsPerPixel);
   const int bottom = static_cast<int>(p.y + h + canvasScale.unitsPerPixel);
-  dc->rectangle(p.x - h, p.y - h, right, bottom);
-  dc->selectPen(oldPen);
-  dc->selectBrush(oldBrush);
-  dc->setMixMode(oldMix);
-  context.releaseCanvasSurface(dc);
+  dc.rectangle(p.x - h, p.y - h, right, bottom);
+  dc.selectPen(oldPen);
+  dc.selectBrush(oldBrush);
+  dc.setMixMode(oldMix);
 }

@@ -4,6 +4,10 @@
 
 #include "platform/point.h"
 
+class DrawingSurface;
 class ToolContext;
 
+// Draws the marker on the canvas surface and tells the context it was toggled there.
 void drawMarker(ToolContext& context, Point p);
+// The marker's own drawing on a canvas surface (the screen mapping is set here).
+void paintMarker(DrawingSurface& dc, Point p);

@@ -28,4 +28,6 @@ class ToolContext {
   // The drawing point a click or swing at p takes when snapping is on for this mouse event
   // (switched on and Shift not held); none when it is off or nothing is in reach.
   virtual std::optional<Point> snapTarget(Point) { return std::nullopt; }
+  // A click marker was drawn at p, or drawn again there (which removes it).
+  virtual void markerToggled(Point) {}
 };

@@ -147,6 +147,7 @@ class ViewTest : public QObject {
   void figureLowOnTheSheetReachedByScrolling();
   void sameGesturesAtEveryZoomGiveTheSameFile();
   void rubberBandErasedExactlyAtZoomTwo();
+  void markerStaysAcrossAScroll();
   void choiceDialogLowOnTheSheetStaysOnScreen();
   void outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing();
   void snappingTakesTheNearestPointUnlessShiftOrOff();
@@ -439,6 +440,40 @@ void ViewTest::rubberBandErasedExactlyAtZoomTwo() {
   QVERIFY(again == first);  // the swing to the second point is gone to the last pixel
   b.release({3000, 5000});
   QCOMPARE(int(theDrawing().count), 2);
+}
+
+// A first click's marker stays on the screen while the view scrolls, so the second click
+// takes it away: the same picture as when the view was there from the start.
+void ViewTest::markerStaysAcrossAScroll() {
+  const auto gesture = [](bool scrollBetween) {
+    resetProgramState();
+    ViewBench b(QSize(1366, 768), "L 200 500 900 500\n");
+    b.window.action(cmSnapToPoints)->setChecked(false);
+    b.tool(lineUpTool);
+    if (!scrollBetween) b.canvas()->verticalScrollBar()->setValue(40);
+    b.viewport()->repaint();
+    b.click({2000, 5000});
+    if (scrollBetween) {
+      const QImage before = b.image();
+      b.canvas()->verticalScrollBar()->setValue(40);
+      const QImage after = b.image();
+      // The marker moved up with the drawing: what was 40 rows lower is now here.
+      const QPointF marker = b.at({2000, 5000});
+      for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx)
+          if (after.pixel(int(marker.x()) + dx, int(marker.y()) + dy) !=
+              before.pixel(int(marker.x()) + dx, int(marker.y()) + dy + 40))
+            return QImage();
+    }
+    b.click({9000, 5000});
+    if (theDrawing().shapeAt(0)->hasDimension != 1) return QImage();
+    return b.image();
+  };
+  const QImage scrolledBetween = gesture(true);
+  const QImage scrolledFirst = gesture(false);
+  QVERIFY(!scrolledBetween.isNull());
+  QVERIFY(!scrolledFirst.isNull());
+  QVERIFY(scrolledBetween == scrolledFirst);
 }
 
 void ViewTest::choiceDialogLowOnTheSheetStaysOnScreen() {
