@@ -59,6 +59,10 @@ cp "$source_dir/examples/vaja1.vor" vaja1.vor
 seen=$(caption_after_start "$work/vaja1.vor" /p:3 vaja1.vor)
 [[ $seen == "$work/vaja1.vor" ]] || fail "a drawing file on the command line: the caption is '$seen'"
 
+cp "$source_dir/tests/data/dxf/linetypes.dxf" risba.dxf
+seen=$(caption_after_start "$work/risba.dxf" risba.dxf /p:3)
+[[ $seen == "$work/risba.dxf" ]] || fail "a DXF drawing on the command line: the caption is '$seen'"
+
 # A dimensioning file is known by its contents, whatever its name says.
 "$export_bin" vaja1.vor saved.zel || fail "zelbanje-export could not write saved.zel"
 printf 'Odprta ob zagonu\0' | dd of=saved.zel bs=1 seek=24 conv=notrunc status=none
