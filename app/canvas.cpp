@@ -336,6 +336,12 @@ bool TCanvas::event(QEvent* event) {
   return true;
 }
 
+// The snap marker shows only while the pointer is over the viewport.
+bool TCanvas::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) showSnapMarker(std::nullopt);
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
 void TCanvas::mousePressEvent(QMouseEvent* event) { pressAt(event->position(), event->button(), event->modifiers()); }
 void TCanvas::mouseMoveEvent(QMouseEvent* event) { moveAt(event->position(), event->modifiers()); }
 void TCanvas::mouseReleaseEvent(QMouseEvent* event) { releaseAt(event->button()); }

@@ -78,6 +78,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -117,8 +117,9 @@ void dimensionEverything(ViewBench& b) {
 
 const char gestureFigures[] = "L 100 100 500 100\nL 100 100 100 400\n";
 
+// Settings of this program's own, in a folder nothing else uses.
 void isolateSettings() {
-  QStandardPaths::setTestModeEnabled(true);
+  usePrivateSettings();
   QSettings(QStringLiteral("Zelbanje"), QStringLiteral("Zelbanje")).clear();
 }
 
@@ -599,6 +600,11 @@ void ViewTest::swingSnapsItsDirection() {
   QCOMPARE(b.canvas()->snapMarker(), std::optional<Point>());
   QVERIFY(b.screen() != withMarker);
   QVERIFY(b.image() == before);
+  b.hover({1010, 3990});
+  QVERIFY(b.canvas()->snapMarker().has_value());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(b.viewport(), &leave);
+  QCOMPARE(b.canvas()->snapMarker(), std::optional<Point>());
 
   b.click({1020, 1010});    // the vertex snaps to the corner
   b.press({4980, 1020});    // the arm point to the line's far end
