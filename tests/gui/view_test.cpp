@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QFile>
 #include <QPageSize>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <sstream>
@@ -537,6 +540,27 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   setPrinterMapping(dc);
   theDrawing().printSheet(dc, 1, nullptr, b.window.data);
   for (const RecordedCall& call : dc.primitives()) QCOMPARE(call.pen.colour, rgb(0, 0, 0));
+
+#ifdef ZELBANJE_EXPORT
+  // The exported canvas picture (1850 pixels wide: a tenth of a unit) is white along the
+  // outline's lines where the drawing has nothing.
+  QTemporaryDir folder;
+  const QString drawingFile = folder.filePath(QStringLiteral("d.vor"));
+  QFile vor(drawingFile);
+  QVERIFY(vor.open(QIODevice::WriteOnly));
+  vor.write("L 100 100 500 100\n");
+  vor.close();
+  const QString picture = folder.filePath(QStringLiteral("d.png"));
+  QCOMPARE(QProcess::execute(QStringLiteral(ZELBANJE_EXPORT), {drawingFile, picture}), 0);
+  const QImage exported(picture);
+  QCOMPARE(exported.width(), 1850);
+  for (int row : {a4TitleBlockTop / 10, a4FrameBottom / 10, a5TitleBlockTop / 10, a5FrameBottom / 10})
+    for (int column = 0; column < exported.width(); ++column)
+      QCOMPARE(exported.pixelColor(column, row), QColor(Qt::white));
+  for (int column : {sheetFrameLeft / 10, sheetFrameRight / 10})
+    for (int row = 200; row < exported.height(); ++row)
+      QCOMPARE(exported.pixelColor(column, row), QColor(Qt::white));
+#endif
 }
 
 void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {
