@@ -59,6 +59,7 @@ void TSorvelinWin::createHistory() {
 }
 
 TSorvelinWin::~TSorvelinWin() {
+  history_.reset();  // its steps go before the state they reach into
   if (mainWindow == this) mainWindow = nullptr;
 }
 

@@ -192,8 +192,9 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
   // Arrow: a dot at the right end of the top dimension, chosen in the real dialog.
   select(arrow);
   before = fileBytes(*window_);
-  const TShape& top = *drawing.shapeAt(0);
-  const Point rightEnd = top.dimEnd.x > top.dimStart.x ? top.dimEnd : top.dimStart;
+  // Undo and redo make the shapes anew: always the one in the slot now.
+  const auto top = [&drawing]() -> const TShape& { return *drawing.shapeAt(0); };
+  const Point rightEnd = top().dimEnd.x > top().dimStart.x ? top().dimEnd : top().dimStart;
   whenModal<TChoiceDialog>([](TChoiceDialog* dialog) {
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button52")), Qt::LeftButton);
   });
@@ -202,9 +203,7 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
 
   // Length: the number placed by a left click, the prefix changed by a right click.
   select(length);
-  // Undo and redo made the shapes anew: the line is read again.
-  const TShape& topAgain = *drawing.shapeAt(0);
-  const Point middle{std::int16_t((topAgain.dimStart.x + topAgain.dimEnd.x) / 2), topAgain.dimStart.y};
+  const Point middle{std::int16_t((top().dimStart.x + top().dimEnd.x) / 2), top().dimStart.y};
   before = fileBytes(*window_);
   click({std::int16_t(middle.x - 1500), middle.y});
   CHECK_STEP(before, QStringLiteral("številka kote"));
