@@ -14,6 +14,7 @@
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "document/drawing_opening.h"
+#include "document/dxf_writer.h"
 #include "platform/cp1250.h"
 #include "shapes/metrics.h"
 
@@ -159,4 +160,23 @@ bool FileCommands::saveDimensioning() {
   names_.fileName = target;
   names_.dimFileTitle = fileTitleOf(target);
   return true;
+}
+
+QString dxfNameFor(const FileNames& names) {
+  const QString title = names.dimFileTitle.isEmpty() ? names.drawingFileTitle : names.dimFileTitle;
+  if (title.isEmpty()) return QString();
+  const int dot = title.lastIndexOf(u'.');
+  return (dot > 0 ? title.left(dot) : title) + QStringLiteral(".dxf");
+}
+
+void FileCommands::exportDxf() {
+  const QString chosen = fileChooser().chooseSave(
+      window_, {QStringLiteral("Izvozi v DXF"), QStringLiteral("Risbe DXF (*.dxf)"),
+                QStringLiteral("dxf"), dxfNameFor(names_)});
+  if (chosen.isEmpty()) return;
+  const QString target = fileTitleOf(chosen).contains(u'.') ? chosen : chosen + QStringLiteral(".dxf");
+  if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
+    showFailure(window_, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"), warningCaption,
+                failed);
+  }
 }

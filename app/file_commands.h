@@ -1,6 +1,6 @@
-// The three file commands of the "&Risba" menu: open a drawing file, open a dimensioning
-// file, save a dimensioning file; they move data between files, the drawing and the
-// main window's drawing data, and set the window caption.
+// The file commands of the "&Risba" menu: open a drawing file, open a dimensioning file,
+// save a dimensioning file, export a DXF drawing; they move data between files, the drawing
+// and the main window's drawing data, and set the window caption.
 #pragma once
 
 #include <QString>
@@ -29,6 +29,8 @@ class FileCommands {
   // Each true when the drawing now holds the file's contents, or the file was written.
   bool openDimensioning();
   bool saveDimensioning();
+  // The drawing with its dimensions as a DXF drawing for CAD programs.
+  void exportDxf();
   // A file already named (on the command line, in the recent files), as "Odpri risbo"
   // opens the file it was given.
   Opened openFile(const QString& path);
@@ -48,6 +50,8 @@ class FileCommands {
   FileNames& names_;
 };
 
+// The name proposed for a DXF export: the last file's name with ".dxf" for its extension.
+QString dxfNameFor(const FileNames& names);
 // The ".zel" rule of saving: appended when the name after the last "/" has no full stop.
 QString withDimensioningSuffix(const QString& path);
 // The name the save dialog proposes: the dimensioning file's title, else the drawing file's

@@ -111,6 +111,7 @@ void TSorvelinWin::createMenus() {
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
             {cmSaveDimensioning, "&Shrani zelbanje", &TSorvelinWin::saveCommand,
              {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+            {cmExportDxf, "Izvozi v &DXF", &TSorvelinWin::exportDxf, {}},
             {0, nullptr, nullptr, {}},
             {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
             {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter, {}},
@@ -328,6 +329,8 @@ bool TSorvelinWin::saveDimensioning() {
 }
 
 void TSorvelinWin::saveCommand() { saveDimensioning(); }
+
+void TSorvelinWin::exportDxf() { fileCommands_.exportDxf(); }
 
 DocumentState TSorvelinWin::documentState() const {
   return DocumentState{takeSnapshot(drawing_, data), caption_, files.drawingFileTitle,

@@ -28,6 +28,7 @@ enum CommandId : int {
   cmChoosePrinter = 102,
   cmOpenDimensioning = 103,
   cmSaveDimensioning = 104,
+  cmExportDxf = 105,
   cmUndo = 106,
   cmRedo = 107,
   cmAbout = 200,
@@ -62,6 +63,7 @@ class TSorvelinWin : public QMainWindow {
   void openDimensioning();
   // True when the file was written.
   bool saveDimensioning();
+  void exportDxf();
   void openRecentFile(const QString& path);
   void undo();
   void redo();

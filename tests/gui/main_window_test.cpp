@@ -44,6 +44,7 @@ void MainWindowTest::menuHasTheCommands() {
        {{"Odpri &risbo", 100, {QKeySequence("Ctrl+O")}},
         {"&Odpri zelbanje", 103, {QKeySequence("Ctrl+Shift+O")}},
         {"&Shrani zelbanje", 104, {QKeySequence("Ctrl+S")}},
+        {"Izvozi v &DXF", 105, {}},
         {"-", 0, {}},
         {"&Tiskanje", 101, {QKeySequence("Ctrl+P")}},
         {"&Izbira tiskalnika", 102, {}},

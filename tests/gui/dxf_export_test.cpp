@@ -1,0 +1,119 @@
+// "Izvozi v DXF" through the real window: a drawing opened with "Odpri risbo", a line
+// dimensioned with two clicks of the LineUp tool on the canvas, the export asked for with
+// its title, filter and proposed name, the written file, and a failed export's message.
+#include "gui_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/canvas.h"
+#include "app/main_window.h"
+#include "shapes/shape.h"
+
+namespace {
+
+const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DxfExportTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init();
+  void cleanup();
+
+  void dimensionedDrawingIsExported();
+  void failedExportSaysWhy();
+
+ private:
+  void openAndDimensionTheFirstLine();
+  void clickOnCanvas(Point units);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TSorvelinWin> window_;
+};
+
+void DxfExportTest::init() {
+  resetProgramState();
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QVERIFY(QFile::copy(sampleDrawing, dir_->filePath("vaja1.vor")));
+  boxes_ = std::make_unique<RecordingMessageBoxes>();
+  chooser_ = std::make_unique<ScriptedFileChooser>();
+  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  window_->resize(1000, 700);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QVERIFY(canvasScale.canvasPixelWidth != 0);
+}
+
+void DxfExportTest::cleanup() {
+  window_.reset();
+  chooser_.reset();
+  boxes_.reset();
+  dir_.reset();
+}
+
+void DxfExportTest::clickOnCanvas(Point units) {
+  TCanvas* canvas = window_->canvas();
+  const QPoint at = canvas->contentsRect().topLeft() +
+                    QPoint(unitsToPixels(units.x), unitsToPixels(units.y));
+  QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+}
+
+// The sample's first line runs from (3000, 3000) to (12000, 3000).
+void DxfExportTest::openAndDimensionTheFirstLine() {
+  chooser_->answers << dir_->filePath("vaja1.vor");
+  window_->action(cmOpenDrawing)->trigger();
+  QVERIFY(theDrawing().count > 0);
+  window_->canvas()->repaint();
+  clickOnCanvas({3000, 3000});
+  clickOnCanvas({12000, 3000});
+  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(1));
+}
+
+void DxfExportTest::dimensionedDrawingIsExported() {
+  openAndDimensionTheFirstLine();
+  chooser_->answers << dir_->filePath("izvoz");
+  window_->action(cmExportDxf)->trigger();
+  const ScriptedFileChooser::Asked& asked = chooser_->asked.back();
+  QVERIFY(asked.save);
+  QCOMPARE(asked.request.title, QStringLiteral("Izvozi v DXF"));
+  QCOMPARE(asked.request.filter, QStringLiteral("Risbe DXF (*.dxf)"));
+  QCOMPARE(asked.request.defaultSuffix, QStringLiteral("dxf"));
+  QCOMPARE(asked.request.initialName, QStringLiteral("vaja1.dxf"));
+  QVERIFY(boxes_->shown.empty());
+
+  const QByteArray dxf = contents(dir_->filePath("izvoz.dxf"));
+  QVERIFY(dxf.contains("\n  1\nAC1015\n"));
+  QVERIFY(dxf.contains("\n  0\nDIMENSION\n"));
+  QVERIFY(dxf.contains("\n  2\n*D1\n"));
+  QVERIFY(dxf.count("\n  0\nLINE\n") >= 6 + 3);  // the figures and the block's lines
+  // The export changes neither the drawing's file names nor the caption.
+  QCOMPARE(window_->files.fileName, dir_->filePath("vaja1.vor"));
+  QCOMPARE(window_->windowTitle(), dir_->filePath("vaja1.vor"));
+}
+
+void DxfExportTest::failedExportSaysWhy() {
+  openAndDimensionTheFirstLine();
+  chooser_->answers << dir_->filePath("ni/izvoz.dxf");
+  window_->action(cmExportDxf)->trigger();
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"));
+  QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].detail, QStringLiteral("No such file or directory"));
+  QVERIFY(!QFile::exists(dir_->filePath("ni")));
+}
+
+QTEST_MAIN(DxfExportTest)
+#include "dxf_export_test.moc"
