@@ -84,6 +84,7 @@ void DxfExportTest::openAndDimensionTheFirstLine() {
 
 void DxfExportTest::dimensionedDrawingIsExported() {
   openAndDimensionTheFirstLine();
+  const QString caption = window_->windowTitle();
   chooser_->answers << dir_->filePath("izvoz");
   window_->action(cmExportDxf)->trigger();
   const ScriptedFileChooser::Asked& asked = chooser_->asked.back();
@@ -99,9 +100,11 @@ void DxfExportTest::dimensionedDrawingIsExported() {
   QVERIFY(dxf.contains("\n  0\nDIMENSION\n"));
   QVERIFY(dxf.contains("\n  2\n*D1\n"));
   QVERIFY(dxf.count("\n  0\nLINE\n") >= 6 + 3);  // the figures and the block's lines
-  // The export changes neither the drawing's file names nor the caption.
+  // The export changes neither the drawing's file names nor the caption, and the drawing
+  // is no more saved than before.
   QCOMPARE(window_->files.fileName, dir_->filePath("vaja1.vor"));
-  QCOMPARE(window_->windowTitle(), dir_->filePath("vaja1.vor"));
+  QCOMPARE(window_->windowTitle(), caption);
+  QVERIFY(window_->hasUnsavedChanges());
 }
 
 void DxfExportTest::failedExportSaysWhy() {
