@@ -356,6 +356,10 @@ void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
   QCOMPARE(b.canvas()->scrollOffset().y(), b.canvas()->verticalScrollBar()->pageStep());
   QTest::keyClick(b.canvas(), Qt::Key_PageUp);
   QCOMPARE(b.canvas()->scrollOffset().y(), 0);
+
+  // None of this changed the drawing: nothing to undo, nothing unsaved.
+  QVERIFY(!b.window.action(cmUndo)->isEnabled());
+  QVERIFY(!b.window.windowTitle().endsWith(u'*'));
 }
 
 void ViewTest::figureLowOnTheSheetReachedByScrolling() {
