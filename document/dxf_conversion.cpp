@@ -12,9 +12,9 @@ namespace {
 constexpr int chordErrorCount = 5;
 constexpr int maxRefineDepth = 8;
 constexpr long leavesPerSpline = 4096;
-// Counting stops beyond this many curve evaluations: a drawing that needs them holds far
+// Counting stops beyond this many spline evaluations: a drawing that needs them holds far
 // more figures than are kept, whatever the chord error.
-constexpr long long maxCountingWork = 50000000;
+constexpr long long maxCountingWork = 5000000;
 
 // A figure before the range test, in 64 bits so that the shift cannot wrap.
 struct WideFigure {
@@ -185,8 +185,9 @@ FigureCounts countFigures(const DxfModel& model) {
     } else if (p.type == DxfPrimitive::Type::Spline && !p.spline->breaks().empty()) {
       const SplineCurve& s = *p.spline;
       const int depth = refineDepth(s);
-      for (std::size_t k = 1; k < s.breaks().size(); ++k) {
+      for (std::size_t k = 1; k < s.breaks().size() && work <= maxCountingWork; ++k) {
         const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
+        work += 2;
         countSpan(s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
       }
     } else if (p.type == DxfPrimitive::Type::Spline) {
@@ -197,7 +198,7 @@ FigureCounts countFigures(const DxfModel& model) {
     for (int k = 0; k < chordErrorCount; ++k) counts.atError[k] += segments[k];
     if (work > maxCountingWork) counts.cut = true;
     return !counts.cut;
-  }, counts.entities);
+  }, counts.entities, false);
   counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
   return counts;
 }

@@ -44,25 +44,39 @@ ShapeKind lineKindOf(LinetypeFamily family) {
 
 class Walker {
  public:
-  Walker(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts)
+  Walker(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
+         bool withTexts)
       : model_(model),
         sink_(sink),
         counts_(counts),
-        encoding_(dxfEncoding(model.acadver, model.codePage)) {}
+        encoding_(dxfEncoding(model.acadver, model.codePage)),
+        withTexts_(withTexts) {}
 
   void walk(const std::vector<DxfEntity>& entities, const Context& context) {
     for (const DxfEntity& e : entities) {
-      if (stopped_) return;
-      if (++visits_ > maxEntityVisits) {
-        counts_.cut = true;
-        stopped_ = true;
-        return;
-      }
+      if (!charge(1 + costOf(e.shape))) return;
       entity(e, context);
     }
   }
 
  private:
+  // False once the walk has reached its bound or its sink wants no more.
+  bool charge(long long cost) {
+    if (stopped_) return false;
+    cost_ += cost;
+    if (cost_ > maxWalkCost) counts_.cut = stopped_ = true;
+    return !stopped_;
+  }
+
+  static long long costOf(const DxfShape& shape) {
+    if (const auto* p = std::get_if<DxfPolyline>(&shape)) return (long long)(p->vertices.size());
+    if (const auto* s = std::get_if<DxfSpline>(&shape))
+      return (long long)(s->control.size() + s->fit.size() + s->knots.size());
+    if (const auto* t = std::get_if<DxfText>(&shape)) return (long long)(t->raw.size() / 8);
+    if (const auto* m = std::get_if<DxfMText>(&shape)) return (long long)(m->raw.size() / 8);
+    return 0;
+  }
+
   void entity(const DxfEntity& e, const Context& c) {
     if (const auto* left = std::get_if<DxfLeftOut>(&e.shape)) {
       ++counts_.leftOut[int(left->kind)];
@@ -123,7 +137,7 @@ class Walker {
     const Affine2 m = c.m * ocsToWorld(e.extrusion, polyline.elevation);
     const std::size_t n = polyline.vertices.size();
     const std::size_t segments = polyline.closed && n > 2 ? n : (n > 0 ? n - 1 : 0);
-    for (std::size_t i = 0; i < segments; ++i) {
+    for (std::size_t i = 0; i < segments && !stopped_; ++i) {
       const DxfVertex& v1 = polyline.vertices[i];
       const DxfVertex& v2 = polyline.vertices[(i + 1) % n];
       const Vec2 p1{v1.x, v1.y}, p2{v2.x, v2.y};
@@ -181,7 +195,8 @@ class Walker {
     } else if (t.horizontal != 0 || t.vertical != 0) {
       point = toVec2(t.alignment);
     }
-    const std::u32string decoded = decodeTextEscapes(decodeDxfBytes(t.raw, encoding_));
+    const std::u32string decoded =
+        withTexts_ ? decodeTextEscapes(decodeDxfBytes(t.raw, encoding_)) : std::u32string();
     text(m, point, rotation, t.height, {t.horizontal, t.vertical}, decoded, t.widthOrObliqueSet);
   }
 
@@ -199,7 +214,7 @@ class Walker {
     const int column = (std::clamp(t.attachment, 1, 9) - 1) % 3;
     const double top = row == 0 ? 0.0 : (row == 1 ? blockHeight / 2.0 : blockHeight);
     const Vec2 insertion = toVec2(t.insertion);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (std::size_t k = 0; k < lines.size() && !stopped_; ++k) {
       if (lines[k].empty()) continue;
       const double rise = top - t.height - double(k) * spacing;
       const Vec2 baseline{insertion.x + up.x * rise, insertion.y + up.y * rise};
@@ -294,16 +309,18 @@ class Walker {
   const DxfPrimitiveSink& sink_;
   DxfExplosionCounts& counts_;
   DxfEncoding encoding_;
-  long visits_ = 0;
+  bool withTexts_;
+  long long cost_ = 0;
   bool stopped_ = false;
   std::vector<std::string> active_;
 };
 
 }  // namespace
 
-void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts) {
+void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
+                     bool withTexts) {
   Context top;
   const double k = millimetresPerDrawingUnit(model.insunits);
   top.m = scaling(k, k);
-  Walker(model, sink, counts).walk(model.modelSpace, top);
+  Walker(model, sink, counts, withTexts).walk(model.modelSpace, top);
 }

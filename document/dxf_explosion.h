@@ -45,7 +45,10 @@ struct DxfExplosionCounts {
 // Returns false to end the walk.
 using DxfPrimitiveSink = std::function<bool(const DxfPrimitive&)>;
 
-// Every visit of an entity, exploded copies included, counts towards this bound.
-inline constexpr long maxEntityVisits = 2000000;
+// The walk's bound: every visit of an entity, exploded copies included, costs 1, and more
+// by the points it holds and the bytes of its text.
+inline constexpr long long maxWalkCost = 2000000;
 
-void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts);
+// Without texts, a TEXT's primitive carries no bytes (for counting figures only).
+void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
+                     bool withTexts = true);

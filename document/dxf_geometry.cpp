@@ -11,6 +11,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double arbitraryAxisLimit = 1.0 / 64.0;
 constexpr double similarityTolerance = 1e-9;
+constexpr int maxSplineDegree = 25;
 
 struct Vec3 {
   double x, y, z;
@@ -124,7 +125,7 @@ SplineCurve::SplineCurve(const DxfSpline& spline) {
     polygon_.push_back(toVec2(p));
   const std::size_t n = spline.control.size();
   const int p = spline.degree;
-  if (p < 1 || p > 25 || n < std::size_t(p) + 1 || spline.knots.size() != n + std::size_t(p) + 1)
+  if (p < 1 || p > maxSplineDegree || n < std::size_t(p) + 1 || spline.knots.size() != n + std::size_t(p) + 1)
     return;
   if (!std::is_sorted(spline.knots.begin(), spline.knots.end())) return;
   for (std::size_t i = 0; i < n; ++i) {
@@ -146,7 +147,7 @@ Vec2 SplineCurve::at(double t) const {
   const int p = degree_;
   std::size_t k = std::size_t(p);
   while (k + 1 < n && knots_[k + 1] <= t) ++k;
-  std::vector<double> x(std::size_t(p) + 1), y(std::size_t(p) + 1), w(std::size_t(p) + 1);
+  double x[maxSplineDegree + 1], y[maxSplineDegree + 1], w[maxSplineDegree + 1];
   for (int j = 0; j <= p; ++j) {
     const std::size_t i = k - std::size_t(p) + std::size_t(j);
     w[std::size_t(j)] = weights_[i];

@@ -20,6 +20,10 @@
 
 namespace {
 
+// An MTEXT's text beyond this is not read: every paragraph of a text is cut to 24
+// characters anyway, and no drawing holds a page of text in one entity.
+constexpr std::size_t maxMTextBytes = 65536;
+
 std::string upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   return s;
@@ -82,7 +86,9 @@ class Adapter : public DL_CreationAdapter {
     if (code < 1000) current_.values[int(code)] = value;
   }
 
-  void addMTextChunk(const std::string& text) override { current_.mtextChunks += text; }
+  void addMTextChunk(const std::string& text) override {
+    if (current_.mtextChunks.size() < maxMTextBytes) current_.mtextChunks += text;
+  }
 
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") model_.insunits = value;
@@ -171,7 +177,7 @@ class Adapter : public DL_CreationAdapter {
 
   void addMText(const DL_MTextData& d) override {
     DxfMText m;
-    m.raw = completed_.mtextChunks + d.text;
+    m.raw = (completed_.mtextChunks + d.text).substr(0, maxMTextBytes);
     m.insertion = {d.ipx, d.ipy, d.ipz};
     m.direction = {finiteOr(d.dirx), finiteOr(d.diry), finiteOr(d.dirz)};
     m.height = d.height;

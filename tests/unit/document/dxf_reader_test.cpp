@@ -3,6 +3,8 @@
 // encodings, units, the placement rule both ways, the figure limit and what is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -128,6 +130,45 @@ TEST(DxfReader, Utf8AndCodePage1250Texts) {
   EXPECT_EQ(ansi.report.replacedCharacters, 0);
 }
 
+TEST(DxfReader, EllipsesAndSplinesBecomeSegmentsWithinTheChordError) {
+  const DxfConversion c = read("curves.dxf");
+  ASSERT_EQ(c.figures.size(), 24u);
+  // Half an ellipse of 10 mm: ceil(pi / (2 acos(1 - 0.1 / 10))) = 12 equal steps, from
+  // (50, 270) over (40, 275) to (30, 270) mm.
+  EXPECT_EQ(describe({c.figures[0]}), "0 5000 2700 4966 2571\n");
+  EXPECT_EQ(describe({c.figures[5]}), "0 4259 2217 4000 2200\n");
+  EXPECT_EQ(describe({c.figures[11]}), "0 3034 2571 3000 2700\n");
+  EXPECT_EQ(c.report.curves[int(DxfCurveKind::Ellipse)], 1);
+  EXPECT_EQ(c.report.curves[int(DxfCurveKind::Spline)], 1);
+  // The spline is the Bezier span (20,250) (30,260) (40,260) (50,250): its segments join
+  // end to end from its first point to its last, and stray from it by at most 0.1 mm.
+  const auto curve = [](double t) {
+    const double u = 1 - t;
+    return std::pair{20 * u * u * u + 90 * u * u * t + 120 * u * t * t + 50 * t * t * t,
+                     250 * u * u * u + 780 * u * u * t + 780 * u * t * t + 250 * t * t * t};
+  };
+  const auto strayMm = [&](double xUnits, double yUnits) {
+    const double x = xUnits / 100.0, y = (29700.0 - yUnits) / 100.0;
+    double best = 1e9;
+    for (int k = 0; k <= 20000; ++k) {
+      const auto [cx, cy] = curve(k / 20000.0);
+      best = std::min(best, std::hypot(cx - x, cy - y));
+    }
+    return best;
+  };
+  EXPECT_EQ(c.figures[12].values[0], 2000);
+  EXPECT_EQ(c.figures[12].values[1], 4700);
+  EXPECT_EQ(c.figures[23].values[2], 5000);
+  EXPECT_EQ(c.figures[23].values[3], 4700);
+  for (std::size_t k = 12; k < 24; ++k) {
+    const FigureRecord& f = c.figures[k];
+    if (k > 12) {
+      EXPECT_EQ(f.values[0], c.figures[k - 1].values[2]);
+    }
+    EXPECT_LT(strayMm((f.values[0] + f.values[2]) / 2.0, (f.values[1] + f.values[3]) / 2.0), 0.1 + 0.01);
+  }
+}
+
 TEST(DxfReader, InchesBecomeMillimetres) {
   EXPECT_EQ(figures("insunits_inches.dxf"),
             "0 2540 4300 7620 4300\n"
@@ -194,6 +235,20 @@ TEST(DxfReader, RefusedFilesGiveNothing) {
     EXPECT_TRUE(r.refused);
     EXPECT_TRUE(r.conversion.figures.empty());
   }
+}
+
+TEST(DxfReader, AnExplosionOfMillionsOfCopiesStopsAtItsBound) {
+  // 200 x 200 copies of a block that holds 200 x 200 copies of a line: 1.6e9 lines.
+  const std::string copies =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n"
+      "0\nENDBLK\n0\nBLOCK\n2\nM\n10\n0\n20\n0\n0\nINSERT\n2\nL\n70\n200\n71\n200\n44\n1\n45\n1\n"
+      "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nM\n70\n200\n71\n200\n44\n1\n45\n1\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const DxfReadResult r = readDxf(copies);
+  ASSERT_FALSE(r.refused) << r.reason;
+  EXPECT_EQ(r.conversion.figures.size(), 450u);
+  EXPECT_TRUE(r.conversion.report.entities.cut);
+  EXPECT_GT(r.conversion.report.overLimit, 0);
 }
 
 TEST(DxfReader, BlocksThatInsertThemselvesEndTheirExplosion) {
