@@ -1,6 +1,7 @@
-// "Izvozi v DXF" through the real window: a drawing opened with "Odpri risbo", a line
+// "Izvozi v DXF" through the real window: a DXF drawing opened with "Odpri risbo", a line
 // dimensioned with two clicks of the LineUp tool on the canvas, the export asked for with
-// its title, filter and proposed name, the written file, and a failed export's message.
+// its title, filter and proposed name, the written file opened again, and a failed
+// export's message.
 #include "gui_test_support.h"
 
 #include <QFile>
@@ -9,11 +10,13 @@
 
 #include "app/canvas.h"
 #include "app/main_window.h"
+#include "app/undo_history.h"
 #include "shapes/shape.h"
 
 namespace {
 
-const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
+const QString plateDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/plate.dxf");
+constexpr int plateFigures = 3;
 
 QByteArray contents(const QString& path) {
   QFile file(path);
@@ -46,7 +49,7 @@ void DxfExportTest::init() {
   resetProgramState();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
-  QVERIFY(QFile::copy(sampleDrawing, dir_->filePath("vaja1.vor")));
+  QVERIFY(QFile::copy(plateDrawing, dir_->filePath("plosca.dxf")));
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
   window_ = std::make_unique<TSorvelinWin>(theDrawing());
@@ -71,11 +74,12 @@ void DxfExportTest::clickOnCanvas(Point units) {
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
 }
 
-// The sample's first line runs from (3000, 3000) to (12000, 3000).
+// The plate's line runs from (3000, 3000) to (12000, 3000) in units.
 void DxfExportTest::openAndDimensionTheFirstLine() {
-  chooser_->answers << dir_->filePath("vaja1.vor");
+  chooser_->answers << dir_->filePath("plosca.dxf");
   window_->action(cmOpenDrawing)->trigger();
-  QVERIFY(theDrawing().count > 0);
+  QCOMPARE(int(theDrawing().count), plateFigures);
+  QVERIFY(boxes_->shown.empty());
   window_->canvas()->repaint();
   clickOnCanvas({3000, 3000});
   clickOnCanvas({12000, 3000});
@@ -92,19 +96,30 @@ void DxfExportTest::dimensionedDrawingIsExported() {
   QCOMPARE(asked.request.title, QStringLiteral("Izvozi v DXF"));
   QCOMPARE(asked.request.filter, QStringLiteral("Risbe DXF (*.dxf)"));
   QCOMPARE(asked.request.defaultSuffix, QStringLiteral("dxf"));
-  QCOMPARE(asked.request.initialName, QStringLiteral("vaja1.dxf"));
+  QCOMPARE(asked.request.initialName, QStringLiteral("plosca.dxf"));
   QVERIFY(boxes_->shown.empty());
 
   const QByteArray dxf = contents(dir_->filePath("izvoz.dxf"));
   QVERIFY(dxf.contains("\n  1\nAC1015\n"));
   QVERIFY(dxf.contains("\n  0\nDIMENSION\n"));
   QVERIFY(dxf.contains("\n  2\n*D1\n"));
-  QVERIFY(dxf.count("\n  0\nLINE\n") >= 6 + 3);  // the figures and the block's lines
+  QCOMPARE(int(dxf.count("\n  0\nDIMENSION\n")), 1);
+  QVERIFY(dxf.contains("\n  1\nPlo\\U+0161\\U+010Da\n"));
   // The export changes neither the drawing's file names nor the caption, and the drawing
   // is no more saved than before.
-  QCOMPARE(window_->files.fileName, dir_->filePath("vaja1.vor"));
+  QCOMPARE(window_->files.fileName, dir_->filePath("plosca.dxf"));
   QCOMPARE(window_->windowTitle(), caption);
   QVERIFY(window_->hasUnsavedChanges());
+
+  // Opened again, the export gives back the plate's figures; its dimension is left out
+  // and told, as any DXF drawing's are.
+  window_->history().markSaved();
+  chooser_->answers << dir_->filePath("izvoz.dxf");
+  window_->action(cmOpenDrawing)->trigger();
+  QCOMPARE(int(theDrawing().count), plateFigures);
+  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(0));
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QVERIFY2(boxes_->shown[0].text.contains(QStringLiteral("1 kota")), qPrintable(boxes_->shown[0].text));
 }
 
 void DxfExportTest::failedExportSaysWhy() {

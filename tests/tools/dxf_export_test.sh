@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The DXF output of zelbanje-export as other programs see it: a DXF library's recover and
-# audit find nothing to mend, a CAD program converts it to a PDF page, and a failed write
-# leaves the old file as it was.
+# audit find nothing to mend, a CAD program converts it to a PDF page, the program reads
+# its figures back unchanged, and a failed write leaves what was there.
 #
 #   dxf_export_test.sh CASE EXPORT SOURCE_DIR
 set -uo pipefail
@@ -35,7 +35,8 @@ case $case_name in
     export_dxf "$dimensioned" drawing.dxf
     export_dxf "$dimensioned" sheet.dxf --sheet
     export_dxf "$vaja" figures.dxf
-    for f in drawing.dxf sheet.dxf figures.dxf; do
+    export_dxf "$source_dir/tests/data/dxf/nested_insert.dxf" again.dxf
+    for f in drawing.dxf sheet.dxf figures.dxf again.dxf; do
       "$python" - "$f" >report 2>&1 <<'PY' || fail "$f: $(cat report)"
 import sys
 from ezdxf import recover
@@ -47,7 +48,7 @@ if problems:
     sys.exit("\n".join(problems))
 msp = doc.modelspace()
 dims = msp.query("DIMENSION")
-if sys.argv[1] != "figures.dxf" and len(dims) == 0:
+if sys.argv[1] in ("drawing.dxf", "sheet.dxf") and len(dims) == 0:
     sys.exit("no dimensions")
 for dim in dims:
     block = dim.get_geometry_block()
@@ -74,6 +75,19 @@ pixels = data[-width * height:]
 print(sum(1 for p in pixels if p < 128))' page-1.pgm)
       [[ $dark -gt 1000 ]] || fail "the PDF page is nearly empty ($dark dark pixels)"
     fi
+    ;;
+  round_trip_keeps_figures)
+    # The sample's figures, dimensioned, written as DXF and converted back: the same
+    # dimensioning file as the plain sample gives.
+    export_dxf "$vaja" plain.zel
+    export_dxf "$dimensioned" drawing.dxf
+    export_dxf drawing.dxf back.zel
+    grep -q 'Izpu' stderr || fail "the left-out dimensions were not reported: $(cat stderr)"
+    cmp plain.zel back.zel || fail "the figures changed on the way through DXF"
+    export_dxf "$vaja" figures.dxf
+    export_dxf figures.dxf figures.zel
+    [[ ! -s stderr ]] || fail "a drawing without dimensions reported: $(cat stderr)"
+    cmp plain.zel figures.zel || fail "the figures changed on the way through DXF"
     ;;
   failed_write_keeps_old_file)
     # A folder the file cannot replace (as root, permissions would not stop the write).
