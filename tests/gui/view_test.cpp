@@ -276,15 +276,24 @@ void ViewTest::outlineConstantsAreThePrintedSheet() {
 }
 
 void ViewTest::logicalCanvasHoldsTheWholeSheet() {
+  // The side choice's bound uses the whole sheet: about 250 mm, below the A4 frame.
+  const struct {
+    int windowWidth, canvasWidth, sheetBound;
+  } widths[] = {{1894, 1850, 24980}, {1366, 1322, 24979}};
+  for (const auto& w : widths) {
+    resetProgramState();
+    ViewBench wide(QSize(w.windowWidth, 768));
+    QCOMPARE(int(canvasScale.canvasPixelWidth), w.canvasWidth);
+    QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * w.canvasWidth)));
+    QCOMPARE(int(pixelsToUnits(canvasScale.canvasPixelHeight)), w.sheetBound);
+    QVERIFY(w.sheetBound > a4FrameBottom);
+  }
+  resetProgramState();
   ViewBench b(QSize(1366, 768));
   const int width = b.window.centralWidget()->width() - 44;
   QCOMPARE(int(canvasScale.canvasPixelWidth), width);
   QCOMPARE(b.canvas()->width(), width);  // the outer width, scroll bar included
-  QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * width)));
   QCOMPARE(b.canvas()->logicalSize(), QSize(width, canvasScale.canvasPixelHeight));
-  // The side choice's bound uses the whole sheet: about 250 mm.
-  QCOMPARE(int(pixelsToUnits(canvasScale.canvasPixelHeight)), width == 1322 ? 24979 : int(pixelsToUnits(canvasScale.canvasPixelHeight)));
-  QVERIFY(pixelsToUnits(canvasScale.canvasPixelHeight) > a4FrameBottom);
   // Starts at natural size, at the top; the sheet's bottom is a scroll away.
   QCOMPARE(b.canvas()->zoom(), 1.0);
   QCOMPARE(b.canvas()->scrollOffset(), QPoint(0, 0));
