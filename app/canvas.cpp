@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int scrollLineStep = 20;  // viewport pixels per wheel or arrow step
+constexpr int wheelNotch = 120;     // angle delta of one notch of a mouse wheel
 const QColor outlineColour(190, 190, 190);
 const QColor markerColour(0, 120, 255);
 constexpr int markerHalfSide = 5;  // viewport pixels
@@ -388,9 +389,10 @@ void TCanvas::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
     return;
   }
-  const int delta = event->angleDelta().y();
-  if (delta > 0) setZoom(zoomedIn(zoom_), event->position());
-  if (delta < 0) setZoom(zoomedOut(zoom_), event->position());
+  // One step per notch of a wheel; a touchpad's small deltas add up to notches.
+  wheelZoomDelta_ += event->angleDelta().y();
+  for (; wheelZoomDelta_ >= wheelNotch; wheelZoomDelta_ -= wheelNotch) setZoom(zoomedIn(zoom_), event->position());
+  for (; wheelZoomDelta_ <= -wheelNotch; wheelZoomDelta_ += wheelNotch) setZoom(zoomedOut(zoom_), event->position());
   event->accept();
 }
 

@@ -120,6 +120,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   std::vector<std::unique_ptr<HeldSurface>> held_;
 
   double zoom_ = 1.0;
+  int wheelZoomDelta_ = 0;  // Ctrl and the wheel: the part of a notch not yet zoomed
   bool snapping_ = true;
   Qt::KeyboardModifiers modifiers_;  // of the mouse event being handed to the tool
   const char* sheetSizeCell_ = nullptr;

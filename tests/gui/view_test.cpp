@@ -348,6 +348,16 @@ void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
   QCoreApplication::sendEvent(b.viewport(), &wheel);
   QCOMPARE(b.canvas()->zoom(), 1.25);
   QCOMPARE(b.canvas()->logicalPixelAt(pointer), under);
+  // A touchpad's small steps zoom once they make a notch.
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(b.canvas()->zoom(), 1.25);
+    QWheelEvent fine(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -30), Qt::NoButton,
+                     Qt::ControlModifier, Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(b.viewport(), &fine);
+  }
+  QCOMPARE(b.canvas()->zoom(), 1.0);
+  QCOMPARE(b.canvas()->logicalPixelAt(pointer), under);
+  b.window.action(cmZoomIn)->trigger();
   // Without Ctrl the wheel scrolls.
   const int before = b.canvas()->scrollOffset().y();
   QWheelEvent plain(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -120), Qt::NoButton,
