@@ -1,6 +1,7 @@
 // Texts of the table (code-page 1250 bytes) as DXF text values: ASCII as it stands, every
 // other character as \U+XXXX, and the degree and diameter signs as the %% codes that
-// every DXF reader knows.
+// every DXF reader knows; percent signs and backslashes that would read as codes are
+// escaped themselves.
 #pragma once
 
 #include <string>

@@ -60,7 +60,8 @@ std::string sampleDrawing() {
 std::string manyFigures(int count) {
   std::mt19937 random(20261222);
   auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const char* const words[] = {"Plo\x9a\xe8" "a", "\x8e" "ica \xc8" "rt", "45\xb0", "R 12,5", "\x8a" "OLA"};
+  const char* const words[] = {"Plo\x9a\xe8" "a", "\x8e" "ica \xc8" "rt", "45\xb0", "R 12,5", "\x8a" "OLA",
+                               "%%c 50%", "\\U+0041 \\"};
   std::ostringstream vor;
   for (int i = 0; i < count; ++i) {
     const int x = between(200, 1600), y = between(200, 2200);
@@ -72,7 +73,7 @@ std::string manyFigures(int count) {
       case 4: vor << "U " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << y << '\n'; break;
       default:
         vor << "T " << x << ' ' << y << ' ' << between(0, 359) << ' ' << between(10, 80) << " \""
-            << words[between(0, 4)] << "\"\n";
+            << words[between(0, 6)] << "\"\n";
         break;
     }
   }

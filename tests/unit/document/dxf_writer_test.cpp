@@ -167,6 +167,11 @@ TEST(DxfTextValue, NonAsciiAsUnicodeEscapesAndSignsAsPercentCodes) {
   EXPECT_EQ(dxfDimensionTextValue("f24"), "%%c24");
   EXPECT_EQ(dxfDimensionTextValue("45\xb0"), "45%%d");
   EXPECT_EQ(dxfTextValue("f24"), "f24");
+  // Signs that would start a code stand for themselves.
+  EXPECT_EQ(dxfTextValue("50 %"), "50 %");
+  EXPECT_EQ(dxfTextValue("%%c"), "%%%%%%c");
+  EXPECT_EQ(dxfTextValue("a\\U+0041"), "a\\U+005CU+0041");
+  EXPECT_EQ(dxfTextValue("C:\\x"), "C:\\x");
 }
 
 // A horizontal line dimensioned with an inside and an outside arrow and its number.
