@@ -8,10 +8,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/dxf_output_units.h"
 #include "document/dxf_string_writer.h"
 #include "document/dxf_text_encoding.h"
 #include "document/dxf_units.h"
-#include "document/dxf_output_units.h"
 #include "shapes/metrics.h"
 
 namespace {
@@ -26,9 +26,12 @@ DL_Attributes attributes(const std::string& layer) {
 
 int horizontalJustification(unsigned align) {
   switch (align & 6u) {
-    case TextAlign::Centre: return 1;
-    case TextAlign::Right: return 2;
-    default: return 0;
+    case TextAlign::Centre:
+      return 1;
+    case TextAlign::Right:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -51,11 +54,11 @@ void DxfEntityWriter::circle(Point centre, int radius, const std::string& layer)
 
 void DxfEntityWriter::arc(Point centre, int radius, int startTenths, int endTenths,
                           const std::string& layer) {
-  dxf_.writeArc(out_,
-                DL_ArcData(dxfX(centre.x), dxfY(centre.y), 0.0, dxfLength(radius),
-                           dxfArcDegrees(std::int16_t(startTenths)),
-                           dxfArcDegrees(std::int16_t(endTenths))),
-                attributes(layer));
+  dxf_.writeArc(
+      out_,
+      DL_ArcData(dxfX(centre.x), dxfY(centre.y), 0.0, dxfLength(radius),
+                 dxfArcDegrees(std::int16_t(startTenths)), dxfArcDegrees(std::int16_t(endTenths))),
+      attributes(layer));
 }
 
 void DxfEntityWriter::drawingText(Point anchor, int size, int rotation, const std::string& bytes,

@@ -29,12 +29,9 @@ struct Layer {
 
 // Figures thick, everything else thin, as the printed sheet draws them.
 const Layer layers[] = {
-    {"0", 7, 25, "CONTINUOUS"},
-    {outlineLayer, 7, 50, "CONTINUOUS"},
-    {centreLineLayer, 7, 25, "CENTER"},
-    {hiddenLineLayer, 7, 25, "HIDDEN"},
-    {textLayer, 7, 25, "CONTINUOUS"},
-    {dimensionLayerName, 7, 25, "CONTINUOUS"},
+    {"0", 7, 25, "CONTINUOUS"},         {outlineLayer, 7, 50, "CONTINUOUS"},
+    {centreLineLayer, 7, 25, "CENTER"}, {hiddenLineLayer, 7, 25, "HIDDEN"},
+    {textLayer, 7, 25, "CONTINUOUS"},   {dimensionLayerName, 7, 25, "CONTINUOUS"},
 };
 const Layer frame{frameLayer, 7, 25, "CONTINUOUS"};
 
@@ -67,7 +64,8 @@ void writeStyles(DL_Dxf& dxf, DxfStringWriter& out) {
   out.tableStyle(2);
   dxf.writeStyle(out, DL_StyleData(drawingTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5,
                                    "LiberationSans-Regular.ttf", ""));
-  dxf.writeStyle(out, DL_StyleData(dimensionTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "osifont.ttf", ""));
+  dxf.writeStyle(out,
+                 DL_StyleData(dimensionTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "osifont.ttf", ""));
   out.tableEnd();
 }
 

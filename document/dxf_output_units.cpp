@@ -33,8 +33,9 @@ double dxfYBetween(double y) { return (dxfOriginYUnits - y) / unitsPerMillimetre
 
 bool isDimensionFace(const std::string& face) {
   static const std::string name = "greekmathsymbols";
-  return std::equal(face.begin(), face.end(), name.begin(), name.end(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return std::equal(face.begin(), face.end(), name.begin(), name.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
 }
 
 DxfTextPlacement dxfTextFromCell(double x, double y, const Font& font) {
@@ -55,6 +56,7 @@ DxfTextPlacement dxfTextFromCell(double x, double y, const Font& font) {
 double dimensionNumberWidth(const std::string& bytes, double em) {
   // Advance widths of the dimension face: square, diameter, degree sign, digits and minus.
   double advance = 0.0;
-  for (unsigned char c : bytes) advance += c == 127 ? 1418 : c == 102 ? 1368 : c == 176 ? 800 : 1162;
+  for (unsigned char c : bytes)
+    advance += c == 127 ? 1418 : c == 102 ? 1368 : c == 176 ? 800 : 1162;
   return em * advance / dimensionFace.em;
 }

@@ -16,8 +16,8 @@ constexpr int a4WidthPixels = 21165;
 
 std::vector<DxfEntityWriter::Piece> allPrimitives(const RecordingSurface& surface, std::size_t from,
                                                   int dx, int dy) {
-  static const std::vector<std::string> primitives = {"polyline", "polygon", "rectangle", "ellipse",
-                                                      "arc",      "moveTo",  "lineTo",    "textOut"};
+  static const std::vector<std::string> primitives = {
+      "polyline", "polygon", "rectangle", "ellipse", "arc", "moveTo", "lineTo", "textOut"};
   std::vector<DxfEntityWriter::Piece> pieces;
   for (std::size_t i = from; i < surface.calls.size(); ++i)
     for (const std::string& op : primitives)

@@ -2,8 +2,6 @@
 // dimensioned with two clicks of the LineUp tool on the canvas, the export asked for with
 // its title, filter and proposed name, the written file opened again, and a failed
 // export's message.
-#include "gui_test_support.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +9,7 @@
 #include "app/canvas.h"
 #include "app/main_window.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 #include "shapes/shape.h"
 
 namespace {
@@ -68,8 +67,8 @@ void DxfExportTest::cleanup() {
 
 void DxfExportTest::clickOnCanvas(Point units) {
   TCanvas* canvas = window_->canvas();
-  const QPoint at = canvas->contentsRect().topLeft() +
-                    QPoint(unitsToPixels(units.x), unitsToPixels(units.y));
+  const QPoint at =
+      canvas->contentsRect().topLeft() + QPoint(unitsToPixels(units.x), unitsToPixels(units.y));
   QTest::mousePress(canvas, Qt::LeftButton, {}, at);
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
 }
@@ -119,7 +118,8 @@ void DxfExportTest::dimensionedDrawingIsExported() {
   QCOMPARE(int(theDrawing().count), plateFigures);
   QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(0));
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QVERIFY2(boxes_->shown[0].text.contains(QStringLiteral("1 kota")), qPrintable(boxes_->shown[0].text));
+  QVERIFY2(boxes_->shown[0].text.contains(QStringLiteral("1 kota")),
+           qPrintable(boxes_->shown[0].text));
 }
 
 void DxfExportTest::failedExportSaysWhy() {

@@ -59,18 +59,42 @@ std::string sampleDrawing() {
 // patterned lines, texts at every rotation and many sizes with the code page's letters.
 std::string manyFigures(int count) {
   std::mt19937 random(20261222);
-  auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const char* const words[] = {"Plo\x9a\xe8" "a", "\x8e" "ica \xc8" "rt", "45\xb0", "R 12,5", "\x8a" "OLA",
-                               "%%c 50%", "\\U+0041 \\"};
+  auto between = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const char* const words[] = {
+      "Plo\x9a\xe8"
+      "a",
+      "\x8e"
+      "ica \xc8"
+      "rt",
+      "45\xb0",
+      "R 12,5",
+      "\x8a"
+      "OLA",
+      "%%c 50%",
+      "\\U+0041 \\"};
   std::ostringstream vor;
   for (int i = 0; i < count; ++i) {
     const int x = between(200, 1600), y = between(200, 2200);
     switch (i % 6) {
-      case 0: vor << "L " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << between(200, 2200) << '\n'; break;
-      case 1: vor << "C " << x << ' ' << y << ' ' << between(1, 150) << '\n'; break;
-      case 2: vor << "A " << x << ' ' << y << ' ' << between(1, 150) << ' ' << between(0, 359) << ' ' << between(0, 359) << '\n'; break;
-      case 3: vor << "M " << x << ' ' << y << ' ' << x << ' ' << between(200, 2200) << '\n'; break;
-      case 4: vor << "U " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << y << '\n'; break;
+      case 0:
+        vor << "L " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << between(200, 2200)
+            << '\n';
+        break;
+      case 1:
+        vor << "C " << x << ' ' << y << ' ' << between(1, 150) << '\n';
+        break;
+      case 2:
+        vor << "A " << x << ' ' << y << ' ' << between(1, 150) << ' ' << between(0, 359) << ' '
+            << between(0, 359) << '\n';
+        break;
+      case 3:
+        vor << "M " << x << ' ' << y << ' ' << x << ' ' << between(200, 2200) << '\n';
+        break;
+      case 4:
+        vor << "U " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << y << '\n';
+        break;
       default:
         vor << "T " << x << ' ' << y << ' ' << between(0, 359) << ' ' << between(10, 80) << " \""
             << words[between(0, 6)] << "\"\n";

@@ -1,6 +1,8 @@
 // The DXF output read back as group-code pairs: header and tables, each figure kind on its
 // layer with its numbers, texts by the reading rules' inverse, every dimension as a DIMENSION
 // with a block drawn as the canvas draws it, the sheet frame, and the safe write.
+#include "document/dxf_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include "document/drawing.h"
 #include "document/dxf_text_encoding.h"
 #include "document/dxf_units.h"
-#include "document/dxf_writer.h"
 #include "shapes/shape.h"
 #include "shapes/text.h"
 #include "shapes/units.h"
@@ -38,7 +39,8 @@ std::vector<std::pair<int, std::string>> pairsOf(const std::string& text) {
   std::vector<std::pair<int, std::string>> pairs;
   std::istringstream in(text);
   std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value)) pairs.emplace_back(std::stoi(code), value);
+  while (std::getline(in, code) && std::getline(in, value))
+    pairs.emplace_back(std::stoi(code), value);
   return pairs;
 }
 
@@ -91,8 +93,8 @@ class DxfWriterTest : public TableTest {
 
 TEST_F(DxfWriterTest, HeaderNamesVersionUnitsAndCodePage) {
   const std::string text = written();
-  for (const char* expected :
-       {"  9\n$ACADVER\n  1\nAC1015\n", "  9\n$INSUNITS\n 70\n4\n", "  9\n$DWGCODEPAGE\n  3\nANSI_1250\n"})
+  for (const char* expected : {"  9\n$ACADVER\n  1\nAC1015\n", "  9\n$INSUNITS\n 70\n4\n",
+                               "  9\n$DWGCODEPAGE\n  3\nANSI_1250\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(text.substr(text.size() - 8), "  0\nEOF\n");
 }
@@ -114,8 +116,9 @@ TEST_F(DxfWriterTest, LayersCarryTheLinetypesDefinedInTheFile) {
 }
 
 TEST_F(DxfWriterTest, FiguresInSlotOrderOnTheirLayersInMillimetres) {
-  read("L 300 300 1200 300\nC 550 600 120\nA 1200 400 100 0 90\nM 400 600 700 600\n"
-       "U 800 320 800 880\n");
+  read(
+      "L 300 300 1200 300\nC 550 600 120\nA 1200 400 100 0 90\nM 400 600 700 600\n"
+      "U 800 320 800 880\n");
   const auto entities = recordsOf(written(), "ENTITIES");
   ASSERT_EQ(entities.size(), 5u);
   const struct {
@@ -134,12 +137,15 @@ TEST_F(DxfWriterTest, FiguresInSlotOrderOnTheirLayersInMillimetres) {
     EXPECT_EQ(entities[i].type, expected[i].type);
     EXPECT_EQ(entities[i].first(8), expected[i].layer);
     EXPECT_EQ(entities[i].first(6), "BYLAYER");
-    for (const auto& [code, value] : expected[i].numbers) EXPECT_EQ(entities[i].number(code), value) << code;
+    for (const auto& [code, value] : expected[i].numbers)
+      EXPECT_EQ(entities[i].number(code), value) << code;
   }
 }
 
 TEST_F(DxfWriterTest, TextPlacedByTheInverseOfTheReadingRules) {
-  read("T 300 250 0 35 \"Plo\x9a\xe8" "a\"\nT 1350 850 90 25 \"45\xb0\"\n");
+  read(
+      "T 300 250 0 35 \"Plo\x9a\xe8"
+      "a\"\nT 1350 850 90 25 \"45\xb0\"\n");
   const auto texts = ofType(recordsOf(written(), "ENTITIES"), "TEXT");
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].first(1), "Plo\\U+0161\\U+010Da");
@@ -151,19 +157,22 @@ TEST_F(DxfWriterTest, TextPlacedByTheInverseOfTheReadingRules) {
     // Read back by the rules, the text has its size, rotation and anchor again.
     EXPECT_EQ(textSizeFromHeight(e.number(40)), text.size());
     EXPECT_EQ(textRotationDegrees(e.number(50)), text.rotation());
-    const UnitPoint anchor = anchorFromBaseline(unitsFromDxfX(e.number(10)), unitsFromDxfY(e.number(20)),
-                                                text.size(), text.rotation());
+    const UnitPoint anchor = anchorFromBaseline(
+        unitsFromDxfX(e.number(10)), unitsFromDxfY(e.number(20)), text.size(), text.rotation());
     EXPECT_EQ(anchor, (UnitPoint{text.anchor.x, text.anchor.y}));
   }
 }
 
 TEST(DxfTextValue, NonAsciiAsUnicodeEscapesAndSignsAsPercentCodes) {
   EXPECT_EQ(dxfTextValue("Merilo 1:1"), "Merilo 1:1");
-  EXPECT_EQ(dxfTextValue("\xe8\x9a\x9e\xc8\x8a\x8e"), "\\U+010D\\U+0161\\U+017E\\U+010C\\U+0160\\U+017D");
+  EXPECT_EQ(dxfTextValue("\xe8\x9a\x9e\xc8\x8a\x8e"),
+            "\\U+010D\\U+0161\\U+017E\\U+010C\\U+0160\\U+017D");
   EXPECT_EQ(dxfTextValue("30\xb0"), "30%%d");
   EXPECT_EQ(dxfTextValue("a\tb"), "a\\U+0009b");
   // In the dimension face the prefix bytes are a square and a diameter sign.
-  EXPECT_EQ(dxfDimensionTextValue("\x7f" "20"), "\\U+25A120");
+  EXPECT_EQ(dxfDimensionTextValue("\x7f"
+                                  "20"),
+            "\\U+25A120");
   EXPECT_EQ(dxfDimensionTextValue("f24"), "%%c24");
   EXPECT_EQ(dxfDimensionTextValue("45\xb0"), "45%%d");
   EXPECT_EQ(dxfTextValue("f24"), "f24");
@@ -273,7 +282,9 @@ TEST_F(DxfWriterTest, DotsAreFilledDiscs) {
 TEST_F(DxfWriterTest, SheetFrameAndTitleBlockOnTheirLayer) {
   read("L 300 300 1200 300\n");
   DrawingData data;
-  std::strcpy(data.drawingTitle, "Vaja \xe8" "1");
+  std::strcpy(data.drawingTitle,
+              "Vaja \xe8"
+              "1");
   std::strcpy(data.drawnBy, "Ana");
   data.sheetSize = '4';
   const std::string text = written(&data);
@@ -286,14 +297,16 @@ TEST_F(DxfWriterTest, SheetFrameAndTitleBlockOnTheirLayer) {
   EXPECT_EQ(entities[0].first(8), "Obris");
   bool frameTop = false;
   for (const Entity& e : ofType(frame, "LINE"))
-    frameTop = frameTop || (e.number(10) == 0.0 && e.number(11) == 184.0 && e.number(20) == e.number(21));
+    frameTop =
+        frameTop || (e.number(10) == 0.0 && e.number(11) == 184.0 && e.number(20) == e.number(21));
   EXPECT_TRUE(frameTop);
   std::vector<std::string> words;
   for (const Entity& e : ofType(frame, "TEXT")) words.push_back(e.first(1));
   for (const char* word : {"RISAL", "Ana", "Vaja \\U+010D1", "OSNOVNA \\U+0160OLA", "1:1"})
     EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
   const auto layers = ofType(recordsOf(text, "TABLES"), "LAYER");
-  EXPECT_TRUE(std::any_of(layers.begin(), layers.end(), [](const Entity& e) { return e.first(2) == "Okvir"; }));
+  EXPECT_TRUE(std::any_of(layers.begin(), layers.end(),
+                          [](const Entity& e) { return e.first(2) == "Okvir"; }));
 }
 
 TEST_F(DxfWriterTest, FailedWriteLeavesNoFileAndSaysWhy) {
