@@ -151,20 +151,17 @@ void DxfEntityWriter::ellipse(const RecordedCall& call, int dx, int dy, const st
     dxf_.writeCircle(out_, DL_CircleData(cx, cy, 0.0, r), attributes(layer));
     return;
   }
-  // A filled dot: a closed polyline of two half circles, as wide as half the dot, round
-  // the circle of half its radius.
+  // A filled dot: a fan of solid triangles round its centre, filled by every reader (a
+  // wide polyline is not).
+  constexpr int pieces = 16;
   const DL_Attributes attrib = attributes(layer);
-  out_.entity("LWPOLYLINE");
-  out_.subClass("AcDbEntity");
-  out_.entityAttributes(attrib);
-  out_.subClass("AcDbPolyline");
-  out_.dxfInt(90, 2);
-  out_.dxfInt(70, 1);
-  out_.dxfReal(43, r);
-  for (const double side : {-1.0, 1.0}) {
-    out_.dxfReal(10, cx + side * r / 2);
-    out_.dxfReal(20, cy);
-    out_.dxfReal(42, 1.0);
+  for (int i = 0; i < pieces; ++i) {
+    const double a1 = 2 * std::numbers::pi * i / pieces;
+    const double a2 = 2 * std::numbers::pi * (i + 1) / pieces;
+    const double x1 = cx + r * std::cos(a1), y1 = cy + r * std::sin(a1);
+    const double x2 = cx + r * std::cos(a2), y2 = cy + r * std::sin(a2);
+    dxf_.writeSolid(out_, DL_SolidData(cx, cy, 0.0, x1, y1, 0.0, x2, y2, 0.0, x2, y2, 0.0, 0.0),
+                    attrib);
   }
 }
 

@@ -268,15 +268,23 @@ TEST_F(DxfWriterTest, EachDimensionKindItsTypeAndText) {
   EXPECT_EQ(ofType(recordsOf(text, "BLOCKS", "*D1"), "TEXT")[0].first(1), "%%c24");
 }
 
+// A dot is a disc of solid triangles round the dot's centre, as large as the canvas's.
 TEST_F(DxfWriterTest, DotsAreFilledDiscs) {
   read("L 300 300 1200 300\n");
   drawing.applyLineUp(0, {3000, 3000});
   drawing.setTerminator(0, 1, dotWithTail);
-  const auto discs = ofType(recordsOf(written(), "BLOCKS", "*D1"), "LWPOLYLINE");
-  ASSERT_EQ(discs.size(), 1u);
-  EXPECT_EQ(discs[0].first(70), "1");
-  EXPECT_EQ(discs[0].first(42), "1.0");
-  EXPECT_GT(discs[0].number(43), 0.0);
+  const TShape& line = *drawing.shapeAt(0);
+  const auto solids = ofType(recordsOf(written(), "BLOCKS", "*D1"), "SOLID");
+  ASSERT_EQ(solids.size(), 16u);
+  // The canvas's ellipse reaches from dotRadius before the tip to dotRadius + unitFactor after.
+  const double cx = dxfX(line.dimStart.x) + 0.05, cy = dxfY(line.dimStart.y) - 0.05;
+  const double r = (2 * dotRadius + unitFactor) / 2.0 / 100.0;
+  for (const Entity& solid : solids) {
+    EXPECT_NEAR(solid.number(10), cx, 1e-9);
+    EXPECT_NEAR(solid.number(20), cy, 1e-9);
+    EXPECT_NEAR(std::hypot(solid.number(11) - cx, solid.number(21) - cy), r, 1e-9);
+    EXPECT_NEAR(std::hypot(solid.number(12) - cx, solid.number(22) - cy), r, 1e-9);
+  }
 }
 
 TEST_F(DxfWriterTest, SheetFrameAndTitleBlockOnTheirLayer) {
