@@ -1,6 +1,7 @@
 // Fuzzes the dimensioning-file reader: whatever it accepts must write back, read and write
 // again to the very same bytes (reading re-derives an angle's radius and angles once; a
-// second pass must change nothing).
+// second pass must change nothing). The shapes and the title block's texts as read are
+// then drawn on the canvas and printed on the sheet.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <string>
 
 #include "document/drawing.h"
+#include "platform/recording_surface.h"
 #include "shapes/metrics.h"
+#include "shapes/units.h"
 
 namespace {
 
@@ -35,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::istringstream reread(first);
   if (drawing.readDimensioningFile(reread, again).status != DimensioningReadStatus::Ok) std::abort();
   if (written(drawing, again) != first) std::abort();
+  RecordingSurface canvas;
+  setScreenMapping(canvas);
+  drawing.drawAll(canvas, 1);
+  RecordingSurface sheet;
+  setPrinterMapping(sheet);
+  drawing.printSheet(sheet, 1, nullptr, again);
   drawing.clear();
   return 0;
 }
