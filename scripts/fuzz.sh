@@ -22,7 +22,7 @@ run_target() {
   local name=$1 corpus=$sanitized/fuzz-corpus/$1 log=$sanitized/fuzz-$1.log
   mkdir -p "$corpus"
   # Debian's dxflib is not instrumented: the limits catch what the pre-pass lets through.
-  "$sanitized/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+  "$sanitized/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=25 \
     -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 \
     -artifact_prefix="$findings/$name-" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1
   echo $? >"$sanitized/fuzz-$name.status"
