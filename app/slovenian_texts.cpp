@@ -1,4 +1,5 @@
-// The Slovenian button and label texts and the translator of Qt's standard button texts.
+// The Slovenian button and label texts and the translator of Qt's texts that its own
+// Slovenian catalogue lacks.
 #include "app/slovenian_texts.h"
 
 #include <QCoreApplication>
@@ -13,30 +14,44 @@
 namespace {
 
 struct Translation {
+  const char* context;
   const char* source;
   const char* text;
 };
 
-// Qt's standard button texts, as its platform theme names them.
-constexpr Translation platformThemeTexts[] = {
-    {"OK", "V redu"},
-    {"Save", "Shrani"},
-    {"Save All", "Shrani vse"},
-    {"Open", "Odpri"},
-    {"&Yes", "&Da"},
-    {"Yes to &All", "Da za &vse"},
-    {"&No", "&Ne"},
-    {"N&o to All", "N&e za vse"},
-    {"Abort", "Prekini"},
-    {"Retry", "Poskusi znova"},
-    {"Ignore", "Prezri"},
-    {"Close", "Zapri"},
-    {"Cancel", "Prekliči"},
-    {"Discard", "Zavrzi"},
-    {"Help", "Pomoč"},
-    {"Apply", "Uporabi"},
-    {"Reset", "Ponastavi"},
-    {"Restore Defaults", "Obnovi privzete"},
+constexpr Translation qtTexts[] = {
+    // Qt's standard button texts, as its platform theme names them.
+    {"QPlatformTheme", "OK", "V redu"},
+    {"QPlatformTheme", "Save", "Shrani"},
+    {"QPlatformTheme", "Save All", "Shrani vse"},
+    {"QPlatformTheme", "Open", "Odpri"},
+    {"QPlatformTheme", "&Yes", "&Da"},
+    {"QPlatformTheme", "Yes to &All", "Da za &vse"},
+    {"QPlatformTheme", "&No", "&Ne"},
+    {"QPlatformTheme", "N&o to All", "N&e za vse"},
+    {"QPlatformTheme", "Abort", "Prekini"},
+    {"QPlatformTheme", "Retry", "Poskusi znova"},
+    {"QPlatformTheme", "Ignore", "Prezri"},
+    {"QPlatformTheme", "Close", "Zapri"},
+    {"QPlatformTheme", "Cancel", "Prekliči"},
+    {"QPlatformTheme", "Discard", "Zavrzi"},
+    {"QPlatformTheme", "Help", "Pomoč"},
+    {"QPlatformTheme", "Apply", "Uporabi"},
+    {"QPlatformTheme", "Reset", "Ponastavi"},
+    {"QPlatformTheme", "Restore Defaults", "Obnovi privzete"},
+    // The page settings of the printer choice ("Nastavi"): what Qt's catalogue leaves
+    // English, its page orders under the print dialog's name.
+    {"QPageSetupWidget", "Page Layout", "Postavitev strani"},
+    {"QPageSetupWidget", "Page order:", "Vrstni red strani:"},
+    {"QPageSetupWidget", "Pages per sheet:", "Strani na list:"},
+    {"QPrintDialog", "Left to Right, Top to Bottom", "Od leve na desno, od zgoraj navzdol"},
+    {"QPrintDialog", "Left to Right, Bottom to Top", "Od leve na desno, od spodaj navzgor"},
+    {"QPrintDialog", "Right to Left, Bottom to Top", "Od desne na levo, od spodaj navzgor"},
+    {"QPrintDialog", "Right to Left, Top to Bottom", "Od desne na levo, od zgoraj navzdol"},
+    {"QPrintDialog", "Bottom to Top, Left to Right", "Od spodaj navzgor, od leve na desno"},
+    {"QPrintDialog", "Bottom to Top, Right to Left", "Od spodaj navzgor, od desne na levo"},
+    {"QPrintDialog", "Top to Bottom, Left to Right", "Od zgoraj navzdol, od leve na desno"},
+    {"QPrintDialog", "Top to Bottom, Right to Left", "Od zgoraj navzdol, od desne na levo"},
 };
 
 // The program's own texts of the standard buttons it uses; Discard only ever means
@@ -54,12 +69,12 @@ constexpr ButtonText buttonTexts[] = {
 
 }  // namespace
 
-QString PlatformThemeTexts::translate(const char* context, const char* sourceText,
-                                      const char* /*disambiguation*/, int /*n*/) const {
-  if (context == nullptr || sourceText == nullptr || std::strcmp(context, "QPlatformTheme") != 0)
-    return {};
-  for (const Translation& t : platformThemeTexts)
-    if (std::strcmp(sourceText, t.source) == 0) return QString::fromUtf8(t.text);
+QString QtDialogTexts::translate(const char* context, const char* sourceText,
+                                 const char* /*disambiguation*/, int /*n*/) const {
+  if (context == nullptr || sourceText == nullptr) return {};
+  for (const Translation& t : qtTexts)
+    if (std::strcmp(context, t.context) == 0 && std::strcmp(sourceText, t.source) == 0)
+      return QString::fromUtf8(t.text);
   return {};
 }
 
@@ -70,7 +85,7 @@ void installSlovenianTranslations(QCoreApplication& application) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qtTexts);
   // Installed last, so asked first.
-  QCoreApplication::installTranslator(new PlatformThemeTexts(&application));
+  QCoreApplication::installTranslator(new QtDialogTexts(&application));
 }
 
 void setSlovenianButtonTexts(QMessageBox& box) {

@@ -1,7 +1,7 @@
 // Slovenian where Qt would show English: the texts of standard buttons and file dialogs,
-// set by the program itself, and a translation of Qt's standard button texts (the
-// "QPlatformTheme" context, which Qt's own Slovenian catalogue lacks) for the dialogs
-// that Qt builds.
+// set by the program itself, and a translation of what Qt's own Slovenian catalogue lacks
+// for the dialogs that Qt builds: its standard button texts (the "QPlatformTheme" context)
+// and a few texts of its page settings.
 #pragma once
 
 #include <QTranslator>
@@ -11,7 +11,7 @@ class QDialogButtonBox;
 class QFileDialog;
 class QMessageBox;
 
-class PlatformThemeTexts : public QTranslator {
+class QtDialogTexts : public QTranslator {
  public:
   using QTranslator::QTranslator;
   QString translate(const char* context, const char* sourceText, const char* disambiguation,
@@ -19,8 +19,7 @@ class PlatformThemeTexts : public QTranslator {
   bool isEmpty() const override { return false; }
 };
 
-// Qt's Slovenian catalogue when it is installed, then PlatformThemeTexts, which is asked
-// first.
+// Qt's Slovenian catalogue when it is installed, then QtDialogTexts, which is asked first.
 void installSlovenianTranslations(QCoreApplication& application);
 
 // "V redu", "Prekliči", "Shrani", "Ne shrani", "Da", "Ne" on the buttons present.

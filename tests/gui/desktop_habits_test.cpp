@@ -277,6 +277,9 @@ void DesktopHabitsTest::qtStandardButtonsAreSlovenian() {
                                "Zavrzi"}));
   // Qt's own catalogue (qt6-translations-l10n) is loaded beneath it.
   QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+  // What that catalogue lacks in the page settings of the printer choice.
+  QCOMPARE(QCoreApplication::translate("QPageSetupWidget", "Page order:"),
+           QStringLiteral("Vrstni red strani:"));
 }
 
 QTEST_MAIN(DesktopHabitsTest)
