@@ -46,6 +46,10 @@ QString QtFileChooser::chooseSave(QWidget* owner, const FileRequest& request) {
   return runDialog(owner, request, QFileDialog::AcceptSave);
 }
 
+void rememberDialogFolder(const QString& filePath) {
+  dialogDirectory() = QFileInfo(filePath).absolutePath();
+}
+
 FileChooser& fileChooser() {
   static QtFileChooser qtChooser;
   return installedChooser ? *installedChooser : qtChooser;

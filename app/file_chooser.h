@@ -29,6 +29,10 @@ class QtFileChooser : public FileChooser {
   QString chooseSave(QWidget* owner, const FileRequest& request) override;
 };
 
+// The next file dialog starts in the folder of filePath, as after choosing it in one (for a
+// file opened by name, without a dialog).
+void rememberDialogFolder(const QString& filePath);
+
 // The chooser in use: QtFileChooser unless another was installed.
 FileChooser& fileChooser();
 // Installs a chooser (not owned); null puts the Qt one back.

@@ -18,6 +18,7 @@
 #include "app/about_dialog.h"
 #include "app/canvas.h"
 #include "app/drawing_data_dialog.h"
+#include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
 #include "app/recent_files.h"
@@ -293,7 +294,10 @@ void TSorvelinWin::openDimensioning() {
 
 void TSorvelinWin::openNamedFile(const QString& path) {
   if (!mayDiscardDrawing()) return;
-  recordOpenedFile(fileCommands_.openFile(path));
+  const FileCommands::Opened opened = fileCommands_.openFile(path);
+  // The save dialog then proposes its name beside it, as after choosing it in a dialog.
+  if (opened != FileCommands::Opened::nothing) rememberDialogFolder(path);
+  recordOpenedFile(opened);
 }
 
 void TSorvelinWin::recordOpenedFile(FileCommands::Opened opened) {

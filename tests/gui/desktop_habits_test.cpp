@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -60,6 +61,7 @@ class DesktopHabitsTest : public QObject {
 
   void recentFilesNewestFirstAtMostSix();
   void recentFileOpensByItsContentsAndAMissingOneGoes();
+  void saveDialogStartsBesideAFileOpenedByName();
   void paletteTellsAboutEachTool();
   void hintFollowsTheToolsNextStep();
   void programButtonsAreSlovenian();
@@ -148,6 +150,22 @@ void DesktopHabitsTest::recentFileOpensByItsContentsAndAMissingOneGoes() {
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Napaka pri odpiranju datoteke !"));
   QCOMPARE(RecentFiles::list(), (QStringList{dir_->filePath("vaja.zel"), sampleDrawing}));
   QCOMPARE(recentMenuTexts(*window_).size(), 2);
+}
+
+void DesktopHabitsTest::saveDialogStartsBesideAFileOpenedByName() {
+  QVERIFY(QFile::copy(sampleDrawing, dir_->filePath("vaja1.vor")));
+  window_->openNamedFile(dir_->filePath("vaja1.vor"));
+  setFileChooser(nullptr);  // the real dialog
+  QString folder;
+  QString name;
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    folder = dialog->directory().absolutePath();
+    name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    dialog->reject();
+  });
+  window_->action(cmSaveDimensioning)->trigger();
+  QCOMPARE(folder, QDir(dir_->path()).absolutePath());
+  QCOMPARE(name, QStringLiteral("vaja1.zel"));
 }
 
 void DesktopHabitsTest::paletteTellsAboutEachTool() {
