@@ -60,12 +60,13 @@ void writeLayers(DL_Dxf& dxf, DxfStringWriter& out, bool withFrameLayer) {
   out.tableEnd();
 }
 
+// The faces the canvas writes with; the library names them as the text styles' font
+// families.
 void writeStyles(DL_Dxf& dxf, DxfStringWriter& out) {
   out.tableStyle(2);
-  dxf.writeStyle(out, DL_StyleData(drawingTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5,
-                                   "LiberationSans-Regular.ttf", ""));
   dxf.writeStyle(out,
-                 DL_StyleData(dimensionTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "osifont.ttf", ""));
+                 DL_StyleData(drawingTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "Liberation Sans", ""));
+  dxf.writeStyle(out, DL_StyleData(dimensionTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "osifont", ""));
   out.tableEnd();
 }
 
