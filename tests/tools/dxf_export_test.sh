@@ -60,8 +60,9 @@ PY
   cad_program_converts)
     command -v librecad >/dev/null || { echo "SKIP: librecad is not installed"; exit 77; }
     export_dxf "$dimensioned" drawing.dxf --sheet
+    # The PDF is named after the drawing: drawing.pdf.
     QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -p 210x297 -s 1 -f 0,0,0,0 \
-      -o drawing.pdf drawing.dxf >convert.log 2>&1 || fail "librecad dxf2pdf failed: $(cat convert.log)"
+      drawing.dxf >convert.log 2>&1 || fail "librecad dxf2pdf failed: $(cat convert.log)"
     [[ -s drawing.pdf ]] && head -c 5 drawing.pdf | grep -q '%PDF-' || fail "no PDF was made"
     # The CAD program strokes its texts, so the page is checked for ink, not for words.
     if command -v pdftoppm >/dev/null; then
