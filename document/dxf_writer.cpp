@@ -101,10 +101,12 @@ void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
 
 }  // namespace
 
-std::string dxfDrawingText(TDrawing& drawing, const DrawingData* sheet) {
+std::string dxfDrawingText(TDrawing& drawing, const DxfContents& contents) {
+  const DrawingData* sheet = contents.sheet;
   DL_Dxf dxf;
   DxfStringWriter out;
-  const std::vector<DimensionSlot> dimensions = dimensionSlots(drawing);
+  const std::vector<DimensionSlot> dimensions =
+      contents.withDimensions ? dimensionSlots(drawing) : std::vector<DimensionSlot>();
   std::vector<std::string> blockNames;
   for (const DimensionSlot& d : dimensions) blockNames.push_back(d.block);
 
@@ -121,6 +123,6 @@ std::string dxfDrawingText(TDrawing& drawing, const DrawingData* sheet) {
 }
 
 std::error_code writeDxfFile(const std::filesystem::path& path, TDrawing& drawing,
-                             const DrawingData* sheet) {
-  return writeFileAtomically(path, dxfDrawingText(drawing, sheet));
+                             const DxfContents& contents) {
+  return writeFileAtomically(path, dxfDrawingText(drawing, contents));
 }

@@ -11,11 +11,17 @@
 
 class TDrawing;
 
-// The whole file's text. With sheet, also the frame and the title block filled from it,
-// on layer "Okvir".
-std::string dxfDrawingText(TDrawing& drawing, const DrawingData* sheet = nullptr);
+// What goes into the file besides the figures.
+struct DxfContents {
+  // Also the frame and the title block filled from it, on layer "Okvir".
+  const DrawingData* sheet = nullptr;
+  bool withDimensions = true;
+};
+
+// The whole file's text.
+std::string dxfDrawingText(TDrawing& drawing, const DxfContents& contents = {});
 
 // Writes the file through a temporary file in the target's folder: the target changes only
 // when every byte is written. The error says why it failed.
 [[nodiscard]] std::error_code writeDxfFile(const std::filesystem::path& path, TDrawing& drawing,
-                                           const DrawingData* sheet = nullptr);
+                                           const DxfContents& contents = {});

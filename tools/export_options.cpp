@@ -26,7 +26,7 @@ const char* const exportUsage =
     "Options:\n"
     "  --width PIXELS   canvas width in pixels (default 1850); the canvas image is\n"
     "                   PIXELS wide and 1.35 times as high, and a .zel stores it\n"
-    "  --no-dimensions  draw the figures only\n"
+    "  --no-dimensions  draw (or write) the figures only\n"
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
     "                   or .png instead of the canvas view; add them to a .dxf\n"
     "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"

@@ -187,7 +187,8 @@ std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const D
 }
 
 std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, o.sheet ? &data : nullptr);
+  const DxfContents contents{o.sheet ? &data : nullptr, o.withDimensions};
+  const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, contents);
   if (ec) return "cannot write " + o.output + ": " + ec.message();
   return {};
 }

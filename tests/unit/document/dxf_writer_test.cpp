@@ -88,7 +88,9 @@ class DxfWriterTest : public TableTest {
     std::istringstream in(vor);
     drawing.readDrawingFile(in);
   }
-  std::string written(const DrawingData* sheet = nullptr) { return dxfDrawingText(drawing, sheet); }
+  std::string written(const DrawingData* sheet = nullptr, bool withDimensions = true) {
+    return dxfDrawingText(drawing, {sheet, withDimensions});
+  }
 };
 
 TEST_F(DxfWriterTest, HeaderNamesVersionUnitsAndCodePage) {
@@ -269,6 +271,19 @@ TEST_F(DxfWriterTest, EachDimensionKindItsTypeAndText) {
 }
 
 // A dot is a disc of solid triangles round the dot's centre, as large as the canvas's.
+TEST_F(DxfWriterTest, FiguresOnlyWithoutDimensions) {
+  read("L 300 300 1200 300\n");
+  drawing.applyLineUp(0, {3000, 3000});
+  drawing.addLinearDimension({1000, 20000}, {9000, 20000});
+  drawing.applyLineUp(1, {0, 0});
+  const std::string text = written(nullptr, false);
+  const auto entities = recordsOf(text, "ENTITIES");
+  ASSERT_EQ(entities.size(), 1u);
+  EXPECT_EQ(entities[0].type, "LINE");
+  EXPECT_TRUE(ofType(recordsOf(text, "BLOCKS"), "SOLID").empty());
+  EXPECT_EQ(text.find("*D1"), std::string::npos);
+}
+
 TEST_F(DxfWriterTest, DotsAreFilledDiscs) {
   read("L 300 300 1200 300\n");
   drawing.applyLineUp(0, {3000, 3000});
