@@ -3,6 +3,8 @@
 // its title, filter and proposed name, the written file opened again, and a failed
 // export's message.
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,7 @@ class DxfExportTest : public QObject {
 
   void dimensionedDrawingIsExported();
   void failedExportSaysWhy();
+  void realDialogAddsTheExtension();
 
  private:
   void openAndDimensionTheFirstLine();
@@ -131,6 +134,28 @@ void DxfExportTest::failedExportSaysWhy() {
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].detail, QStringLiteral("No such file or directory"));
   QVERIFY(!QFile::exists(dir_->filePath("ni")));
+}
+
+// The real save dialog, with its title and filter, and a typed name without an extension.
+void DxfExportTest::realDialogAddsTheExtension() {
+  openAndDimensionTheFirstLine();
+  chooser_.reset();
+  QString title;
+  QStringList filters;
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters();
+    dialog->setDirectory(dir_->path());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(QStringLiteral("izvoz"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  window_->action(cmExportDxf)->trigger();
+  QCOMPARE(title, QStringLiteral("Izvozi v DXF"));
+  QCOMPARE(filters, QStringList{QStringLiteral("Risbe DXF (*.dxf)")});
+  QVERIFY(contents(dir_->filePath("izvoz.dxf")).contains("\n  0\nDIMENSION\n"));
+  QVERIFY(boxes_->shown.empty());
 }
 
 QTEST_MAIN(DxfExportTest)
