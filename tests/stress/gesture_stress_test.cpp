@@ -26,6 +26,7 @@
 #include "shapes/shape.h"
 #include "shapes/units.h"
 #include "tests/support/answering_dialogs.h"
+#include "tests/support/private_settings.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ static void dropPlatformNotes(QtMsgType type, const QMessageLogContext&, const Q
 int main(int argc, char** argv) {
   qInstallMessageHandler(dropPlatformNotes);
   QApplication app(argc, argv);
+  usePrivateSettings();  // its opens and saves stay out of the user's recent files
   QApplication::setQuitOnLastWindowClosed(false);
   const long gestures = argc > 1 ? std::atol(argv[1]) : 5000;
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 20261222u;
