@@ -2,8 +2,6 @@
 // part and the surfaces drawing on it through the view transform, the whole repaint through
 // the rendering pass, the overlays, zoom and scroll, and the delivery of the mouse to the
 // selected tool.
-#include "document/drawing.h"
-
 #include "app/canvas.h"
 
 #include <QKeyEvent>
@@ -20,6 +18,7 @@
 #include "app/sheet_outline.h"
 #include "app/tool.h"
 #include "app/view_mapping.h"
+#include "document/drawing.h"
 #include "document/snapping.h"
 #include "platform/qt_surface.h"
 #include "shapes/metrics.h"
@@ -48,8 +47,7 @@ struct TCanvas::HeldSurface {
   QtSurface surface;
 };
 
-TCanvas::TCanvas(QWidget* parent, TTool** currentToolCell, TDrawing& drawing)
-    : QAbstractScrollArea(parent), currentToolCell_(currentToolCell), drawing_(drawing) {
+TCanvas::TCanvas(QWidget* parent, TDrawing& drawing) : QAbstractScrollArea(parent), drawing_(drawing) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setFocusPolicy(Qt::StrongFocus);
@@ -145,10 +143,6 @@ void TCanvas::markerToggled(Point p) {
     shownMarkers_.push_back(p);
 }
 
-std::int16_t TCanvas::askLineUp(std::int16_t pixelX, std::int16_t pixelY) {
-  return askChoice("CHOOSELINEUP", Point{pixelX, pixelY});
-}
-
 void TCanvas::beginDrag() {
   dragActive_ = 1;
   grabMouse();
@@ -177,6 +171,11 @@ std::optional<Point> TCanvas::snapTarget(Point p) {
 void TCanvas::setSnapping(bool on) {
   snapping_ = on;
   if (!on) showSnapMarker(std::nullopt);
+}
+
+void TCanvas::selectTool(TTool* tool) {
+  tool_ = tool;
+  updateCursor();
 }
 
 void TCanvas::updateCursor() {

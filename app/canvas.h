@@ -25,15 +25,13 @@ struct DeviceMetrics;
 class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolContext {
   Q_OBJECT
  public:
-  // Reads the selected tool from *currentToolCell; becomes drawing's canvas services.
-  TCanvas(QWidget* parent, TTool** currentToolCell, TDrawing& drawing);
+  // Becomes drawing's canvas services; hands the mouse to no tool until one is selected.
+  TCanvas(QWidget* parent, TDrawing& drawing);
   ~TCanvas() override;
 
   // CanvasServices and ToolContext.
-  DrawingSurface* getCanvasSurface() override;
-  void releaseCanvasSurface(DrawingSurface* surface) override;
+  CanvasSurface canvasSurface() override { return CanvasServices::canvasSurface(); }
   void requestRepaint() override;
-  std::int16_t askLineUp(std::int16_t pixelX, std::int16_t pixelY) override;
   TDrawing& drawing() override { return drawing_; }
   void beginDrag() override;
   void releaseCapture() override;
@@ -44,8 +42,9 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   std::int16_t dragActive() const { return dragActive_; }
   // The image of the visible part as it stands (a pending whole repaint not yet done).
   const QImage& image() const { return image_; }
-  // Sets the cursor of the selected tool.
-  void updateCursor();
+  // The tool that gets the mouse from now on (null: none), with its cursor.
+  void selectTool(TTool* tool);
+  TTool* currentTool() const { return tool_; }
 
   // The logical canvas: canvasPixelWidth x canvasPixelHeight of the fixed scale.
   QSize logicalSize() const;
@@ -91,11 +90,14 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
  private:
   struct HeldSurface;
 
+  DrawingSurface* getCanvasSurface() override;
+  void releaseCanvasSurface(DrawingSurface* surface) override;
+  void updateCursor();
+
   void pressAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void moveAt(QPointF position, Qt::KeyboardModifiers modifiers);
   void releaseAt(Qt::MouseButton button);
   Point toUnits(QPointF position) const;
-  TTool* currentTool() const { return *currentToolCell_; }
   bool viewLocked() const { return dragActive_ != 0 || !held_.empty(); }
   QTransform viewTransform() const;
   void renderWhole();
@@ -106,7 +108,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   // The view moved or zoomed: the same drawing and markers drawn anew at the new place.
   void viewChanged();
 
-  TTool** currentToolCell_;
+  TTool* tool_ = nullptr;  // owned by the palette
   TDrawing& drawing_;
   std::int16_t dragActive_ = 0;
   QImage image_;

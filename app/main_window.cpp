@@ -61,6 +61,7 @@ void TSorvelinWin::createHistory() {
 
 TSorvelinWin::~TSorvelinWin() {
   history_.reset();  // its steps go before the state they reach into
+  canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
   if (mainWindow == this) mainWindow = nullptr;
 }
 
@@ -71,15 +72,15 @@ void TSorvelinWin::createClientArea() {
   client_->setBackgroundRole(QPalette::Dark);
   client_->installEventFilter(this);
   setCentralWidget(client_);
-  canvas_ = std::make_unique<TCanvas>(client_, &currentTool, drawing_);
+  canvas_ = std::make_unique<TCanvas>(client_, drawing_);
   canvas_->setSheetSizeCell(&data.sheetSize);
 }
 
 void TSorvelinWin::createPalette() {
-  palette_ = std::make_unique<TToolPalette>(client_, &currentTool, makeTools(*canvas_));
-  connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::updateCursor);
+  palette_ = std::make_unique<TToolPalette>(client_, makeTools(*canvas_));
+  connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::selectTool);
   connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::updateToolHint);
-  canvas_->updateCursor();
+  canvas_->selectTool(palette_->selectedTool());
   hintLabel_ = new QLabel(this);
   hintLabel_->setObjectName(QStringLiteral("toolHint"));
   statusBar()->addWidget(hintLabel_, 1);
@@ -385,10 +386,12 @@ void TSorvelinWin::updateEditActions() {
                                        : QStringLiteral("&Uveljavi"));
 }
 
+TTool* TSorvelinWin::currentTool() const { return palette_ ? palette_->selectedTool() : nullptr; }
+
 QString TSorvelinWin::toolHint() const { return hintLabel_ ? hintLabel_->text() : QString(); }
 
 void TSorvelinWin::updateToolHint() {
-  if (hintLabel_) hintLabel_->setText(currentTool ? nextStepHint(*currentTool) : QString());
+  if (hintLabel_) hintLabel_->setText(currentTool() ? nextStepHint(*currentTool()) : QString());
 }
 
 void TSorvelinWin::printDrawing() {

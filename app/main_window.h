@@ -74,8 +74,9 @@ class TSorvelinWin : public QMainWindow {
   // Opens the file named on the command line, by its contents (FileCommands::openFile).
   void openNamedFile(const QString& path);
 
-  TTool* currentTool = nullptr;  // the selected tool; written by the palette
-  DrawingData data;              // the drawing data of the title block
+  // The tool selected in the palette.
+  TTool* currentTool() const;
+  DrawingData data;  // the drawing data of the title block
   FileNames files;
 
   TToolPalette* palette() const { return palette_.get(); }
@@ -116,7 +117,7 @@ class TSorvelinWin : public QMainWindow {
 
   TDrawing& drawing_;
   QWidget* client_ = nullptr;  // central widget, owned by the window
-  // Declared after currentTool, so they go before the cell they point at.
+  // The canvas outlives the palette: the tools draw on it and give their surfaces back.
   std::unique_ptr<TCanvas> canvas_;
   std::unique_ptr<TToolPalette> palette_;
   std::unique_ptr<PrintCommands> printCommands_;

@@ -8,16 +8,16 @@
 #include "shapes/units.h"
 
 void drawMarker(ToolContext& context, Point p) {
-  DrawingSurface* dc = context.getCanvasSurface();
-  if (dc == nullptr) return;
-  paintMarker(*dc, p);
-  context.releaseCanvasSurface(dc);
+  {
+    const CanvasSurface dc = context.canvasSurface();
+    if (!dc) return;
+    paintMarker(*dc, p);
+  }
   context.markerToggled(p);
 }
 
 void paintMarker(DrawingSurface& dc, Point p) {
   const int h = 10 * unitFactor;  // half the side: 1 mm
-  setScreenMapping(dc);
   const MixMode oldMix = dc.setMixMode(MixMode::Invert);
   const Brush oldBrush = dc.selectBrush(Brush::Hollow);
   const Pen oldPen = dc.selectPen(Pen{PenStyle::Solid, 5 * unitFactor, rgb(0, 0, 0)});

@@ -9,5 +9,5 @@ class ToolContext;
 
 // Draws the marker on the canvas surface and tells the context it was toggled there.
 void drawMarker(ToolContext& context, Point p);
-// The marker's own drawing on a canvas surface (the screen mapping is set here).
+// The marker's own drawing on a canvas surface under the screen mapping.
 void paintMarker(DrawingSurface& dc, Point p);

@@ -1,10 +1,10 @@
-// The candidate lists of the LineUp and Arrow tools and the LineUp tool's accepted first
-// click.
+// The candidate lists of the LineUp and Arrow tools. The first list is one list for both
+// tools: an Arrow pick writes its first entry, which a LineUp first click still pending
+// then reads at its second click.
 #pragma once
 
-#include "document/pick_candidate.h"
-#include "platform/point.h"
+#include <array>
 
-extern PickCandidate firstPickList[pickListCapacity];
-extern PickCandidate secondPickList[pickListCapacity];
-extern Point lineUpFirstPoint;
+#include "document/pick_candidate.h"
+
+using PickList = std::array<PickCandidate, pickListCapacity>;

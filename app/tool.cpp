@@ -3,6 +3,7 @@
 #include "app/tool.h"
 
 #include "app/resource_names.h"
+#include "app/tool_context.h"
 
 TTool::TTool(const QString& name, ToolContext& context)
     : toolCursor(loadCursor(name + QStringLiteral("Cursor"))),
@@ -15,3 +16,5 @@ void TTool::rightDown(Point) {}
 void TTool::mouseMove(Point) {}
 void TTool::leftUp() {}
 void TTool::abandonGesture() {}
+
+std::int16_t TTool::askLineUp(Point clickPixels) const { return context.askChoice("CHOOSELINEUP", clickPixels); }

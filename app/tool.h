@@ -10,7 +10,6 @@
 #include "platform/point.h"
 
 class ToolContext;
-class DrawingSurface;
 
 class TTool {
  public:
@@ -33,12 +32,12 @@ class TTool {
   virtual bool snapsToPoints() const { return false; }
 
   const QString& name() const { return name_; }
+  // The line-up question the drawing asks for an oblique line, through this tool's context:
+  // "CHOOSELINEUP" by the click (canvas pixels); 1, 2 or 3.
+  std::int16_t askLineUp(Point clickPixels) const;
 
   QCursor toolCursor;
   QPixmap toolIcon;  // 32 x 32
-  DrawingSurface* dragDC = nullptr;
-  std::int16_t firstHits = 0;
-  std::int16_t secondHits = 0;
 
  protected:
   ToolContext& context;

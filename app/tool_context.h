@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "document/canvas_surface.h"
 #include "platform/point.h"
 
 class TDrawing;
-class DrawingSurface;
 
 class ToolContext {
  public:
   virtual ~ToolContext() = default;
   virtual TDrawing& drawing() = 0;
-  // A surface drawing on the canvas (no mapping set yet); released by the caller.
-  virtual DrawingSurface* getCanvasSurface() = 0;
-  virtual void releaseCanvasSurface(DrawingSurface* surface) = 0;
+  // A surface on the canvas under the screen mapping, given back when the handle goes;
+  // empty when there is none.
+  virtual CanvasSurface canvasSurface() = 0;
   // Starts delivering moves and the release to the current tool, with the mouse captured.
   virtual void beginDrag() = 0;
   // Releases the mouse capture and ends the drag: no more moves or release reach the tool.

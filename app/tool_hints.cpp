@@ -38,11 +38,11 @@ const char* laterStep(const TTool& tool) {
   if (const auto* absLineUp = dynamic_cast<const TAbsLineUpTool*>(&tool))
     return absLineUp->waitingForSecond != 0 ? "klikni drugo točko proste kote" : nullptr;
   if (const auto* angle = dynamic_cast<const TAngleTool*>(&tool)) {
-    if (angle->dragDC != nullptr) return "povleci do drugega kraka in spusti gumb";
+    if (angle->dragging()) return "povleci do drugega kraka in spusti gumb";
     return angle->waitingForSecond != 0 ? "pritisni na prvi krak in povleci do drugega" : nullptr;
   }
   if (const auto* hand = dynamic_cast<const THandTool*>(&tool))
-    return hand->dragDC != nullptr ? "spusti gumb, ko je kota na pravem mestu" : nullptr;
+    return hand->dragging() ? "spusti gumb, ko je kota na pravem mestu" : nullptr;
   return nullptr;
 }
 

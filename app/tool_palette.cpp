@@ -19,17 +19,19 @@ constexpr int cellSize = 32;
 
 }  // namespace
 
-TToolPalette::TToolPalette(QWidget* parent, TTool** currentToolCell,
-                           std::vector<std::unique_ptr<TTool>> tools)
-    : QWidget(parent), currentToolCell_(currentToolCell), tools_(std::move(tools)) {
+TToolPalette::TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools)
+    : QWidget(parent), tools_(std::move(tools)), selected_(tools_.empty() ? nullptr : tools_.front().get()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the status bar tells about the tool under the pointer
-  *currentToolCell_ = tools_.empty() ? nullptr : tools_.front().get();
 }
 
-TToolPalette::~TToolPalette() {
-  // The cell must not keep pointing at a tool that goes with the palette.
-  *currentToolCell_ = nullptr;
+TToolPalette::~TToolPalette() = default;
+
+void TToolPalette::selectTool(std::size_t i) {
+  if (i >= tools_.size()) return;
+  selected_ = tools_[i].get();
+  update();
+  Q_EMIT toolSelected(selected_);
 }
 
 void TToolPalette::paintEvent(QPaintEvent* /*event*/) {
@@ -41,7 +43,7 @@ void TToolPalette::paintEvent(QPaintEvent* /*event*/) {
     for (int i = 0; i < int(tools_.size()); ++i) {
       const TTool& tool = *tools_[std::size_t(i)];
       if (!tool.toolIcon.isNull()) painter.drawPixmap(0, cellSize * i, tool.toolIcon);
-      if (&tool == *currentToolCell_) {
+      if (&tool == selected_) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(QRect(1, cellSize * i + 1, 30, 30), Qt::black);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -56,9 +58,7 @@ void TToolPalette::mousePressEvent(QMouseEvent* event) {
   const int y = qFloor(event->position().y());
   // Compared unsigned, so a row above the palette is ignored as well.
   if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return;
-  *currentToolCell_ = tools_[std::size_t(y / cellSize)].get();
-  update();
-  Q_EMIT toolSelected(*currentToolCell_);
+  selectTool(std::size_t(y / cellSize));
 }
 
 TTool* TToolPalette::toolAt(int y) const {

@@ -11,11 +11,14 @@
 class TToolPalette : public QWidget {
   Q_OBJECT
  public:
-  // Owns tools (palette order) and stores the first in *currentToolCell.
-  TToolPalette(QWidget* parent, TTool** currentToolCell, std::vector<std::unique_ptr<TTool>> tools);
+  // Owns tools (palette order); the first is selected.
+  TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools);
   ~TToolPalette() override;
 
   const std::vector<std::unique_ptr<TTool>>& tools() const { return tools_; }
+  TTool* selectedTool() const { return selected_; }
+  // Selects the tool in palette row i and signals it.
+  void selectTool(std::size_t i);
 
  Q_SIGNALS:
   void toolSelected(TTool* tool);
@@ -31,6 +34,6 @@ class TToolPalette : public QWidget {
   // The tool in the cell at row y, or null.
   TTool* toolAt(int y) const;
 
-  TTool** currentToolCell_;
   std::vector<std::unique_ptr<TTool>> tools_;
+  TTool* selected_ = nullptr;
 };

@@ -9,9 +9,6 @@
 #include "shapes/table_count.h"
 #include "shapes/units.h"
 
-// Dotted until a drag tool makes its own; showGrabbed selects whatever it holds then.
-Pen dragPen{PenStyle::Dotted, 0, rgb(0, 0, 0)};
-
 TDrawing::TDrawing() : count(tableCount()) { count = 0; }
 
 // The shapes go with their slots; the shared count must not outlive them.
@@ -34,11 +31,7 @@ void TDrawing::repaint() const {
 
 void TDrawing::drawOnCanvas(const std::function<void(DrawingSurface&)>& draw) const {
   if (!services_) return;
-  DrawingSurface* surface = services_->getCanvasSurface();
-  if (!surface) return;
-  setScreenMapping(*surface);
-  draw(*surface);
-  services_->releaseCanvasSurface(surface);
+  if (const CanvasSurface surface = services_->canvasSurface()) draw(*surface);
 }
 
 TDrawing& theDrawing() {

@@ -46,8 +46,9 @@ inline constexpr int dimensioningMagicLength = 17;
 // True when bytes (the start of a file) hold the whole identification.
 bool isDimensioningHeader(std::string_view bytes);
 
-// The dotted pen of a Hand or Angle drag, made when the drag starts.
-extern Pen dragPen;
+// Asks horizontal (1), vertical (2) or aligned (3) for the dimension of an oblique line,
+// near the click in canvas pixels.
+using LineUpQuestion = std::function<std::int16_t(Point clickPixels)>;
 
 class TDrawing {
  public:
@@ -96,12 +97,15 @@ class TDrawing {
   // Editing and picking; indexes are slots below count.
   std::int16_t addLinearDimension(Point p1, Point p2);
   std::int16_t addAngleDimension(Point vertex, Point p1, Point p2);
-  void applyLineUp(std::int16_t i, Point click);
+  // Without a question an oblique line is dimensioned vertically, the dialog's answer
+  // when it is closed without a choice.
+  void applyLineUp(std::int16_t i, Point click, const LineUpQuestion& askLineUp = {});
   std::int16_t findNearestDimension(Point p, std::int16_t mode) const;
   int pickDimensionEnd(Point p, PickCandidate& out) const;
   // Writes at most capacity entries; further candidates are dropped.
   int collectEndCandidates(Point p, PickCandidate* list, int capacity = pickListCapacity) const;
-  void showGrabbed(DrawingSurface& dc, std::int16_t i, Point p);
+  // Draws the grabbed dimension once in the drag's pen, then takes its grip at p.
+  void showGrabbed(DrawingSurface& dc, std::int16_t i, Point p, const Pen& dragPen);
   void dragDimension(DrawingSurface& dc, std::int16_t i, Point p);
   void setTerminator(std::int16_t i, int end, std::int16_t kind);
   void placeDimensionText(std::int16_t i, Point p);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int16_t noDistance = 32767;
 // The line-up dialog's answer when it is closed without a choice.
-constexpr std::int16_t lineUpWithoutCanvas = verticalDimension;
+constexpr std::int16_t lineUpWithoutQuestion = verticalDimension;
 
 template <class T>
 T& shapeAs(const ShapeSlot& slot) {
@@ -155,7 +155,7 @@ std::int16_t TDrawing::addAngleDimension(Point vertex, Point p1, Point p2) {
   return i;
 }
 
-void TDrawing::applyLineUp(std::int16_t i, Point click) {
+void TDrawing::applyLineUp(std::int16_t i, Point click, const LineUpQuestion& askLineUp) {
   if (i < 0 || i >= count || !slots[i].shape) return;
   const ShapeSlot& slot = slots[i];
   switch (slot.kind) {
@@ -167,8 +167,8 @@ void TDrawing::applyLineUp(std::int16_t i, Point click) {
       else if (line.anchor.x == line.endPoint.x)
         line.orientation = verticalDimension;
       else
-        line.orientation = services_ ? services_->askLineUp(unitsToPixels(click.x), unitsToPixels(click.y))
-                                     : lineUpWithoutCanvas;
+        line.orientation = askLineUp ? askLineUp(Point{unitsToPixels(click.x), unitsToPixels(click.y)})
+                                     : lineUpWithoutQuestion;
       line.chooseSide(defaultDimOffset);
       line.layoutLinearDim();
       drawOnCanvas([&line](DrawingSurface& dc) { line.drawLinearDim(dc); });
@@ -247,7 +247,7 @@ int TDrawing::collectEndCandidates(Point p, PickCandidate* list, int capacity) c
   return n;
 }
 
-void TDrawing::showGrabbed(DrawingSurface& dc, std::int16_t i, Point p) {
+void TDrawing::showGrabbed(DrawingSurface& dc, std::int16_t i, Point p, const Pen& dragPen) {
   if (i < 0 || i >= count || !slots[i].shape) return;
   dc.selectPen(dragPen);
   dc.setMixMode(MixMode::Copy);

@@ -1,12 +1,10 @@
 // The AbsLineUp tool: every click toggles between remembering a first point (with a marker)
 // and adding the dimension from it to the second point; both clicks take the snap points.
-
-#include "document/drawing.h"
-
 #include "app/tools/abs_line_up_tool.h"
 
 #include "app/marker.h"
 #include "app/tool_context.h"
+#include "document/drawing.h"
 
 TAbsLineUpTool::TAbsLineUpTool(ToolContext& context) : TTool(QStringLiteral("AbsLineUp"), context) {}
 
@@ -24,7 +22,8 @@ void TAbsLineUpTool::leftDown(Point click) {
   if (secondPoint == firstPoint) return;
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.addLinearDimension(firstPoint, secondPoint);
-  if (i >= 0) drawing.applyLineUp(i, p);  // a full table gives -1: nothing added
+  // A full table gives -1: nothing added.
+  if (i >= 0) drawing.applyLineUp(i, p, [this](Point pixels) { return askLineUp(pixels); });
 }
 
 void TAbsLineUpTool::abandonGesture() { waitingForSecond = 0; }

@@ -2,15 +2,13 @@
 // and draws a dotted XOR rubber band (the arm, then the swung radius and its arc) until the
 // release adds the angle. The vertex, the arm point and the swing's direction take the
 // snap points of the drawing.
-
-#include "document/drawing.h"
-
 #include "app/tools/angle_tool.h"
 
 #include <cmath>
 
 #include "app/marker.h"
 #include "app/tool_context.h"
+#include "document/drawing.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -39,12 +37,11 @@ void TAngleTool::startSwing() {
   context.beginDrag();
   // One screen pixel wide.
   dragPen = Pen{PenStyle::Dotted, static_cast<int>(canvasScale.unitsPerPixel), rgb(0, 0, 0)};
-  dragDC = context.getCanvasSurface();
+  dragDC = context.canvasSurface();
   armRadius = pointDistance(vertex.x, vertex.y, armPoint.x, armPoint.y);
   armDirection = directionAngle(vertex.x, vertex.y, armPoint.x, armPoint.y);
   swingEnd = noSwingEnd;
-  if (dragDC == nullptr) return;
-  setScreenMapping(*dragDC);
+  if (!dragDC) return;
   dragDC->selectBrush(Brush::Hollow);
   dragDC->selectPen(dragPen);
   dragDC->setMixMode(MixMode::XorPen);
@@ -69,7 +66,7 @@ std::int16_t TAngleTool::swingDirectionTowards(Point p) {
 }
 
 void TAngleTool::drawSwing() {
-  if (dragDC == nullptr) return;
+  if (!dragDC) return;
   dragDC->moveTo(vertex.x, vertex.y);
   dragDC->lineTo(swingEnd.x, swingEnd.y);
   dragDC->arc(vertex.x - armRadius, vertex.y - armRadius, vertex.x + armRadius, vertex.y + armRadius,
@@ -78,17 +75,15 @@ void TAngleTool::drawSwing() {
 
 void TAngleTool::leftUp() {
   context.releaseCapture();
-  if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
-  dragDC = nullptr;
+  dragDC.reset();
   if (swingEnd == noSwingEnd || swingEnd == armPoint) return;
   context.drawing().addAngleDimension(vertex, armPoint, swingEnd);  // a full table adds nothing
 }
 
 void TAngleTool::abandonGesture() {
-  if (dragDC != nullptr) {
+  if (dragDC) {
     context.releaseCapture();
-    context.releaseCanvasSurface(dragDC);
-    dragDC = nullptr;
+    dragDC.reset();
   }
   waitingForSecond = 0;
   swingEnd = noSwingEnd;

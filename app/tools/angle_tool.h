@@ -2,7 +2,11 @@
 // second arm and the release give an angle dimension.
 #pragma once
 
+#include <cstdint>
+
 #include "app/tool.h"
+#include "document/canvas_surface.h"
+#include "platform/surface.h"
 
 class TAngleTool : public TTool {
  public:
@@ -13,6 +17,9 @@ class TAngleTool : public TTool {
   void leftUp() override;
   bool snapsToPoints() const override { return true; }
 
+  // Whether a swing holds the canvas surface.
+  bool dragging() const { return bool(dragDC); }
+
   Point vertex;
   Point armPoint;
   Point swingEnd{-1, -1};  // (-1, -1) while no swing end is drawn
@@ -20,6 +27,7 @@ class TAngleTool : public TTool {
   std::int16_t armDirection = 0;
   std::int16_t swingDirection = 0;
   std::int16_t waitingForSecond = 0;
+  Pen dragPen;  // made when a swing starts
 
  private:
   void startSwing();
@@ -27,4 +35,7 @@ class TAngleTool : public TTool {
   std::int16_t swingDirectionTowards(Point p);
   // The rubber band from the vertex to the swing end with its arc from the arm, in XOR.
   void drawSwing();
+
+  // Held for the whole swing: the rubber band is drawn on it in XOR.
+  CanvasSurface dragDC;
 };

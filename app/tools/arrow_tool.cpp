@@ -1,19 +1,17 @@
 // The Arrow tool: picks the nearest dimension end into the first pick list, asks
 // "CHOOSEARROW" by the click and sets the terminator kind answered.
-
-#include "document/drawing.h"
-
 #include "app/tools/arrow_tool.h"
 
-#include "app/pick_lists.h"
 #include "app/tool_context.h"
+#include "document/drawing.h"
 #include "shapes/units.h"
 
-TArrowTool::TArrowTool(ToolContext& context) : TTool(QStringLiteral("Arrow"), context) {}
+TArrowTool::TArrowTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)
+    : TTool(QStringLiteral("Arrow"), context), firstPickList_(std::move(firstPickList)) {}
 
 void TArrowTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
-  PickCandidate& picked = firstPickList[0];
+  PickCandidate& picked = firstPickList_->front();
   firstHits = std::int16_t(drawing.pickDimensionEnd(p, picked));
   if (firstHits <= 0) return;
   const Point pixels{unitsToPixels(p.x), unitsToPixels(p.y)};

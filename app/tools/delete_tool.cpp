@@ -1,11 +1,9 @@
 // The Delete tool: a figure of the file keeps its shape and loses its dimension; a shape the
 // tools added goes altogether (the drawing decides which).
-
-#include "document/drawing.h"
-
 #include "app/tools/delete_tool.h"
 
 #include "app/tool_context.h"
+#include "document/drawing.h"
 
 TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"), context) {}
 

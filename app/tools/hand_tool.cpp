@@ -1,12 +1,9 @@
 // The Hand tool: holds the canvas surface and the dotted drag pen for the whole drag; the
 // drawing redraws the grabbed dimension on it in XOR at every move.
-
-#include "document/drawing.h"
-
 #include "app/tools/hand_tool.h"
 
 #include "app/tool_context.h"
-#include "shapes/units.h"
+#include "document/drawing.h"
 
 THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), context) {}
 
@@ -16,29 +13,26 @@ void THandTool::leftDown(Point p) {
   if (grabbedSlot < 0) return;
   context.beginDrag();
   dragPen = Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};  // far below a pixel: drawn one pixel wide
-  dragDC = context.getCanvasSurface();
-  if (dragDC == nullptr) return;
-  setScreenMapping(*dragDC);
+  dragDC = context.canvasSurface();
+  if (!dragDC) return;
   dragDC->selectBrush(Brush::Hollow);
-  drawing.showGrabbed(*dragDC, grabbedSlot, p);
+  drawing.showGrabbed(*dragDC, grabbedSlot, p, dragPen);
 }
 
 void THandTool::mouseMove(Point p) {
-  if (dragDC == nullptr || grabbedSlot < 0) return;
+  if (!dragDC || grabbedSlot < 0) return;
   context.drawing().dragDimension(*dragDC, grabbedSlot, p);
 }
 
 void THandTool::leftUp() {
   context.releaseCapture();
-  if (dragDC != nullptr) context.releaseCanvasSurface(dragDC);
-  dragDC = nullptr;
+  dragDC.reset();
 }
 
 void THandTool::abandonGesture() {
-  if (dragDC != nullptr) {
+  if (dragDC) {
     context.releaseCapture();
-    context.releaseCanvasSurface(dragDC);
-    dragDC = nullptr;
+    dragDC.reset();
   }
   grabbedSlot = -1;
 }

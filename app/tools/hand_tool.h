@@ -1,7 +1,11 @@
 // THandTool: a press on a dimension line grabs it; it follows the pointer until the release.
 #pragma once
 
+#include <cstdint>
+
 #include "app/tool.h"
+#include "document/canvas_surface.h"
+#include "platform/surface.h"
 
 class THandTool : public TTool {
  public:
@@ -11,5 +15,13 @@ class THandTool : public TTool {
   void mouseMove(Point p) override;
   void leftUp() override;
 
+  // Whether a drag holds the canvas surface.
+  bool dragging() const { return bool(dragDC); }
+
   std::int16_t grabbedSlot = -1;
+  Pen dragPen;  // made when a drag starts
+
+ private:
+  // Held for the whole drag: the grabbed dimension is drawn on it in XOR at every move.
+  CanvasSurface dragDC;
 };

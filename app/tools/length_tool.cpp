@@ -1,10 +1,8 @@
 // The Length tool: both buttons pick the nearest dimension over its full extent.
-
-#include "document/drawing.h"
-
 #include "app/tools/length_tool.h"
 
 #include "app/tool_context.h"
+#include "document/drawing.h"
 
 TLengthTool::TLengthTool(ToolContext& context) : TTool(QStringLiteral("Length"), context) {}
 

@@ -1,23 +1,21 @@
 // The LineUp tool: a first click that picks something is remembered with a marker; the
 // next click that picks something ends the gesture, dimensioning a shape both clicks found.
-
-#include "document/drawing.h"
-
 #include "app/tools/line_up_tool.h"
 
 #include "app/marker.h"
-#include "app/pick_lists.h"
 #include "app/tool_context.h"
+#include "document/drawing.h"
 #include "shapes/shape.h"
 
-TLineUpTool::TLineUpTool(ToolContext& context) : TTool(QStringLiteral("LineUp"), context) {}
+TLineUpTool::TLineUpTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)
+    : TTool(QStringLiteral("LineUp"), context), firstPickList_(std::move(firstPickList)) {}
 
 void TLineUpTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   if (firstHits != 0) {
-    secondHits = std::int16_t(drawing.collectEndCandidates(p, secondPickList));
+    secondHits = std::int16_t(drawing.collectEndCandidates(p, secondPickList_.data()));
   } else {
-    firstHits = std::int16_t(drawing.collectEndCandidates(p, firstPickList));
+    firstHits = std::int16_t(drawing.collectEndCandidates(p, firstPickList_->data()));
     if (firstHits != 0) {
       lineUpFirstPoint = p;
       drawMarker(context, p);
@@ -26,7 +24,7 @@ void TLineUpTool::leftDown(Point p) {
   if (secondHits == 0) return;
   const std::int16_t slot = commonShape();
   drawMarker(context, lineUpFirstPoint);
-  if (slot >= 0) drawing.applyLineUp(slot, p);
+  if (slot >= 0) drawing.applyLineUp(slot, p, [this](Point pixels) { return askLineUp(pixels); });
   firstHits = 0;
   secondHits = 0;
 }
@@ -35,8 +33,8 @@ std::int16_t TLineUpTool::commonShape() const {
   const TDrawing& drawing = context.drawing();
   for (int i = 0; i < firstHits; ++i) {
     for (int j = 0; j < secondHits; ++j) {
-      const PickCandidate& a = firstPickList[i];
-      const PickCandidate& b = secondPickList[j];
+      const PickCandidate& a = (*firstPickList_)[std::size_t(i)];
+      const PickCandidate& b = secondPickList_[std::size_t(j)];
       // Different values: the two ends of a line, or two directions on a curve.
       if (a.slot == b.slot && a.value != b.value && drawing.shapeAt(a.slot)->hasDimension == 0) {
         return a.slot;

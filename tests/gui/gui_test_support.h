@@ -57,11 +57,9 @@ class RecordingTool : public TTool {
 
  private:
   void drawMark() {
-    DrawingSurface* dc = context.getCanvasSurface();
-    setScreenMapping(*dc);
+    const CanvasSurface dc = context.canvasSurface();
     dc->selectBrush(Brush::Black);
     dc->rectangle(0, 0, 2000, 2000);
-    context.releaseCanvasSurface(dc);
   }
 };
 

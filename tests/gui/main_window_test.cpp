@@ -97,7 +97,7 @@ void MainWindowTest::startsWithCaptionToolAndDrawingData() {
   TSorvelinWin window(theDrawing());
   QCOMPARE(window.windowTitle(), QStringLiteral("Zelbanje"));
   QVERIFY(!window.windowIcon().isNull());
-  QCOMPARE(window.currentTool->name(), QStringLiteral("LineUp"));
+  QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
   QCOMPARE(window.data.sheetSize, '4');
   QCOMPARE(window.data.drawingTitle[0], '\0');
   QVERIFY(window.data.drawingDate == todaysDate());

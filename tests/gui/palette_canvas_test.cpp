@@ -30,11 +30,10 @@ class PaletteCanvasTest : public QObject {
  private:
   // A shown canvas 742 x 502 (740 x 500 inside its border) with the scale fixed at 740.
   struct CanvasFixture {
-    TTool* cell = nullptr;
-    TCanvas canvas{nullptr, &cell, theDrawing()};
+    TCanvas canvas{nullptr, theDrawing()};
     RecordingTool tool{canvas};
     CanvasFixture() {
-      cell = &tool;
+      canvas.selectTool(&tool);
       canvas.resize(742, 502);
       fixCanvasScale(740, 500);
       canvas.show();
@@ -69,10 +68,10 @@ void PaletteCanvasTest::paletteSelectsByRow() {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   // Start from the Length tool, so that "nothing" is told apart from LineUp.
   QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 4 * 32 + 5));
-  QCOMPARE(window.currentTool->name(), QStringLiteral("Length"));
+  QCOMPARE(window.currentTool()->name(), QStringLiteral("Length"));
 
   QTest::mouseClick(window.palette(), Qt::LeftButton, {}, click);
-  QCOMPARE(window.currentTool->name(), selected.isEmpty() ? QStringLiteral("Length") : selected);
+  QCOMPARE(window.currentTool()->name(), selected.isEmpty() ? QStringLiteral("Length") : selected);
 }
 
 void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
@@ -80,7 +79,7 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
   window.resize(800, 600);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(window.currentTool->name(), QStringLiteral("LineUp"));
+  QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
   const QImage lineUpSelected = window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 200));
   const QImage deleteSelected = window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -205,7 +204,7 @@ void PaletteCanvasTest::lineUpQuestionUsesTheChoiceDialog() {
     resource = dialog->objectName();
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
-  QCOMPARE(int(f.canvas.askLineUp(100, 100)), 2);
+  QCOMPARE(int(f.tool.askLineUp(Point{100, 100})), 2);
   QCOMPARE(resource, QStringLiteral("CHOOSELINEUP"));
 }
 

@@ -19,6 +19,7 @@
 #include "app/drawing_data_dialog.h"
 #include "app/main_window.h"
 #include "app/tool_palette.h"
+#include "app/tools/line_up_tool.h"
 #include "app/undo_history.h"
 #include "shapes/angle.h"
 #include "shapes/shape.h"
@@ -68,7 +69,7 @@ class UndoTest : public QObject {
     return window_->canvas()->contentsRect().topLeft() +
            QPoint(unitsToPixels(p.x), unitsToPixels(p.y));
   }
-  void select(ToolRow row) { window_->currentTool = window_->palette()->tools()[row].get(); }
+  void select(ToolRow row) { window_->palette()->selectTool(std::size_t(row)); }
   void press(Point p, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(window_->canvas(), button, {}, at(p));
   }
@@ -255,7 +256,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
 
   // A first click of LineUp and of AbsLineUp pending, their markers on the canvas.
   click({3000, 9000});
-  QCOMPARE(window_->palette()->tools()[lineUp]->firstHits > 0, true);
+  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits > 0, true);
   select(absLineUp);
   click({5000, 11000});
   window_->canvas()->repaint();
@@ -264,7 +265,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   window_->action(cmUndo)->trigger();
   window_->action(cmRedo)->trigger();
   QCOMPARE(fileBytes(*window_), dimensioned);
-  QCOMPARE(window_->palette()->tools()[lineUp]->firstHits, std::int16_t(0));
+  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits, std::int16_t(0));
   window_->canvas()->repaint();
   QCOMPARE(window_->canvas()->image(), clean);  // both markers gone
   QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));

@@ -12,6 +12,7 @@
 #include "app/canvas.h"
 #include "app/choice_dialog.h"
 #include "app/tools.h"
+#include "app/tools/line_up_tool.h"
 #include "shapes/shape.h"
 
 namespace {
@@ -24,11 +25,11 @@ constexpr int toolHand = 5;
 struct CanvasBench {
   CanvasBench() {
     window.setGeometry(50, 50, 800, 420);
-    canvas = new TCanvas(&window, &current, drawing);
+    canvas = new TCanvas(&window, drawing);
     canvas->setGeometry(40, 4, 740, 400);
     fixCanvasScale(740, 400);
     tools = makeTools(*canvas);
-    current = tools[toolLineUp].get();
+    canvas->selectTool(tools[toolLineUp].get());
     std::istringstream figures("L 100 100 500 100\n");  // (1000,1000)-(5000,1000): pixels 40..200 at 40
     drawing.readDrawingFile(figures);
     window.show();
@@ -52,7 +53,6 @@ struct CanvasBench {
   FreshGlobals globals;
   TDrawing drawing;
   QWidget window;
-  TTool* current = nullptr;
   TCanvas* canvas = nullptr;  // owned by the window
   std::vector<std::unique_ptr<TTool>> tools;
 };
@@ -79,11 +79,11 @@ void CanvasToolsTest::lineUpOnALine() {
   QVERIFY(bench.ready());
   bench.click(40, 40);
   QCOMPARE(bench.drawing.shapeAt(0)->hasDimension, std::int16_t(0));
-  QVERIFY(bench.tools[toolLineUp]->firstHits > 0);
+  QVERIFY(static_cast<const TLineUpTool&>(*bench.tools[toolLineUp]).firstHits > 0);
   bench.click(200, 40);
   const TShape& line = *bench.drawing.shapeAt(0);
   QCOMPARE(line.hasDimension, std::int16_t(1));
-  QCOMPARE(bench.tools[toolLineUp]->firstHits, std::int16_t(0));
+  QCOMPARE(static_cast<const TLineUpTool&>(*bench.tools[toolLineUp]).firstHits, std::int16_t(0));
   // Drawn on the canvas at once: the dimension line runs above the figure, at y 420 units.
   QCOMPARE(line.dimStart.y, std::int16_t(420));
   QVERIFY(blackIn(bench.canvas->image(), 120, 16, 17));
@@ -99,7 +99,7 @@ void CanvasToolsTest::handDragsTheDimension() {
   TShape& line = *bench.drawing.shapeAt(0);
   QCOMPARE(line.hasDimension, std::int16_t(1));
 
-  bench.current = bench.tools[toolHand].get();
+  bench.canvas->selectTool(bench.tools[toolHand].get());
   QTest::mousePress(bench.canvas, Qt::LeftButton, {}, bench.at(120, 17));
   QCOMPARE(bench.canvas->dragActive(), std::int16_t(1));
   QTest::mouseMove(bench.canvas, bench.at(120, 22));
@@ -120,7 +120,7 @@ void CanvasToolsTest::arrowChosenInTheDialog() {
   bench.click(40, 40);
   bench.click(200, 40);
   const TShape& line = *bench.drawing.shapeAt(0);
-  bench.current = bench.tools[toolArrow].get();
+  bench.canvas->selectTool(bench.tools[toolArrow].get());
 
   // The dialog comes up inside the press; answer it with Escape once it is there.
   QString shownAs;

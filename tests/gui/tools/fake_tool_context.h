@@ -76,6 +76,35 @@ class FakeToolContext : public ToolContext, public CanvasServices {
 
   // ToolContext
   TDrawing& drawing() override { return table; }
+  CanvasSurface canvasSurface() override { return CanvasServices::canvasSurface(); }
+  void beginDrag() override { ++dragsBegun; }
+  void releaseCapture() override { ++capturesReleased; }
+  std::int16_t askChoice(const char* resourceName, Point clickPixels) override {
+    questions.push_back({resourceName, clickPixels});
+    if (answers.empty()) return 2;
+    const std::int16_t answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  // CanvasServices: the drawing's own use of the canvas.
+  void requestRepaint() override { ++repaints; }
+
+  FreshGlobals globals;
+  TDrawing table;
+  std::deque<std::int16_t> answers;  // the next answers to a choice; 2 (Escape) when empty
+  std::vector<Question> questions;
+  int dragsBegun = 0;
+  int capturesReleased = 0;
+  int surfacesTaken = 0;
+  int foreignReleases = 0;  // releases of a surface this context never handed out
+  int repaints = 0;
+
+  // With onImage, surfaces paint on this white canvas image instead of recording.
+  bool onImage = false;
+  QImage image = whiteImage();
+
+ private:
   DrawingSurface* getCanvasSurface() override {
     ++surfacesTaken;
     if (onImage) {
@@ -101,37 +130,7 @@ class FakeToolContext : public ToolContext, public CanvasServices {
     }
     ++foreignReleases;
   }
-  void beginDrag() override { ++dragsBegun; }
-  void releaseCapture() override { ++capturesReleased; }
-  std::int16_t askChoice(const char* resourceName, Point clickPixels) override {
-    questions.push_back({resourceName, clickPixels});
-    if (answers.empty()) return 2;
-    const std::int16_t answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
 
-  // CanvasServices: the drawing's own use of the canvas.
-  void requestRepaint() override { ++repaints; }
-  std::int16_t askLineUp(std::int16_t pixelX, std::int16_t pixelY) override {
-    return askChoice("CHOOSELINEUP", Point{pixelX, pixelY});
-  }
-
-  FreshGlobals globals;
-  TDrawing table;
-  std::deque<std::int16_t> answers;  // the next answers to a choice; 2 (Escape) when empty
-  std::vector<Question> questions;
-  int dragsBegun = 0;
-  int capturesReleased = 0;
-  int surfacesTaken = 0;
-  int foreignReleases = 0;  // releases of a surface this context never handed out
-  int repaints = 0;
-
-  // With onImage, surfaces paint on this white canvas image instead of recording.
-  bool onImage = false;
-  QImage image = whiteImage();
-
- private:
   struct ImageSurface {
     explicit ImageSurface(QImage& target)
         : painter(&target), surface(painter, DeviceMetrics{96, 96, target.width(), target.height()}) {}

@@ -143,8 +143,10 @@ void ToolsTest::palette() {
   QCOMPARE(tool.toolCursor.shape(), Qt::BitmapCursor);
   QCOMPARE(tool.toolCursor.pixmap().size(), QSize(32, 32));
   QCOMPARE(tool.toolCursor.hotSpot(), hotSpot);
-  QCOMPARE(tool.firstHits, std::int16_t(0));
-  QCOMPARE(tool.secondHits, std::int16_t(0));
+  if (const auto* lineUp = dynamic_cast<const TLineUpTool*>(&tool)) {
+    QCOMPARE(lineUp->firstHits, std::int16_t(0));
+    QCOMPARE(lineUp->secondHits, std::int16_t(0));
+  }
 }
 
 void ToolsTest::missingPicturesLeaveTheToolWorking() {
@@ -368,13 +370,13 @@ void ToolsTest::angleSwingAddsAngle() {
   tool.leftDown(pt(5000, 8000));
   QCOMPARE(ctx.dragsBegun, 1);
   QCOMPARE(ctx.surfacesHeld(), 1);
-  QCOMPARE(dragPen, (Pen{PenStyle::Dotted, 25, rgb(0, 0, 0)}));  // 25.69 units per pixel, cut
+  QCOMPARE(tool.dragPen, (Pen{PenStyle::Dotted, 25, rgb(0, 0, 0)}));  // 25.69 units per pixel, cut
   QCOMPARE(tool.armRadius, std::int16_t(2000));
   QCOMPARE(tool.armDirection, std::int16_t(0));
   QCOMPARE(drawnIn(ctx, MixMode::XorPen), (QStringList{"moveTo 3000 8000", "lineTo 5000 8000"}));
   for (const RecordedCall& c : ctx.primitives()) {
     if (c.mix != MixMode::XorPen) continue;
-    QCOMPARE(c.pen, dragPen);
+    QCOMPARE(c.pen, tool.dragPen);
     QCOMPARE(c.brush, Brush::Hollow);
   }
 
@@ -492,12 +494,12 @@ void ToolsTest::handDrag() {
   QCOMPARE(tool.grabbedSlot, std::int16_t(0));
   QCOMPARE(ctx.dragsBegun, 1);
   QCOMPARE(ctx.surfacesHeld(), 1);
-  QCOMPARE(dragPen, (Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)}));
+  QCOMPARE(tool.dragPen, (Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)}));
   const auto grabbed = ctx.primitives();
   QVERIFY(!grabbed.empty());
   for (const RecordedCall& c : grabbed) {
     QCOMPARE(c.mix, MixMode::Copy);
-    if (c.op != "textOut") QCOMPARE(c.pen, dragPen);
+    if (c.op != "textOut") QCOMPARE(c.pen, tool.dragPen);
   }
 
   tool.mouseMove(pt(grab.x, grab.y + 200));
@@ -513,7 +515,7 @@ void ToolsTest::handDrag() {
   QCOMPARE(ctx.capturesReleased, 1);
   QCOMPARE(ctx.surfacesHeld(), 0);
   QCOMPARE(ctx.foreignReleases, 0);
-  QVERIFY(tool.dragDC == nullptr);
+  QVERIFY(!tool.dragging());
 }
 
 void ToolsTest::handMissStartsNoDrag() {

@@ -1,10 +1,12 @@
-// Canvas services for document tests: records repaint requests and line-up questions and
-// hands out one recording surface, counting how often it is taken and given back.
+// Canvas services for document tests: records repaint requests and hands out one recording
+// surface, counting how often it is taken and given back; its line-up question records
+// what it was asked.
 #pragma once
 
 #include <cstdint>
 
 #include "document/canvas_services.h"
+#include "document/drawing.h"
 #include "platform/recording_surface.h"
 
 class FakeCanvasServices : public CanvasServices {
@@ -16,7 +18,7 @@ class FakeCanvasServices : public CanvasServices {
   // The surface handed back last; a release of anything but `surface` is a fault.
   DrawingSurface* lastReleased = nullptr;
 
-  // What askLineUp answers, and what it was asked.
+  // What the line-up question answers, and what it was asked.
   std::int16_t lineUpAnswer = 3;
   int lineUpQuestions = 0;
   std::int16_t askedPixelX = 0;
@@ -25,6 +27,18 @@ class FakeCanvasServices : public CanvasServices {
   // Surfaces taken and not yet released.
   int surfacesHeld() const { return surfacesTaken - surfacesReleased; }
 
+  void requestRepaint() override { ++repaints; }
+  // The question a tool would pass to applyLineUp, answered here.
+  LineUpQuestion lineUpQuestion() {
+    return [this](Point pixels) {
+      ++lineUpQuestions;
+      askedPixelX = pixels.x;
+      askedPixelY = pixels.y;
+      return lineUpAnswer;
+    };
+  }
+
+ private:
   DrawingSurface* getCanvasSurface() override {
     ++surfacesTaken;
     return &surface;
@@ -32,12 +46,5 @@ class FakeCanvasServices : public CanvasServices {
   void releaseCanvasSurface(DrawingSurface* released) override {
     ++surfacesReleased;
     lastReleased = released;
-  }
-  void requestRepaint() override { ++repaints; }
-  std::int16_t askLineUp(std::int16_t pixelX, std::int16_t pixelY) override {
-    ++lineUpQuestions;
-    askedPixelX = pixelX;
-    askedPixelY = pixelY;
-    return lineUpAnswer;
   }
 };

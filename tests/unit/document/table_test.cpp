@@ -397,7 +397,7 @@ TEST_P(LineUpTest, OrientationAndFirstLayoutAreDrawnAtOnce) {
   const LineUpCase& c = GetParam();
   canvas.lineUpAnswer = c.answer;
   const std::int16_t i = drawing.addLinearDimension(c.p1, c.p2);
-  drawing.applyLineUp(i, {9250, 3700});
+  drawing.applyLineUp(i, {9250, 3700}, canvas.lineUpQuestion());
 
   const auto& line = static_cast<const TLine&>(*drawing.shapeAt(i));
   EXPECT_EQ(line.orientation, c.orientation);
@@ -454,17 +454,17 @@ TEST_F(DrawingTableTest, FirstLayoutsOfCurvesAndAngles) {
   TArc& arc = put<TArc>(ShapeKind::Arc, 5000, 5000, 1000, 300, 1200);
   put<TText>(ShapeKind::Text, 100, 100, 0, 35, "T");
 
-  drawing.applyLineUp(0, {6000, 5000});
+  drawing.applyLineUp(0, {6000, 5000}, canvas.lineUpQuestion());
   EXPECT_EQ(circle.diameterDirection, 450);
   EXPECT_EQ(drawn(canvas.surface), (Lines{"polyline 4293 5707 5707 4293"}));
 
   canvas.surface.clear();
-  drawing.applyLineUp(1, {5000, 4000});
+  drawing.applyLineUp(1, {5000, 4000}, canvas.lineUpQuestion());
   EXPECT_EQ(arc.requestedDirection, 750);
   EXPECT_EQ(drawn(canvas.surface), (Lines{"polyline 5000 5000 5259 4034"}));
 
   canvas.surface.clear();
-  drawing.applyLineUp(2, {100, 100});
+  drawing.applyLineUp(2, {100, 100}, canvas.lineUpQuestion());
   EXPECT_EQ(canvas.surfacesTaken, 2);
 
   canvas.surface.clear();
@@ -568,14 +568,15 @@ TEST_F(DrawingTableTest, CyclePrefixRepaints) {
 
 TEST_F(DrawingTableTest, GrabbedDimensionIsShownInTheDragPen) {
   const std::int16_t i = drawing.addLinearDimension({6000, 3080}, {2000, 3080});
-  drawing.applyLineUp(i, {0, 0});
+  drawing.applyLineUp(i, {0, 0}, canvas.lineUpQuestion());
   TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
-  drawing.applyLineUp(1, {0, 0});
+  drawing.applyLineUp(1, {0, 0}, canvas.lineUpQuestion());
 
   RecordingSurface dc;
   dc.setMixMode(MixMode::XorPen);
-  drawing.showGrabbed(dc, i, {4000, 2500});
-  drawing.showGrabbed(dc, 1, {4293, 5707});  // the lower-left end, direction 2250
+  const Pen dragPen{PenStyle::Dotted, 7, rgb(0, 0, 0)};
+  drawing.showGrabbed(dc, i, {4000, 2500}, dragPen);
+  drawing.showGrabbed(dc, 1, {4293, 5707}, dragPen);  // the lower-left end, direction 2250
 
   EXPECT_EQ(drawn(dc), (Lines{"polyline 2000 2500 6000 2500", "polyline 2000 3080 2000 2330",
                               "polyline 6000 3080 6000 2330", "polyline 4293 5707 5707 4293"}));
@@ -596,7 +597,7 @@ class DragTest : public DrawingTableTest {
 
 TEST_F(DragTest, LinearDimensionFollowsThePointer) {
   const std::int16_t i = drawing.addLinearDimension({2000, 3080}, {6000, 3080});
-  drawing.applyLineUp(i, {0, 0});
+  drawing.applyLineUp(i, {0, 0}, canvas.lineUpQuestion());
   drawing.setTerminator(i, 1, insideArrow);
   TLine& line = static_cast<TLine&>(*drawing.shapeAt(i));
 
@@ -624,7 +625,7 @@ TEST_F(DragTest, LinearDimensionWithoutLayoutIsNotLaidOut) {
 
 TEST_F(DragTest, DiameterTurnsAboutTheCentre) {
   TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
-  drawing.applyLineUp(0, {0, 0});
+  drawing.applyLineUp(0, {0, 0}, canvas.lineUpQuestion());
 
   drawing.dragDimension(dc, 0, {5000, 3000});  // straight above the centre
   EXPECT_EQ(drawn(dc), (Lines{"polyline 4293 5707 5707 4293", "polyline 5000 4000 5000 6000"}));
@@ -639,7 +640,7 @@ TEST_F(DragTest, DiameterTurnsAboutTheCentre) {
 
 TEST_F(DragTest, RadiusSwingsOnlyWithinTheArc) {
   TArc& arc = put<TArc>(ShapeKind::Arc, 5000, 5000, 1000, 300, 1200);
-  drawing.applyLineUp(0, {0, 0});
+  drawing.applyLineUp(0, {0, 0}, canvas.lineUpQuestion());
 
   drawing.dragDimension(dc, 0, {5259, 4034});  // direction 750, where it already is
   EXPECT_TRUE(dc.calls.empty());
