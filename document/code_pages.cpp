@@ -2,8 +2,11 @@
 // Unicode characters of their bytes 0x80..0xFF, and code page 1250 back from Unicode.
 #include "document/code_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,23 +255,38 @@ const CodePage* findCodePage(std::string_view name) {
   return nullptr;
 }
 
-const UpperHalf& cp1250Upper() { return findCodePage("ANSI_1250")->upper; }
+// Code page 1250's characters above 0x7F with their bytes, sorted by character.
+const std::vector<std::pair<char32_t, unsigned char>>& cp1250ByCharacter() {
+  static const std::vector<std::pair<char32_t, unsigned char>> table = [] {
+    std::vector<std::pair<char32_t, unsigned char>> t;
+    const UpperHalf& upper = findCodePage("ANSI_1250")->upper;
+    for (std::size_t i = 0; i < upper.size(); ++i)
+      if (upper[i] != 0) t.emplace_back(upper[i], static_cast<unsigned char>(0x80 + i));
+    std::sort(t.begin(), t.end());
+    return t;
+  }();
+  return table;
+}
 
 }  // namespace
 
 bool isKnownCodePage(std::string_view name) { return findCodePage(name) != nullptr; }
 
-char32_t decodeCodePageByte(std::string_view codePage, unsigned char byte) {
-  if (byte < 0x80) return byte;
+std::u32string decodeCodePage(std::string_view codePage, std::string_view bytes) {
   const CodePage* page = findCodePage(codePage);
   if (page == nullptr) page = findCodePage("ANSI_1252");
-  return page->upper[byte - 0x80];
+  std::u32string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    out += b < 0x80 ? char32_t(b) : page->upper[b - 0x80];
+  }
+  return out;
 }
 
 int encodeCp1250(char32_t c) {
   if (c < 0x80) return int(c);
-  const UpperHalf& upper = cp1250Upper();
-  for (std::size_t i = 0; i < upper.size(); ++i)
-    if (upper[i] == c) return int(0x80 + i);
-  return -1;
+  const auto& table = cp1250ByCharacter();
+  const auto found = std::lower_bound(table.begin(), table.end(), std::pair<char32_t, unsigned char>(c, 0));
+  return found != table.end() && found->first == c ? int(found->second) : -1;
 }

@@ -72,8 +72,8 @@ class Walker {
     if (const auto* p = std::get_if<DxfPolyline>(&shape)) return (long long)(p->vertices.size());
     if (const auto* s = std::get_if<DxfSpline>(&shape))
       return (long long)(s->control.size() + s->fit.size() + s->knots.size());
-    if (const auto* t = std::get_if<DxfText>(&shape)) return (long long)(t->raw.size() / 8);
-    if (const auto* m = std::get_if<DxfMText>(&shape)) return (long long)(m->raw.size() / 8);
+    if (const auto* t = std::get_if<DxfText>(&shape)) return (long long)(t->raw.size());
+    if (const auto* m = std::get_if<DxfMText>(&shape)) return (long long)(m->raw.size());
     return 0;
   }
 

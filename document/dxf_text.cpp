@@ -200,12 +200,9 @@ DxfEncoding dxfEncoding(std::string_view acadver, std::string_view dwgCodePage) 
 
 std::u32string decodeDxfBytes(std::string_view raw, const DxfEncoding& encoding) {
   if (encoding.utf8) return decodeUtf8(raw);
-  std::u32string out;
-  out.reserve(raw.size());
-  for (char ch : raw) {
-    const char32_t c = decodeCodePageByte(encoding.codePage, static_cast<unsigned char>(ch));
-    out += c == 0 ? replacementCharacter : c;
-  }
+  std::u32string out = decodeCodePage(encoding.codePage, raw);
+  for (char32_t& c : out)
+    if (c == 0) c = replacementCharacter;
   return out;
 }
 
