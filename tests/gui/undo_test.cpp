@@ -61,7 +61,7 @@ class UndoTest : public QObject {
   void undoGivesUpAPendingClickAndARunningDrag();
   void drawingDataAndItsSheetSizeAreOneStep();
   void keepsAtLeastAHundredSteps();
-  void zoomingNothingAndClicksThatChangeNothingAreNoSteps();
+  void zoomingAndClicksThatChangeNothingAreNoSteps();
 
  private:
   // A canvas position of a point in units.
@@ -369,7 +369,7 @@ void UndoTest::keepsAtLeastAHundredSteps() {
   QCOMPARE(fileBytes(*window_), states[120]);
 }
 
-void UndoTest::zoomingNothingAndClicksThatChangeNothingAreNoSteps() {
+void UndoTest::zoomingAndClicksThatChangeNothingAreNoSteps() {
   openSample();
   const int steps = window_->history().stack().count();
   // Clicks that pick nothing, with every tool.
@@ -384,7 +384,12 @@ void UndoTest::zoomingNothingAndClicksThatChangeNothingAreNoSteps() {
   }
   select(length);
   click({9000, 12500}, Qt::RightButton);
+  // Zooming and scrolling change the view, not the drawing.
+  for (int id : {cmZoomIn, cmZoomIn, cmZoomOut, cmFitWidth, cmWholeSheet, cmNaturalSize})
+    window_->action(id)->trigger();
   QCOMPARE(window_->history().stack().count(), steps);
+  QCOMPARE(window_->action(cmUndo)->text(), QStringLiteral("&Razveljavi: odpiranje risbe"));
+  QVERIFY(!window_->hasUnsavedChanges());
   QCOMPARE(window_->windowTitle(), sampleDrawing);
 }
 
