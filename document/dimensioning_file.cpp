@@ -113,9 +113,8 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
   result.recordsExpected = announced;
   bool damaged = !countComplete;
 
-  int i = 0;
   for (int r = 0; r < announced; ++r) {
-    if (i >= maxShapes) {
+    if (count >= maxShapes) {
       damaged = true;  // more records than the table holds: the first ones are kept
       break;
     }
@@ -129,14 +128,10 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
       damaged = true;  // no class for it: it takes no slot
       continue;
     }
-    count = std::int16_t(i);  // the constructor takes its slot number from count
-    slots[i].kind = ShapeKind(kind);
-    slots[i].shape = decodeRecord(record);
-    ++i;
+    place(decodeRecord(record));
   }
-  count = std::int16_t(i);
-  loadedCount = std::int16_t(i);
-  result.recordsRead = i;
+  loadedCount = count;
+  result.recordsRead = count;
   if (damaged) result.status = DimensioningReadStatus::Damaged;
   repaint();
   return result;

@@ -176,7 +176,7 @@ std::unique_ptr<TShape> decodeArc(const unsigned char* r) {
 
 std::unique_ptr<TShape> decodePatternLine(const unsigned char* r) {
   const Point a = getPoint(r, anchorAt), e = getPoint(r, endPointAt);
-  return std::make_unique<TPatternLine>(a.x, a.y, e.x, e.y);
+  return std::make_unique<TPatternLine>(ShapeKind(get(r, kindAt)), a.x, a.y, e.x, e.y);
 }
 
 // Radius and the two angles come again from the stored points, not from 86, 90 and 92.

@@ -24,7 +24,7 @@ bool isKnownKind(std::int16_t kind);
 void encodeRecord(ShapeKind kind, const TShape& shape, DimensioningRecord& record);
 // The kind stored at offset 0.
 std::int16_t recordKind(const DimensioningRecord& record);
-// Constructs the shape of a known kind (advancing the table count) and restores its fields
+// Constructs the shape of a known kind and restores its fields
 // and annotation; no layout runs.
 std::unique_ptr<TShape> decodeRecord(const DimensioningRecord& record);
 // The same, but every field the record holds is taken as stored, also those decodeRecord

@@ -6,13 +6,21 @@
 #include "shapes/line.h"
 #include "shapes/metrics.h"
 #include "shapes/shape.h"
-#include "shapes/table_count.h"
 #include "shapes/units.h"
 
-TDrawing::TDrawing() : count(tableCount()) { count = 0; }
+TDrawing::TDrawing() = default;
 
-// The shapes go with their slots; the shared count must not outlive them.
-TDrawing::~TDrawing() { clear(); }
+TDrawing::~TDrawing() = default;
+
+std::int16_t TDrawing::place(std::unique_ptr<TShape> shape) {
+  if (!shape || count >= maxShapes) return -1;
+  const std::int16_t i = count;
+  shape->slotIndex = i;
+  slots[i].kind = shape->kind();
+  slots[i].shape = std::move(shape);
+  count = std::int16_t(i + 1);
+  return i;
+}
 
 void TDrawing::clear() {
   for (int i = 0; i < count; ++i) slots[i].shape.reset();

@@ -60,7 +60,7 @@ class TDrawing {
   // The screen side; null (the default) means no canvas: nothing drawn, no repaint.
   void setCanvasServices(CanvasServices* services) { services_ = services; }
 
-  std::int16_t& count;  // the shapes' table count (shapes/table_count.h)
+  std::int16_t count = 0;  // occupied slots; place and the removals keep it
   std::int16_t loadedCount = 0;
   std::int16_t shapePenWidth = 1;
   std::int16_t dimPenWidth = 1;
@@ -71,6 +71,11 @@ class TDrawing {
   ShapeSlot slots[maxShapes];
 
   TShape* shapeAt(int i) const { return slots[i].shape.get(); }
+
+  // Puts shape into the next free slot, which records its kind; the shape learns its slot
+  // number and the count grows. -1 (and the shape dropped) when the table is full or there
+  // is no shape.
+  std::int16_t place(std::unique_ptr<TShape> shape);
 
   void clear();
   void orderLoadedLines();

@@ -46,11 +46,8 @@ void restoreSnapshot(const DrawingSnapshot& snapshot, TDrawing& drawing, Drawing
     DimensioningRecord record;
     std::memcpy(record, snapshot.records.data() + std::size_t(i) * dimensioningRecordSize,
                 dimensioningRecordSize);
-    drawing.count = std::int16_t(i);  // the constructor takes its slot number from count
-    drawing.slots[i].kind = ShapeKind(recordKind(record));
-    drawing.slots[i].shape = decodeRecordAsStored(record);
+    drawing.place(decodeRecordAsStored(record));
   }
-  drawing.count = std::int16_t(n);
   drawing.loadedCount = snapshot.loadedCount;
   data = snapshot.data;
 }

@@ -19,7 +19,7 @@ std::unique_ptr<TShape> makeShape(const FigureRecord& f) {
       return std::make_unique<TLine>(v[0], v[1], v[2], v[3], std::int16_t(1));
     case ShapeKind::DashDotLine:
     case ShapeKind::DashedLine:
-      return std::make_unique<TPatternLine>(v[0], v[1], v[2], v[3]);
+      return std::make_unique<TPatternLine>(f.kind, v[0], v[1], v[2], v[3]);
     case ShapeKind::Circle:
       return std::make_unique<TCircle>(v[0], v[1], v[2]);
     case ShapeKind::Arc:
@@ -36,20 +36,12 @@ std::unique_ptr<TShape> makeShape(const FigureRecord& f) {
 
 int TDrawing::placeFigures(const FigureList& figures) {
   clear();
-  int i = 0;
   for (const FigureRecord& figure : figures) {
-    if (i >= maxShapes) break;
-    // The constructor takes its slot number from count, so it must stand at i.
-    count = std::int16_t(i);
-    std::unique_ptr<TShape> shape = makeShape(figure);
-    if (shape == nullptr) continue;
-    slots[i].kind = figure.kind;
-    slots[i].shape = std::move(shape);
-    ++i;
+    if (count >= maxShapes) break;
+    place(makeShape(figure));
   }
-  count = std::int16_t(i);
-  loadedCount = std::int16_t(i);
+  loadedCount = count;
   orderLoadedLines();
   repaint();
-  return i;
+  return count;
 }

@@ -133,24 +133,19 @@ void measure(const ShapeSlot& slot, Point p) {
 }  // namespace
 
 std::int16_t TDrawing::addLinearDimension(Point p1, Point p2) {
-  const std::int16_t i = count;
-  if (i >= maxShapes) return -1;
-  // Without memory the constructor never runs, so the count and the slot stay as they were.
+  if (count >= maxShapes) return -1;
+  // Without memory nothing is placed: the count and the slots stay as they were.
   std::unique_ptr<TLine> line(new (std::nothrow) TLine(p1.x, p1.y, p2.x, p2.y, 0));
   if (!line) return -1;
   line->orderEndpoints();
-  slots[i].kind = ShapeKind::Line;
-  slots[i].shape = std::move(line);
-  return i;
+  return place(std::move(line));
 }
 
 std::int16_t TDrawing::addAngleDimension(Point vertex, Point p1, Point p2) {
-  const std::int16_t i = count;
-  if (i >= maxShapes) return -1;
+  if (count >= maxShapes) return -1;
   std::unique_ptr<TAngle> angle(new (std::nothrow) TAngle(vertex.x, vertex.y, p1.x, p1.y, p2.x, p2.y));
   if (!angle) return -1;
-  slots[i].kind = ShapeKind::Angle;
-  slots[i].shape = std::move(angle);
+  const std::int16_t i = place(std::move(angle));
   applyLineUp(i, vertex);
   return i;
 }

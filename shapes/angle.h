@@ -6,6 +6,7 @@
 
 class TAngle : public TShape {
  public:
+  ShapeKind kind() const override { return ShapeKind::Angle; }
   TAngle(std::int16_t vx, std::int16_t vy, std::int16_t p1x, std::int16_t p1y, std::int16_t p2x,
          std::int16_t p2y);
 

@@ -5,6 +5,7 @@
 
 class TArc : public TShape {
  public:
+  ShapeKind kind() const override { return ShapeKind::Arc; }
   TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, std::int16_t end);
 
   int draw(DrawingSurface& dc) override;

@@ -4,7 +4,6 @@
 
 #include "shapes/dimension_font.h"
 #include "shapes/pattern_line.h"
-#include "shapes/table_count.h"
 
 // Constant initialisation: the values exist before any other static object is built.
 std::int16_t defaultDimOffset = -58 * unitFactor;
@@ -59,5 +58,4 @@ void resetShapeGlobals() {
   dimFontHorizontal = Font{};
   dimFontVertical = Font{};
   dimFontsPending = true;
-  tableCount() = 0;
 }

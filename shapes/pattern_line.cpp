@@ -32,7 +32,9 @@ struct PatternWalker {
 
 }  // namespace
 
-TPatternLine::TPatternLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+TPatternLine::TPatternLine(ShapeKind kind, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                           std::int16_t y2)
+    : kind_(kind) {
   anchor = {x1, y1};
   endPoint = {x2, y2};
 }

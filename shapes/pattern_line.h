@@ -13,8 +13,13 @@ extern LinePattern linePattern;
 
 class TPatternLine : public TShape {
  public:
-  TPatternLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+  // kind is ShapeKind::DashDotLine or ShapeKind::DashedLine.
+  TPatternLine(ShapeKind kind, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+  ShapeKind kind() const override { return kind_; }
   int draw(DrawingSurface& dc) override;
 
   Point endPoint;
+
+ private:
+  ShapeKind kind_;
 };

@@ -10,7 +10,6 @@
 #include "platform/surface.h"
 #include "shapes/dimension_font.h"
 #include "shapes/metrics.h"
-#include "shapes/table_count.h"
 #include "shapes/units.h"
 
 namespace {
@@ -29,7 +28,6 @@ Font fontWithEscapement(int escapement) {
 }  // namespace
 
 TShape::TShape() {
-  slotIndex = tableCount()++;
   prefixChar = 0;
   suffixChar = 0;
   resetAnnotation();

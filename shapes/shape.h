@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/point.h"
+#include "shapes/shape_kind.h"
 
 class DrawingSurface;
 
@@ -25,6 +26,9 @@ class TShape {
   virtual ~TShape() = default;
   TShape(const TShape&) = delete;
   TShape& operator=(const TShape&) = delete;
+
+  // The kind code of the table slot and the dimensioning record.
+  virtual ShapeKind kind() const = 0;
 
   // The figure itself; the base draws nothing.
   virtual int draw(DrawingSurface& dc);
@@ -52,8 +56,9 @@ class TShape {
   // Records a laid-out terminator at end 1 or 2: its kind, base corners and outer end.
   void storeTerminator(int end, std::int16_t kind, Point outer, Point corner1, Point corner2);
 
-  // Fields in the order of the dimensioning record; the file reader and writer copy them.
+  // The slot the table placed the shape in; a shape moved down by a deletion keeps it.
   std::int16_t slotIndex = 0;
+  // Fields in the order of the dimensioning record; the file reader and writer copy them.
   Point anchor;
   Point dimStart;
   Point dimEnd;

@@ -182,10 +182,8 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
   // The reader would take another radius or other angles from the stored points.
   const auto& made = static_cast<const TAngle&>(*drawing.shapeAt(19));
   {
-    const std::int16_t slots = drawing.count;
     TAngle again(made.anchor.x, made.anchor.y, made.dimStart.x, made.dimStart.y, made.dimEnd.x,
                  made.dimEnd.y);
-    drawing.count = slots;  // the constructor counted itself in
     QVERIFY(again.radius != made.radius || again.startAngle != made.startAngle ||
             again.endAngle != made.endAngle);
   }

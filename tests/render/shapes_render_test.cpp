@@ -45,8 +45,8 @@ class Scene {
     addCircle();
     addArc();
     addAngle();
-    shapes.push_back({dashDot, std::make_unique<TPatternLine>(7000, 7000, 12000, 7000)});
-    shapes.push_back({dashed, std::make_unique<TPatternLine>(7000, 8500, 12000, 9500)});
+    shapes.push_back({dashDot, std::make_unique<TPatternLine>(ShapeKind::DashDotLine, 7000, 7000, 12000, 7000)});
+    shapes.push_back({dashed, std::make_unique<TPatternLine>(ShapeKind::DashedLine, 7000, 8500, 12000, 9500)});
     // "Vaja ŠOLA" in code page 1250.
     shapes.push_back({text, std::make_unique<TText>(13000, 9000, 0, 50, "Vaja \x8aOLA")});
   }

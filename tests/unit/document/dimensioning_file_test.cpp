@@ -149,39 +149,37 @@ class DimensioningFileTest : public ::testing::Test {
   void TearDown() override { resetShapeGlobals(); }
 
   template <class Shape, class... Args>
-  Shape& add(ShapeKind kind, Args... args) {
-    const int i = drawing.count;
+  Shape& add(Args... args) {
     auto shape = std::make_unique<Shape>(ctorArg(args)...);
     Shape& s = *shape;
-    drawing.slots[i].kind = kind;
-    drawing.slots[i].shape = std::move(shape);
+    drawing.place(std::move(shape));
     return s;
   }
 
   // One shape of every kind, every field set.
   void buildEveryKind() {
-    auto& line = add<TLine>(ShapeKind::Line, 100, 200, 300, -400, 1);
+    auto& line = add<TLine>(100, 200, 300, -400, 1);
     fillAnnotation(line, 1000);
     line.ext1End = {11, 12};
     line.ext2End = {13, -14};
     line.orientation = 3;
-    auto& circle = add<TCircle>(ShapeKind::Circle, 1000, 1100, 500);
+    auto& circle = add<TCircle>(1000, 1100, 500);
     fillAnnotation(circle, 2000);
     circle.diameterDirection = 450;
-    auto& arc = add<TArc>(ShapeKind::Arc, 2000, 2100, 600, 100, 900);
+    auto& arc = add<TArc>(2000, 2100, 600, 100, 900);
     fillAnnotation(arc, 3000);
     arc.requestedDirection = 451;
     arc.radiusDirection = 0.7853981;
     arc.centreFirst = 1;
     add<TPatternLine>(ShapeKind::DashDotLine, 10, 20, 30, 40);
     add<TPatternLine>(ShapeKind::DashedLine, -50, 60, 70, -80);
-    auto& angle = add<TAngle>(ShapeKind::Angle, 3000, 3000, 4000, 3000, 3000, 2000);
+    auto& angle = add<TAngle>(3000, 3000, 4000, 3000, 3000, 2000);
     fillAnnotation(angle, 4000);
     angle.dimStart = {4000, 3000};  // the ray points the constructor gets back
     angle.dimEnd = {3000, 2000};
     angle.ray1End = {4170, 3000};
     angle.ray2End = {3000, 1830};
-    add<TText>(ShapeKind::Text, 5, 6, 90, 35, "Merilo 1:1");
+    add<TText>(5, 6, 90, 35, "Merilo 1:1");
     drawing.loadedCount = 2;
   }
 
@@ -318,7 +316,7 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
 }
 
 TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
-  add<TCircle>(ShapeKind::Circle, 1000, 1100, 500);
+  add<TCircle>(1000, 1100, 500);
   DrawingData a4 = sampleData();
   a4.sheetSize = '4';
   DrawingData a5 = sampleData();
@@ -355,11 +353,11 @@ TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
 // A free dimension saved and opened again counts as loaded; deleting it removes its record
 // and keeps the order of the others, as if it had never been made.
 TEST_F(DimensioningFileTest, FreeDimensionDeletedAfterReopeningLeavesNoRecord) {
-  add<TLine>(ShapeKind::Line, 100, 200, 900, 200, 1);
-  fillAnnotation(add<TLine>(ShapeKind::Line, 100, 900, 500, 900, 0), 1000);
-  add<TCircle>(ShapeKind::Circle, 1000, 1100, 500);
-  fillAnnotation(add<TAngle>(ShapeKind::Angle, 3000, 3000, 4000, 3000, 3000, 2000), 2000);
-  add<TText>(ShapeKind::Text, 5, 6, 0, 35, "A");
+  add<TLine>(100, 200, 900, 200, 1);
+  fillAnnotation(add<TLine>(100, 900, 500, 900, 0), 1000);
+  add<TCircle>(1000, 1100, 500);
+  fillAnnotation(add<TAngle>(3000, 3000, 4000, 3000, 3000, 2000), 2000);
+  add<TText>(5, 6, 0, 35, "A");
   drawing.loadedCount = 3;
   const std::string saved = write();
   DrawingData data;
@@ -400,7 +398,7 @@ TEST_F(DimensioningFileTest, EmptyTableIs101BytesAndReadsBack) {
 }
 
 TEST_F(DimensioningFileTest, TextOf24CharactersEndsAtOffset34) {
-  add<TText>(ShapeKind::Text, 1, 2, 0, 35, "ABCDEFGHIJKLMNOPQRSTUVWX");
+  add<TText>(1, 2, 0, 35, "ABCDEFGHIJKLMNOPQRSTUVWX");
   const std::string file = write();
   EXPECT_EQ(file.substr(101 + 10, 24), "ABCDEFGHIJKLMNOPQRSTUVWX");
   EXPECT_EQ(file[101 + 34], '\0');
@@ -410,8 +408,8 @@ TEST_F(DimensioningFileTest, TextOf24CharactersEndsAtOffset34) {
 }
 
 TEST_F(DimensioningFileTest, FreeLinearDimensionStaysFreeAndBecomesLoaded) {
-  add<TLine>(ShapeKind::Line, 1, 1, 2, 2, 1);
-  add<TLine>(ShapeKind::Line, 100, 900, 500, 900, 0);
+  add<TLine>(1, 1, 2, 2, 1);
+  add<TLine>(100, 900, 500, 900, 0);
   drawing.loadedCount = 1;
   DrawingData data;
   ASSERT_EQ(read(write(), data).status, DimensioningReadStatus::Ok);
@@ -421,7 +419,7 @@ TEST_F(DimensioningFileTest, FreeLinearDimensionStaysFreeAndBecomesLoaded) {
 }
 
 TEST_F(DimensioningFileTest, AngleTakesRadiusAndDirectionsFromItsStoredPoints) {
-  auto& angle = add<TAngle>(ShapeKind::Angle, 1000, 1000, 1500, 1000, 1000, 1000);
+  auto& angle = add<TAngle>(1000, 1000, 1500, 1000, 1000, 1000);
   angle.dimStart = {1707, 293};  // 45 degrees, about 1000 units out
   angle.dimEnd = {1000, 0};
   angle.radius = 1234;  // stale values the reader must not use
@@ -466,7 +464,7 @@ TEST_F(DimensioningFileTest, WrongMagicIsRefusedAndChangesNothing) {
 }
 
 TEST_F(DimensioningFileTest, ReservedHeaderBytesAreIgnored) {
-  add<TCircle>(ShapeKind::Circle, 1, 2, 3);
+  add<TCircle>(1, 2, 3);
   std::string file = write();
   for (int k = 17; k < 24; ++k) file[k] = char(0x41 + k);
   file[97] = 'x';  // the canvas width is not read either
@@ -484,7 +482,7 @@ std::vector<int> radii(const TDrawing& d) {
 
 TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
   // Three circles of radius 10, 20, 30; the cases cut or spoil this file.
-  for (int r = 1; r <= 3; ++r) add<TCircle>(ShapeKind::Circle, r, r, 10 * r);
+  for (int r = 1; r <= 3; ++r) add<TCircle>(r, r, 10 * r);
   const std::string good = write();
   auto withWord = [&](std::size_t at, int v) {
     std::string b = good;
@@ -536,7 +534,7 @@ TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
 }
 
 TEST_F(DimensioningFileTest, TextsWithoutTheirZeroAreCutToTheirFields) {
-  add<TText>(ShapeKind::Text, 1, 2, 0, 35, "x");
+  add<TText>(1, 2, 0, 35, "x");
   std::string file = write();
   // Every byte of every text field set, as only a damaged file has them.
   for (std::size_t k = 24; k < 24 + 25; ++k) file[k] = 'T';
@@ -552,7 +550,7 @@ TEST_F(DimensioningFileTest, TextsWithoutTheirZeroAreCutToTheirFields) {
 }
 
 TEST_F(DimensioningFileTest, ReadsAtMost500Records) {
-  for (int i = 0; i < 500; ++i) add<TCircle>(ShapeKind::Circle, i, i, i);
+  for (int i = 0; i < 500; ++i) add<TCircle>(i, i, i);
   const std::string full = write();
   DrawingData data;
   DimensioningReadResult result = read(full, data);
@@ -598,7 +596,7 @@ TEST_F(AtomicSaveTest, WritesTheBytesAndKeepsThePermissions) {
   const fs::path target = folder / "vaja.zel";
   { std::ofstream(target) << "old contents"; }
   ::chmod(target.c_str(), 0640);
-  add<TCircle>(ShapeKind::Circle, 1, 2, 3);
+  add<TCircle>(1, 2, 3);
   ASSERT_FALSE(drawing.writeDimensioningFile(target, sampleData(), 1234));
   EXPECT_EQ(contents(target), write(sampleData(), 1234));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0640));
@@ -609,7 +607,7 @@ TEST_F(AtomicSaveTest, AFailedWriteLeavesTheOldFile) {
   const fs::path target = folder / "vaja.zel";
   ASSERT_FALSE(drawing.writeDimensioningFile(target, sampleData(), 1850));
   const std::string before = contents(target);
-  for (int i = 0; i < 20; ++i) add<TCircle>(ShapeKind::Circle, i, i, i);
+  for (int i = 0; i < 20; ++i) add<TCircle>(i, i, i);
 
   // The disk fills up in the middle of the file.
   rlimit old{};

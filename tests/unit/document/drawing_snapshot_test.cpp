@@ -33,14 +33,14 @@ class DrawingSnapshotTest : public TableTest {
   // A figure of the file with its dimension, a free dimension, a circle, an arc, a text, and
   // an angle whose radius and angles are not what its points give.
   void buildTable() {
-    auto& line = put<TLine>(ShapeKind::Line, 1000, 2000, 5000, 2000, 1);
+    auto& line = put<TLine>(1000, 2000, 5000, 2000, 1);
     giveDimension(line, {1000, 1500}, {5000, 1500});
     line.arrow1Kind = 2;
-    put<TCircle>(ShapeKind::Circle, 8000, 5000, 1500).diameterDirection = 450;
-    put<TArc>(ShapeKind::Arc, 3000, 6000, 900, 100, 1700);
-    put<TText>(ShapeKind::Text, 500, 9000, 0, 35, "Merilo 1:1");
-    put<TLine>(ShapeKind::Line, 2000, 3000, 6000, 4000, 0);
-    auto& angle = put<TAngle>(ShapeKind::Angle, 1000, 1000, 1707, 293, 1000, 0);
+    put<TCircle>(8000, 5000, 1500).diameterDirection = 450;
+    put<TArc>(3000, 6000, 900, 100, 1700);
+    put<TText>(500, 9000, 0, 35, "Merilo 1:1");
+    put<TLine>(2000, 3000, 6000, 4000, 0);
+    auto& angle = put<TAngle>(1000, 1000, 1707, 293, 1000, 0);
     angle.radius = 1234;
     angle.startAngle = 11;
     angle.endAngle = 22;
@@ -66,7 +66,7 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryStoredFieldAndLoadedCount) {
 
   // Something else in between: fewer shapes, other data.
   drawing.clear();
-  put<TLine>(ShapeKind::Line, 1, 2, 3, 4, 1);
+  put<TLine>(1, 2, 3, 4, 1);
   drawing.loadedCount = 1;
   DrawingData other;
   restoreSnapshot(before, drawing, other);

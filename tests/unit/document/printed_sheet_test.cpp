@@ -62,9 +62,7 @@ class PrintedSheetTest : public ::testing::Test {
   }
 
   void addCircle(int x, int y, int r) {
-    const int i = drawing.count;
-    drawing.slots[i].kind = ShapeKind::Circle;
-    drawing.slots[i].shape = std::make_unique<TCircle>(std::int16_t(x), std::int16_t(y), std::int16_t(r));
+    drawing.place(std::make_unique<TCircle>(std::int16_t(x), std::int16_t(y), std::int16_t(r)));
   }
 
   RecordingSurface dc;
@@ -165,9 +163,7 @@ TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
     printer(c.dpi);
     drawing.clear();
     addCircle(1000, 1000, 100);
-    const int i = drawing.count;
-    drawing.slots[i].kind = ShapeKind::DashedLine;
-    drawing.slots[i].shape = std::make_unique<TPatternLine>(0, 0, 1200, 0);
+    drawing.place(std::make_unique<TPatternLine>(ShapeKind::DashedLine, 0, 0, 1200, 0));
     drawing.printSheet(dc, 1, nullptr, DrawingData{});
     ASSERT_GT(dc.primitives().size(), 40u);  // circle, dashes, frame and title block
     for (const RecordedCall& call : dc.primitives()) {

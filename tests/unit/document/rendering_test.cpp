@@ -27,7 +27,7 @@ class RenderingTest : public TableTest {
   // A circle at (5000, 5000), radius 1000, with its diameter, an inside arrow at end 1 and
   // its number.
   TCircle& dimensionedCircle() {
-    TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+    TCircle& circle = put<TCircle>(5000, 5000, 1000);
     circle.startDiameter();
     circle.layoutArrow(1, insideArrow);
     circle.measureDiameter(5000, 5000);
@@ -41,10 +41,10 @@ TEST_F(RenderingTest, EmptyTableDrawsNothing) {
 }
 
 TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
-  put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
-  put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  put<TLine>(1000, 1000, 3000, 1000, 1);
+  put<TCircle>(5000, 5000, 1000);
   put<TPatternLine>(ShapeKind::DashDotLine, 0, 2000, 2000, 2000);
-  put<TText>(ShapeKind::Text, 1000, 6000, 0, 35, "A");
+  put<TText>(1000, 6000, 0, 35, "A");
   put<TPatternLine>(ShapeKind::DashedLine, 0, 3000, 1200, 3000);
 
   EXPECT_EQ(drawing.drawAll(dc, 1), 1);
@@ -76,7 +76,7 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
 
 TEST_F(RenderingTest, PenWidthIsOnePixelCutTowardZero) {
   fixCanvasScale(720, 400);  // 25.69 units per pixel
-  put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
+  put<TLine>(1000, 1000, 3000, 1000, 1);
   drawing.drawAll(dc, 1);
   ASSERT_EQ(dc.primitives().size(), 1u);
   EXPECT_EQ(dc.primitives()[0].pen.width, 25);
@@ -133,7 +133,7 @@ TEST_F(RenderingTest, AngleIsDrawnWholeInTheDimensionPen) {
 }
 
 TEST_F(RenderingTest, SlotResultIsTheLastDrawingCall) {
-  put<TText>(ShapeKind::Text, 1000, 6000, 0, 35, "A");
+  put<TText>(1000, 6000, 0, 35, "A");
   dimensionedCircle();
   drawing.dimPen = Pen{PenStyle::Solid, 25, black};
   drawing.shapePen = Pen{PenStyle::Solid, 25, red};

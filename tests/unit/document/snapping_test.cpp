@@ -15,17 +15,17 @@ namespace {
 class SnappingTest : public TableTest {
  protected:
   SnappingTest() {
-    put<TLine>(ShapeKind::Line, 1000, 1000, 5000, 1000, 1);                   // 0
-    put<TLine>(ShapeKind::Line, 1000, 1100, 5000, 1100, 0);                   // 1: free dimension
-    put<TCircle>(ShapeKind::Circle, 8000, 8000, 500);                         // 2
-    put<TArc>(ShapeKind::Arc, 12000, 5000, 1000, 0, 900);                     // 3: ends (13000,5000), (12000,4000)
+    put<TLine>(1000, 1000, 5000, 1000, 1);                   // 0
+    put<TLine>(1000, 1100, 5000, 1100, 0);                   // 1: free dimension
+    put<TCircle>(8000, 8000, 500);                         // 2
+    put<TArc>(12000, 5000, 1000, 0, 900);                     // 3: ends (13000,5000), (12000,4000)
     put<TPatternLine>(ShapeKind::DashDotLine, 3000, 3000, 3000, 6000);        // 4
     put<TPatternLine>(ShapeKind::DashedLine, 3000, 6000, 6000, 6000);         // 5: starts where 4 ends
-    put<TAngle>(ShapeKind::Angle, 9000, 2000, 9500, 2000, 9000, 1500);        // 6
-    put<TText>(ShapeKind::Text, 10000, 2000, 0, 300, "A");                    // 7
-    put<TArc>(ShapeKind::Arc, 15000, 10000, 100, 0, 900);                     // 8: ends (15100,10000), (15000,9900)
-    put<TLine>(ShapeKind::Line, 1150, 1000, 1150, 500, 1);                    // 9
-    put<TCircle>(ShapeKind::Circle, 5000, 1000, 300);                         // 10: centre on 0's end 2
+    put<TAngle>(9000, 2000, 9500, 2000, 9000, 1500);        // 6
+    put<TText>(10000, 2000, 0, 300, "A");                    // 7
+    put<TArc>(15000, 10000, 100, 0, 900);                     // 8: ends (15100,10000), (15000,9900)
+    put<TLine>(1150, 1000, 1150, 500, 1);                    // 9
+    put<TCircle>(5000, 1000, 300);                         // 10: centre on 0's end 2
   }
 };
 

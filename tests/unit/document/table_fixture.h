@@ -28,14 +28,12 @@ class TableTest : public ::testing::Test {
  protected:
   TableTest() { drawing.setCanvasServices(&canvas); }
 
-  // Fills the next slot the way the readers do: the constructor takes the slot number.
+  // Fills the next slot the way the readers do.
   template <class T, class... Args>
-  T& put(ShapeKind kind, Args... args) {
-    const int i = drawing.count;
-    drawing.slots[i].kind = kind;
+  T& put(Args... args) {
     auto shape = std::make_unique<T>(args...);
     T& made = *shape;
-    drawing.slots[i].shape = std::move(shape);
+    drawing.place(std::move(shape));
     return made;
   }
 

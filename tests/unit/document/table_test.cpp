@@ -8,7 +8,6 @@
 #include "shapes/circle.h"
 #include "shapes/line.h"
 #include "shapes/pattern_line.h"
-#include "shapes/table_count.h"
 #include "shapes/text.h"
 #include "table_fixture.h"
 
@@ -33,7 +32,7 @@ using Lines = std::vector<std::string>;
 class DrawingTableTest : public TableTest {
  protected:
   TLine& dimensionedLine(Point a, Point b) {
-    TLine& line = put<TLine>(ShapeKind::Line, a.x, a.y, b.x, b.y, 1);
+    TLine& line = put<TLine>(a.x, a.y, b.x, b.y, 1);
     giveDimension(line, a, b);
     return line;
   }
@@ -126,7 +125,7 @@ TEST_F(DrawingTableTest, MovedShapeKeepsItsOldSlotIndex) {
 }
 
 TEST_F(DrawingTableTest, DeletingAFigureOfTheFileKeepsTheFigure) {
-  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  TCircle& circle = put<TCircle>(5000, 5000, 1000);
   drawing.loadedCount = 1;
   drawing.addLinearDimension({1000, 1000}, {3000, 1000});
   giveDimension(circle, {4293, 5707}, {5707, 4293});
@@ -166,10 +165,10 @@ class DeleteLoadedShapeTest : public DrawingTableTest,
 TEST_P(DeleteLoadedShapeTest, OnlyDimensionShapesLoseTheirSlot) {
   dimensionedLine({1000, 1000}, {3000, 1000});
   dimensionedLine({1000, 2000}, {3000, 2000}).fromDrawing = 0;
-  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  TCircle& circle = put<TCircle>(5000, 5000, 1000);
   giveDimension(circle, {4293, 5707}, {5707, 4293});
-  put<TAngle>(ShapeKind::Angle, 3000, 3000, 4000, 3000, 3000, 2000).hasDimension = 1;
-  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "A");
+  put<TAngle>(3000, 3000, 4000, 3000, 3000, 2000).hasDimension = 1;
+  put<TText>(100, 100, 0, 35, "A");
   drawing.loadedCount = 5;
   drawing.addLinearDimension({1000, 7000}, {3000, 7000});
   rightAngle();
@@ -220,19 +219,18 @@ TEST_F(DrawingTableTest, LastLoadedFreeDimensionLeavesAnEmptyTable) {
 }
 
 TEST_F(DrawingTableTest, ClearEmptiesTheTableButLeavesLoadedCount) {
-  put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
-  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "A");
+  put<TCircle>(5000, 5000, 1000);
+  put<TText>(100, 100, 0, 35, "A");
   drawing.loadedCount = 2;
   drawing.clear();
   EXPECT_EQ(drawing.count, 0);
-  EXPECT_EQ(tableCount(), 0);
   EXPECT_EQ(drawing.shapeAt(0), nullptr);
   EXPECT_EQ(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(drawing.loadedCount, 2);
 }
 
 TEST_F(DrawingTableTest, OrderLoadedLinesOrdersOnlyPlainLines) {
-  put<TLine>(ShapeKind::Line, 900, 100, 500, 900, 1);
+  put<TLine>(900, 100, 500, 900, 1);
   put<TPatternLine>(ShapeKind::DashedLine, 900, 100, 500, 900);
   drawing.orderLoadedLines();
   EXPECT_EQ(drawing.shapeAt(0)->anchor, (Point{500, 900}));
@@ -251,7 +249,7 @@ class NearestDimensionTest : public DrawingTableTest, public ::testing::WithPara
 
 TEST_P(NearestDimensionTest, PicksTheNearestWithinTolerance) {
   const NearestCase& c = GetParam();
-  put<TCircle>(ShapeKind::Circle, 2000, 1100, 100);  // a figure without dimension
+  put<TCircle>(2000, 1100, 100);  // a figure without dimension
   if (c.dimensions > 0) dimensionedLine({1000, 1000}, {3000, 1000});
   if (c.dimensions > 1) dimensionedLine({1000, 1200}, {3000, 1200});
   EXPECT_EQ(drawing.findNearestDimension(c.click, 0), c.expected);
@@ -275,7 +273,7 @@ TEST_F(DrawingTableTest, NearestDimensionModeDecidesWhetherTailsCount) {
 }
 
 TEST_F(DrawingTableTest, NearestDimensionFindsAnglesByTheirArc) {
-  put<TText>(ShapeKind::Text, 3778, 2222, 0, 35, "T");
+  put<TText>(3778, 2222, 0, 35, "T");
   const std::int16_t angle = rightAngle();
   EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, 0), angle);  // 100 outside the arc
   EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, 1), angle);
@@ -302,7 +300,7 @@ TEST_P(DimensionEndTest, PicksTheNearestAcceptedEnd) {
       case 'B': dimensionedLine({1000, 1000}, {1000, 3000}); break;
       case 'C': dimensionedLine({1000, 1150}, {3000, 1150}); break;
       case 'S': dimensionedLine({1000, 1000}, {1200, 1000}); break;
-      case 'f': put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1); break;  // no dimension
+      case 'f': put<TLine>(1000, 1000, 3000, 1000, 1); break;  // no dimension
     }
   }
   PickCandidate out{-7, -7};
@@ -344,10 +342,10 @@ struct CandidateCase {
 class EndCandidateTest : public DrawingTableTest, public ::testing::WithParamInterface<CandidateCase> {};
 
 TEST_P(EndCandidateTest, CollectsLineEndsAndCurveDirections) {
-  put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
-  put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
-  put<TArc>(ShapeKind::Arc, 5000, 5000, 1000, 300, 1200);
-  put<TText>(ShapeKind::Text, 6000, 5000, 0, 35, "T");
+  put<TLine>(1000, 1000, 3000, 1000, 1);
+  put<TCircle>(5000, 5000, 1000);
+  put<TArc>(5000, 5000, 1000, 300, 1200);
+  put<TText>(6000, 5000, 0, 35, "T");
   put<TPatternLine>(ShapeKind::DashedLine, 6000, 5000, 7000, 5000);
   PickCandidate list[pickListCapacity];
   const int n = drawing.collectEndCandidates(GetParam().click, list);
@@ -368,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTableTest, EndCandidatesNeverOverrunTheList) {
-  for (int i = 0; i < 60; ++i) put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
+  for (int i = 0; i < 60; ++i) put<TLine>(1000, 1000, 3000, 1000, 1);
   PickCandidate list[70];
   for (auto& entry : list) entry = {-7, -7};
 
@@ -450,9 +448,9 @@ TEST_F(DrawingTableTest, ObliqueLineWithoutCanvasIsDimensionedVertically) {
 }
 
 TEST_F(DrawingTableTest, FirstLayoutsOfCurvesAndAngles) {
-  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
-  TArc& arc = put<TArc>(ShapeKind::Arc, 5000, 5000, 1000, 300, 1200);
-  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "T");
+  TCircle& circle = put<TCircle>(5000, 5000, 1000);
+  TArc& arc = put<TArc>(5000, 5000, 1000, 300, 1200);
+  put<TText>(100, 100, 0, 35, "T");
 
   drawing.applyLineUp(0, {6000, 5000}, canvas.lineUpQuestion());
   EXPECT_EQ(circle.diameterDirection, 450);
@@ -518,7 +516,7 @@ TEST_F(DrawingTableTest, AngleTerminatorRedrawsTheArcWithTheArrow) {
 }
 
 TEST_F(DrawingTableTest, FiguresWithoutDimensionsTakeNoTerminator) {
-  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "T");
+  put<TText>(100, 100, 0, 35, "T");
   put<TPatternLine>(ShapeKind::DashDotLine, 0, 0, 1000, 0);
   drawing.setTerminator(0, 1, insideArrow);
   drawing.setTerminator(1, 2, insideArrow);
@@ -529,7 +527,7 @@ TEST_F(DrawingTableTest, FiguresWithoutDimensionsTakeNoTerminator) {
 }
 
 TEST_F(DrawingTableTest, NumberIsDrawnAndMovedWithARepaint) {
-  TLine& line = put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
+  TLine& line = put<TLine>(1000, 1000, 3000, 1000, 1);
   giveDimension(line, {1000, 500}, {3000, 500});
 
   drawing.placeDimensionText(0, {2000, 500});
@@ -552,7 +550,7 @@ TEST_F(DrawingTableTest, NumberIsDrawnAndMovedWithARepaint) {
 }
 
 TEST_F(DrawingTableTest, NumberNeedsADimensionLine) {
-  TLine& line = put<TLine>(ShapeKind::Line, 1000, 1000, 3000, 1000, 1);
+  TLine& line = put<TLine>(1000, 1000, 3000, 1000, 1);
   drawing.placeDimensionText(0, {2000, 1000});
   EXPECT_EQ(line.textShown, 0);
   EXPECT_EQ(canvas.surfacesTaken, 0);
@@ -569,7 +567,7 @@ TEST_F(DrawingTableTest, CyclePrefixRepaints) {
 TEST_F(DrawingTableTest, GrabbedDimensionIsShownInTheDragPen) {
   const std::int16_t i = drawing.addLinearDimension({6000, 3080}, {2000, 3080});
   drawing.applyLineUp(i, {0, 0}, canvas.lineUpQuestion());
-  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  TCircle& circle = put<TCircle>(5000, 5000, 1000);
   drawing.applyLineUp(1, {0, 0}, canvas.lineUpQuestion());
 
   RecordingSurface dc;
@@ -615,7 +613,7 @@ TEST_F(DragTest, LinearDimensionFollowsThePointer) {
 }
 
 TEST_F(DragTest, LinearDimensionWithoutLayoutIsNotLaidOut) {
-  TLine& line = put<TLine>(ShapeKind::Line, 2000, 3080, 6000, 3080, 1);
+  TLine& line = put<TLine>(2000, 3080, 6000, 3080, 1);
   line.orientation = horizontalDimension;
   drawing.dragDimension(dc, 0, {4000, 2300});
   EXPECT_TRUE(dc.primitives().empty());
@@ -624,7 +622,7 @@ TEST_F(DragTest, LinearDimensionWithoutLayoutIsNotLaidOut) {
 }
 
 TEST_F(DragTest, DiameterTurnsAboutTheCentre) {
-  TCircle& circle = put<TCircle>(ShapeKind::Circle, 5000, 5000, 1000);
+  TCircle& circle = put<TCircle>(5000, 5000, 1000);
   drawing.applyLineUp(0, {0, 0}, canvas.lineUpQuestion());
 
   drawing.dragDimension(dc, 0, {5000, 3000});  // straight above the centre
@@ -639,7 +637,7 @@ TEST_F(DragTest, DiameterTurnsAboutTheCentre) {
 }
 
 TEST_F(DragTest, RadiusSwingsOnlyWithinTheArc) {
-  TArc& arc = put<TArc>(ShapeKind::Arc, 5000, 5000, 1000, 300, 1200);
+  TArc& arc = put<TArc>(5000, 5000, 1000, 300, 1200);
   drawing.applyLineUp(0, {0, 0}, canvas.lineUpQuestion());
 
   drawing.dragDimension(dc, 0, {5259, 4034});  // direction 750, where it already is
@@ -674,21 +672,61 @@ TEST_F(DragTest, AngleRadiusFollowsThePointerButNeverBecomesZero) {
 }
 
 TEST_F(DragTest, FiguresWithoutDimensionsAreNotDragged) {
-  put<TText>(ShapeKind::Text, 100, 100, 0, 35, "T");
+  put<TText>(100, 100, 0, 35, "T");
   put<TPatternLine>(ShapeKind::DashedLine, 0, 0, 1000, 0);
   drawing.dragDimension(dc, 0, {500, 500});
   drawing.dragDimension(dc, 1, {500, 500});
   EXPECT_TRUE(dc.calls.empty());
 }
 
-TEST(TheDrawingTest, IsOneDrawingWithTheDefaultPens) {
+TEST_F(DrawingTableTest, PlaceSetsSlotKindAndCount) {
+  EXPECT_EQ(drawing.place(std::make_unique<TCircle>(1000, 1000, 300)), 0);
+  EXPECT_EQ(drawing.place(std::make_unique<TPatternLine>(ShapeKind::DashedLine, 0, 0, 10, 0)), 1);
+  EXPECT_EQ(drawing.place(std::make_unique<TText>(5, 6, 0, 35, "A")), 2);
+  EXPECT_EQ(drawing.count, 3);
+  const ShapeKind kinds[] = {ShapeKind::Circle, ShapeKind::DashedLine, ShapeKind::Text};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(drawing.shapeAt(i), nullptr);
+    EXPECT_EQ(drawing.slots[i].kind, kinds[i]);
+    EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
+  }
+}
+
+TEST_F(DrawingTableTest, PlaceRefusesNoShapeAndAFullTable) {
+  EXPECT_EQ(drawing.place(nullptr), -1);
+  EXPECT_EQ(drawing.count, 0);
+  for (int i = 0; i < maxShapes; ++i) ASSERT_EQ(drawing.place(std::make_unique<TCircle>(0, 0, 1)), i);
+  EXPECT_EQ(drawing.place(std::make_unique<TCircle>(0, 0, 1)), -1);
+  EXPECT_EQ(drawing.count, maxShapes);
+}
+
+// A shape made for a computation, or a second table (an undo snapshot, a batch export),
+// leaves the drawing's count alone.
+TEST_F(DrawingTableTest, ShapesAndTablesOutsideTheDrawingLeaveItsCountAlone) {
+  put<TLine>(0, 0, 1000, 0, 1);
+  put<TCircle>(3000, 3000, 500);
+  {
+    TLine scratch(1, 2, 3, 4, 0);
+    TAngle alsoScratch(0, 0, 100, 0, 0, 100);
+    TDrawing other;
+    other.place(std::make_unique<TLine>(5, 6, 7, 8, 1));
+    EXPECT_EQ(other.count, 1);
+    EXPECT_EQ(drawing.count, 2);
+  }
+  EXPECT_EQ(drawing.count, 2);
+  EXPECT_EQ(drawing.addLinearDimension({100, 100}, {900, 100}), 2);
+  EXPECT_EQ(drawing.count, 3);
+}
+
+TEST(TheDrawingTest, IsOneDrawingApartFromTablesMadeBeside) {
   TDrawing& drawing = theDrawing();
   EXPECT_EQ(&drawing, &theDrawing());
-  EXPECT_EQ(&drawing.count, &tableCount());
-  EXPECT_EQ(drawing.shapeColour, rgb(255, 0, 0));
-  EXPECT_EQ(drawing.dimColour, rgb(0, 0, 0));
-  EXPECT_EQ(drawing.shapePenWidth, 1);
-  EXPECT_EQ(drawing.dimPenWidth, 1);
+  drawing.clear();
+  drawing.place(std::make_unique<TCircle>(1000, 1000, 300));
+  TDrawing fresh;
+  EXPECT_EQ(fresh.count, 0);
+  EXPECT_EQ(drawing.count, 1);
+  drawing.clear();
 }
 
 }  // namespace

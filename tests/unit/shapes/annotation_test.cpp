@@ -11,7 +11,6 @@
 #include "shapes/dimension_font.h"
 #include "shapes/pattern_line.h"
 #include "shapes/shape.h"
-#include "shapes/table_count.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ class AnnotationTest : public CanvasTest {
     shape.dimAngle = angle;
     shape.hasDimension = 1;
   }
-  TShape shape;
+  BareShape shape;
 };
 
 TEST_F(ShapeGlobalsTest, MetricsAtStartUpAndAfterTheFirstLayout) {
@@ -67,13 +66,11 @@ TEST_F(ShapeGlobalsTest, ResetRestoresEveryShapeGlobal) {
   fixCanvasScale(740, 400);
   textGap = 70;
   pickTolerance = 1;
-  tableCount() = 9;
   dimFontsPending = false;
   linePattern.patternCount = 4;
   resetShapeGlobals();
   EXPECT_EQ(textGap, 50);
   EXPECT_EQ(pickTolerance, 200);
-  EXPECT_EQ(tableCount(), 0);
   EXPECT_TRUE(dimFontsPending);
   EXPECT_EQ(linePattern.patternCount, 0);
   EXPECT_EQ(linePattern.patternLengths[0], 0);
@@ -82,12 +79,8 @@ TEST_F(ShapeGlobalsTest, ResetRestoresEveryShapeGlobal) {
   EXPECT_EQ(dimTextHeight, 0);
 }
 
-TEST_F(ShapeGlobalsTest, EachShapeTakesTheNextSlotOnce) {
-  TShape first;
-  TShape second;
-  EXPECT_EQ(first.slotIndex, 0);
-  EXPECT_EQ(second.slotIndex, 1);
-  EXPECT_EQ(tableCount(), 2);
+TEST_F(ShapeGlobalsTest, AFreshShapeHasNoAnnotation) {
+  BareShape first;
   EXPECT_EQ(first.textPlacement, -1);
   EXPECT_EQ(first.hasDimension, 0);
   EXPECT_EQ(first.prefixChar, 0);
@@ -177,7 +170,7 @@ TEST_F(AnnotationTest, TerminatorCornersAndTails) {
       {"outside end 2 up", 2, outsideArrow, up, {945, 260}, {1055, 260}, {1000, -250}},
   };
   for (const auto& c : cases) {
-    TShape s;
+    BareShape s;
     s.dimStart = {1000, 2000};
     s.dimEnd = c.angle == 0.0 ? Point{3000, 2000} : Point{1000, 500};
     s.dimAngle = c.angle;
@@ -266,7 +259,7 @@ TEST_F(AnnotationTest, PlacementModes) {
       {5, {11, 22}},
   };
   for (const auto& c : cases) {
-    TShape s;
+    BareShape s;
     s.anchor = {2000, 1500};
     s.dimStart = {1000, 500};
     s.dimEnd = {3001, 500};
@@ -317,7 +310,7 @@ TEST_F(AnnotationTest, SwapSidesMirrorsPlacementAndTerminators) {
     std::int16_t placement, align, swappedPlacement, swappedAlign;
   } cases[] = {{1, 2, 2, 0}, {2, 0, 1, 2}, {3, 6, 4, 6}, {4, 6, 3, 6}, {0, 6, 0, 6}, {-1, 0, -1, 0}};
   for (const auto& c : cases) {
-    TShape s;
+    BareShape s;
     s.arrow1Kind = dotWithTail;
     s.arrow1Shown = 1;
     s.textPlacement = c.placement;

@@ -6,7 +6,6 @@
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
 #include "shapes/line.h"
-#include "shapes/table_count.h"
 
 namespace {
 
@@ -31,12 +30,8 @@ TEST_F(LineTest, SheetBounds) {
   EXPECT_TRUE(outsideSheetY(10000));  // the 400-pixel canvas is 10000 units high
 }
 
-TEST_F(LineTest, ConstructorTakesOneSlot) {
-  TLine drawn(1, 2, 3, 4, 1);
+TEST_F(LineTest, ConstructorKeepsItsPointsWithoutADimension) {
   TLine free(5, 6, 7, 8, 0);
-  EXPECT_EQ(drawn.slotIndex, 0);
-  EXPECT_EQ(free.slotIndex, 1);
-  EXPECT_EQ(tableCount(), 2);
   EXPECT_EQ(free.anchor, (Point{5, 6}));
   EXPECT_EQ(free.endPoint, (Point{7, 8}));
   EXPECT_EQ(free.fromDrawing, 0);

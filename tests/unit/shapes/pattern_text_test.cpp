@@ -7,7 +7,6 @@
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
 #include "shapes/pattern_line.h"
-#include "shapes/table_count.h"
 #include "shapes/text.h"
 
 namespace {
@@ -20,7 +19,7 @@ class PatternLineTest : public CanvasTest {
   std::string drawn(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                     std::int16_t patternCount) {
     linePattern.patternCount = patternCount;
-    TPatternLine line(x1, y1, x2, y2);
+    TPatternLine line(ShapeKind::DashedLine, x1, y1, x2, y2);
     RecordingSurface dc;
     EXPECT_EQ(line.draw(dc), 1);
     return dc.transcript();
@@ -77,10 +76,10 @@ TEST_F(PatternLineTest, NothingForCoincidentEndsOrAPatternNotInUse) {
   EXPECT_EQ(drawn(0, 0, 1200, 0, 0), "");
 }
 
-TEST_F(ShapeGlobalsTest, PatternLineTakesOneSlotAndKeepsItsEndpoints) {
-  TPatternLine line(900, 100, 500, 900);
-  EXPECT_EQ(line.slotIndex, 0);
-  EXPECT_EQ(tableCount(), 1);
+TEST_F(ShapeGlobalsTest, PatternLineKeepsItsKindAndEndpoints) {
+  TPatternLine line(ShapeKind::DashDotLine, 900, 100, 500, 900);
+  EXPECT_EQ(line.kind(), ShapeKind::DashDotLine);
+  EXPECT_EQ(TPatternLine(ShapeKind::DashedLine, 0, 0, 1, 1).kind(), ShapeKind::DashedLine);
   EXPECT_EQ(line.anchor, (Point{900, 100}));
   EXPECT_EQ(line.endPoint, (Point{500, 900}));
   EXPECT_EQ(line.hasDimension, 0);
@@ -140,14 +139,12 @@ TEST_F(TextTest, ReturnsTheResultOfTheWriteAndRestoresTheFont) {
 
 TEST_F(TextTest, TextsCarryNoDimension) {
   TText text(10, 20, 0, 25, "x");
-  TPatternLine line(0, 0, 100, 0);
+  TPatternLine line(ShapeKind::DashedLine, 0, 0, 100, 0);
   RecordingSurface dc;
   EXPECT_EQ(text.drawText(dc), 1);
   EXPECT_EQ(line.drawText(dc), 1);
   EXPECT_EQ(text.hitDistance(10, 20, true), -1);
   EXPECT_TRUE(dc.calls.empty());
-  EXPECT_EQ(text.slotIndex, 0);
-  EXPECT_EQ(line.slotIndex, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shapes/metrics.h"
+#include "shapes/shape.h"
 
 class ShapeGlobalsTest : public ::testing::Test {
  protected:
@@ -19,4 +20,10 @@ class CanvasTest : public ShapeGlobalsTest {
     ShapeGlobalsTest::SetUp();
     fixCanvasScale(740, 400);
   }
+};
+
+// The annotation alone, for the cases every kind shares; which kind it names is of no account.
+class BareShape : public TShape {
+ public:
+  ShapeKind kind() const override { return ShapeKind::Line; }
 };
