@@ -272,6 +272,13 @@ const std::vector<std::pair<char32_t, unsigned char>>& cp1250ByCharacter() {
 
 bool isKnownCodePage(std::string_view name) { return findCodePage(name) != nullptr; }
 
+char32_t decodeCodePageByte(std::string_view codePage, unsigned char byte) {
+  if (byte < 0x80) return byte;
+  const CodePage* page = findCodePage(codePage);
+  if (page == nullptr) page = findCodePage("ANSI_1252");
+  return page->upper[byte - 0x80];
+}
+
 std::u32string decodeCodePage(std::string_view codePage, std::string_view bytes) {
   const CodePage* page = findCodePage(codePage);
   if (page == nullptr) page = findCodePage("ANSI_1252");
