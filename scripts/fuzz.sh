@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (with the sanitizer build) and runs each for SECONDS (default 60)
-# from its seed corpus in fuzz/corpus/NAME; the corpora grow in the build dir, not here.
+# Builds the fuzz targets (with the sanitizer build) and runs them all at once for SECONDS
+# (default 60), each from its seed corpus in fuzz/corpus/NAME; the corpora grow in the
+# build dir, not here.
 # Exits non-zero when a target found a crash, a leak, a hang or an allocation beyond the
 # limit; the input that did it is left in the build dir's fuzz-findings/.
 #
@@ -30,16 +31,10 @@ run_target() {
 
 names=()
 for t in "${targets[@]}"; do names+=("${t#fuzz_}"); done
-# As many at once as there are processors.
-running=0
+# All at once, so the run takes SECONDS however many processors there are.
 for name in "${names[@]}"; do
-  if ((running >= $(nproc))); then
-    wait -n || true
-    running=$((running - 1))
-  fi
   rm -f "$sanitized/fuzz-$name.status"
   (set +e; run_target "$name") &
-  running=$((running + 1))
 done
 wait
 
