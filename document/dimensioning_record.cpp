@@ -3,6 +3,7 @@
 #include "document/dimensioning_record.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "shapes/angle.h"
 #include "shapes/arc.h"
@@ -147,6 +148,18 @@ void encodeAngle(const TAngle& angle, unsigned char* r) {
   putInt16(r + endAngleAt, angle.endAngle);
 }
 
+void encodeCircle(const TCircle& circle, unsigned char* r) {
+  putInt16(r + radiusAt, circle.radius);
+  putInt16(r + directionAt, circle.diameterDirection);
+}
+
+void encodePatternLine(const TPatternLine& line, unsigned char* r) {
+  putPoint(r, endPointAt, line.endPoint);
+}
+
+// Over the annotation, which a text never uses.
+void encodeText(const TText& text, unsigned char* r) { std::memcpy(r + textAt, text.text, textBytes); }
+
 std::unique_ptr<TShape> decodeLine(const unsigned char* r) {
   const Point a = getPoint(r, anchorAt), e = getPoint(r, endPointAt);
   auto line = std::make_unique<TLine>(a.x, a.y, e.x, e.y, std::int16_t(1));
@@ -195,6 +208,43 @@ std::unique_ptr<TShape> decodeText(const unsigned char* r) {
   return std::make_unique<TText>(p.x, p.y, rotationAndSize.x, rotationAndSize.y, text);
 }
 
+// The fields a reader derives again from the stored points, taken as stored.
+void restoreStoredAngle(const unsigned char* r, TAngle& angle) {
+  angle.radius = get(r, radiusAt);
+  angle.startAngle = get(r, startAngleAt);
+  angle.endAngle = get(r, endAngleAt);
+}
+
+// Each kind's part of the record: its own fields, the constructor call that rebuilds it, and
+// (for an angle) the fields decodeRecordAsStored takes from the record instead.
+struct KindCodec {
+  void (*encode)(const TShape& shape, unsigned char* record);
+  std::unique_ptr<TShape> (*decode)(const unsigned char* record);
+  void (*restoreStored)(const unsigned char* record, TShape& shape);
+};
+
+template <class T, void (*encodeFields)(const T&, unsigned char*)>
+void encodeAs(const TShape& shape, unsigned char* record) {
+  encodeFields(static_cast<const T&>(shape), record);
+}
+
+template <class T, void (*restore)(const unsigned char*, T&)>
+void restoreAs(const unsigned char* record, TShape& shape) {
+  restore(record, static_cast<T&>(shape));
+}
+
+// Indexed by the kind code.
+constexpr KindCodec kindCodecs[] = {
+    {encodeAs<TLine, encodeLine>, decodeLine, nullptr},                       // Line
+    {encodeAs<TCircle, encodeCircle>, decodeCircle, nullptr},                 // Circle
+    {encodeAs<TArc, encodeArc>, decodeArc, nullptr},                          // Arc
+    {encodeAs<TPatternLine, encodePatternLine>, decodePatternLine, nullptr},  // DashDotLine
+    {encodeAs<TPatternLine, encodePatternLine>, decodePatternLine, nullptr},  // DashedLine
+    {encodeAs<TAngle, encodeAngle>, decodeAngle, restoreAs<TAngle, restoreStoredAngle>},  // Angle
+    {encodeAs<TText, encodeText>, decodeText, nullptr},                       // Text
+};
+static_assert(std::size(kindCodecs) == std::size_t(ShapeKind::Text) + 1, "a codec for every kind");
+
 }  // namespace
 
 void putInt16(unsigned char* at, std::int16_t v) {
@@ -221,7 +271,7 @@ double getDouble(const unsigned char* at) {
   return v;
 }
 
-bool isKnownKind(std::int16_t kind) { return kind >= 0 && kind <= 6; }
+bool isKnownKind(std::int16_t kind) { return kind >= 0 && std::size_t(kind) < std::size(kindCodecs); }
 
 std::int16_t recordKind(const DimensioningRecord& record) { return getInt16(record + kindAt); }
 
@@ -229,69 +279,22 @@ void encodeRecord(ShapeKind kind, const TShape& shape, DimensioningRecord& recor
   std::memset(record, 0, dimensioningRecordSize);
   putInt16(record + kindAt, std::int16_t(kind));
   encodeAnnotation(shape, record);
-  switch (kind) {
-    case ShapeKind::Line:
-      encodeLine(static_cast<const TLine&>(shape), record);
-      break;
-    case ShapeKind::Circle: {
-      const auto& circle = static_cast<const TCircle&>(shape);
-      putInt16(record + radiusAt, circle.radius);
-      putInt16(record + directionAt, circle.diameterDirection);
-      break;
-    }
-    case ShapeKind::Arc:
-      encodeArc(static_cast<const TArc&>(shape), record);
-      break;
-    case ShapeKind::DashDotLine:
-    case ShapeKind::DashedLine:
-      putPoint(record, endPointAt, static_cast<const TPatternLine&>(shape).endPoint);
-      break;
-    case ShapeKind::Angle:
-      encodeAngle(static_cast<const TAngle&>(shape), record);
-      break;
-    case ShapeKind::Text:
-      // Over the annotation, which a text never uses.
-      std::memcpy(record + textAt, static_cast<const TText&>(shape).text, textBytes);
-      break;
-  }
+  kindCodecs[std::size_t(kind)].encode(shape, record);
 }
 
 std::unique_ptr<TShape> decodeRecord(const DimensioningRecord& record) {
-  std::unique_ptr<TShape> shape;
-  switch (ShapeKind(recordKind(record))) {
-    case ShapeKind::Line:
-      shape = decodeLine(record);
-      break;
-    case ShapeKind::Circle:
-      shape = decodeCircle(record);
-      break;
-    case ShapeKind::Arc:
-      shape = decodeArc(record);
-      break;
-    case ShapeKind::DashDotLine:
-    case ShapeKind::DashedLine:
-      shape = decodePatternLine(record);
-      break;
-    case ShapeKind::Angle:
-      shape = decodeAngle(record);
-      break;
-    case ShapeKind::Text:
-      shape = decodeText(record);
-      break;
-    default:
-      return nullptr;
-  }
+  const std::int16_t kind = recordKind(record);
+  if (!isKnownKind(kind)) return nullptr;
+  std::unique_ptr<TShape> shape = kindCodecs[std::size_t(kind)].decode(record);
   restoreAnnotation(record, *shape);
   return shape;
 }
 
 std::unique_ptr<TShape> decodeRecordAsStored(const DimensioningRecord& record) {
   std::unique_ptr<TShape> shape = decodeRecord(record);
-  if (shape && ShapeKind(recordKind(record)) == ShapeKind::Angle) {
-    auto& angle = static_cast<TAngle&>(*shape);
-    angle.radius = get(record, radiusAt);
-    angle.startAngle = get(record, startAngleAt);
-    angle.endAngle = get(record, endAngleAt);
+  if (shape) {
+    const auto restoreStored = kindCodecs[std::size_t(recordKind(record))].restoreStored;
+    if (restoreStored) restoreStored(record, *shape);
   }
   return shape;
 }

@@ -3,7 +3,6 @@
 #include "document/drawing.h"
 
 #include "document/canvas_services.h"
-#include "shapes/line.h"
 #include "shapes/metrics.h"
 #include "shapes/shape.h"
 #include "shapes/units.h"
@@ -29,8 +28,7 @@ void TDrawing::clear() {
 
 void TDrawing::orderLoadedLines() {
   for (int i = 0; i < count; ++i)
-    if (slots[i].kind == ShapeKind::Line && slots[i].shape)
-      static_cast<TLine*>(slots[i].shape.get())->orderEndpoints();
+    if (slots[i].shape) slots[i].shape->orderLoadedEnds();
 }
 
 void TDrawing::repaint() const {

@@ -16,9 +16,9 @@
 #include "document/pick_candidate.h"
 #include "platform/point.h"
 #include "platform/surface.h"
+#include "shapes/shape.h"
 #include "shapes/shape_kind.h"
 
-class TShape;
 class CanvasServices;
 class ElementCounter;
 
@@ -45,10 +45,6 @@ struct DimensioningReadResult {
 inline constexpr int dimensioningMagicLength = 17;
 // True when bytes (the start of a file) hold the whole identification.
 bool isDimensioningHeader(std::string_view bytes);
-
-// Asks horizontal (1), vertical (2) or aligned (3) for the dimension of an oblique line,
-// near the click in canvas pixels.
-using LineUpQuestion = std::function<std::int16_t(Point clickPixels)>;
 
 class TDrawing {
  public:

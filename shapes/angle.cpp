@@ -178,3 +178,31 @@ std::int16_t TAngle::angleHitDistance(std::int16_t px, std::int16_t py, bool use
 std::int16_t TAngle::distanceFromVertex(std::int16_t px, std::int16_t py) const {
   return pointDistance(px, py, anchor.x, anchor.y);
 }
+
+bool TAngle::layOutForLineUp(Point, const LineUpQuestion&) {
+  layoutAngle();
+  return true;
+}
+
+void TAngle::dragStep(DrawingSurface& dc, Point p) {
+  const std::int16_t r = distanceFromVertex(p.x, p.y);
+  // A zero radius would divide by zero in the terminator layout.
+  if (r == radius || r == 0) return;
+  dc.setMixMode(MixMode::XorPen);
+  drawAngleDim(dc);
+  if (!hasDimension) return;
+  radius = r;
+  layoutAngle();
+  if (arrow1Shown) layoutAngleArrow(1, terminatorKind(1));
+  if (arrow2Shown) layoutAngleArrow(2, terminatorKind(2));
+  if (textShown) {
+    angleTextDirection();
+    placeAngleText();
+  }
+  drawAngleDim(dc);
+}
+
+void TAngle::drawNewTerminator(int end, DrawingSurface& dc) {
+  drawAngleDim(dc);
+  drawArrow(end, dc);
+}

@@ -11,6 +11,22 @@ class TAngle : public TShape {
          std::int16_t p2y);
 
   int draw(DrawingSurface& dc) override;  // no figure of its own
+  bool carriesDimension() const override { return true; }
+  bool existsOnlyAsDimension() const override { return true; }
+  bool layOutForLineUp(Point, const LineUpQuestion&) override;
+  int drawDimensionLines(DrawingSurface& dc) override { return drawAngleDim(dc); }
+  void dragStep(DrawingSurface& dc, Point p) override;
+  void measure(Point p) override { measureAngle(p.x, p.y); }
+  std::int16_t hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const override {
+    return angleHitDistance(px, py, useOuter);
+  }
+  // Inside the angle's sweep.
+  bool acceptsEndPick(Point p) const override { return inAngleSweep(p.x, p.y); }
+  void layoutTerminator(int end, std::int16_t kind) override { layoutAngleArrow(end, kind); }
+  // The arc and its radial lines again, then the terminator.
+  void drawNewTerminator(int end, DrawingSurface& dc) override;
+  // Angle dimensions draw no tails.
+  TerminatorTails terminatorTails() const override { return TerminatorTails::Omitted; }
   void layoutAngle();
   int drawAngleDim(DrawingSurface& dc);
   void layoutAngleArrow(int end, std::int16_t kind);

@@ -118,3 +118,20 @@ std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
   textShown = 1;
   return value;
 }
+
+bool TArc::layOutForLineUp(Point, const LineUpQuestion&) {
+  placeRadiusAtMiddle();
+  return true;
+}
+
+void TArc::dragStep(DrawingSurface& dc, Point p) {
+  const std::int16_t t = clampToArc(p.x, p.y);
+  if (t == radiusDirectionTenths()) return;
+  dc.setMixMode(MixMode::XorPen);
+  drawDimLine(dc);
+  if (!hasDimension) return;
+  setRadiusDirection(t);
+  layoutRadius();
+  refreshAnnotation();
+  drawDimLine(dc);
+}

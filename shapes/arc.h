@@ -9,6 +9,11 @@ class TArc : public TShape {
   TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, std::int16_t end);
 
   int draw(DrawingSurface& dc) override;
+  bool carriesDimension() const override { return true; }
+  bool layOutForLineUp(Point, const LineUpQuestion&) override;
+  std::int16_t lineUpCandidate(Point p) const override { return pickOnArc(p.x, p.y); }
+  void dragStep(DrawingSurface& dc, Point p) override;
+  void measure(Point p) override { measureRadius(p.x, p.y); }
   // A radius also takes the letter R: 0 -> square -> diameter -> R -> 0.
   int cyclePrefix() override;
   std::int16_t pickOnArc(std::int16_t px, std::int16_t py) const;

@@ -94,3 +94,26 @@ std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
   textShown = 1;
   return value;
 }
+
+bool TCircle::layOutForLineUp(Point, const LineUpQuestion&) {
+  startDiameter();
+  return true;
+}
+
+void TCircle::showGrabbed(DrawingSurface& dc, Point p) {
+  TShape::showGrabbed(dc, p);
+  grabDiameter(p.x, p.y);
+}
+
+void TCircle::dragStep(DrawingSurface& dc, Point p) {
+  const double s = dragSlope(p.x, p.y);
+  if (s == dimAngle) return;
+  dc.setMixMode(MixMode::XorPen);
+  drawDimLine(dc);
+  if (!hasDimension) return;
+  followDiameterEnd(directionAngle(anchor.x, anchor.y, p.x, p.y));
+  setTextAngleFromDirection(s);
+  layoutDiameter();
+  refreshAnnotation();
+  drawDimLine(dc);
+}

@@ -10,6 +10,13 @@ class TCircle : public TShape {
   TCircle(std::int16_t x, std::int16_t y, std::int16_t r);
 
   int draw(DrawingSurface& dc) override;
+  bool carriesDimension() const override { return true; }
+  bool layOutForLineUp(Point, const LineUpQuestion&) override;
+  std::int16_t lineUpCandidate(Point p) const override { return pickOnCircle(p.x, p.y); }
+  // The grabbed end is the one the drag turns.
+  void showGrabbed(DrawingSurface& dc, Point p) override;
+  void dragStep(DrawingSurface& dc, Point p) override;
+  void measure(Point p) override { measureDiameter(p.x, p.y); }
   // -1 for a miss, else the direction of P from the centre.
   std::int16_t pickOnCircle(std::int16_t px, std::int16_t py) const;
   // The first layout: 45 degrees from lower left to upper right.

@@ -16,6 +16,8 @@ namespace {
 constexpr int sheetWidthUnits = 1850 * unitFactor;
 constexpr int layoutAttempts = 15;
 constexpr std::int16_t layoutStep = 8 * unitFactor;
+// The line-up question's answer when there is none to ask.
+constexpr std::int16_t lineUpWithoutQuestion = verticalDimension;
 
 }  // namespace
 
@@ -200,4 +202,37 @@ int pickEnd(std::int16_t px, std::int16_t py, std::int16_t x1, std::int16_t y1, 
   const int end = d1 <= d2 ? 1 : 2;
   distance = end == 1 ? d1 : d2;
   return distance > pickTolerance ? 0 : end;
+}
+
+bool TLine::layOutForLineUp(Point click, const LineUpQuestion& askLineUp) {
+  orderEndpoints();
+  if (anchor.y == endPoint.y)
+    orientation = horizontalDimension;
+  else if (anchor.x == endPoint.x)
+    orientation = verticalDimension;
+  else
+    orientation = askLineUp ? askLineUp(Point{unitsToPixels(click.x), unitsToPixels(click.y)})
+                            : lineUpWithoutQuestion;
+  chooseSide(defaultDimOffset);
+  layoutLinearDim();
+  return true;
+}
+
+std::int16_t TLine::lineUpCandidate(Point p) const {
+  std::int16_t x1, y1, x2, y2, distance;
+  getEndpoints(x1, y1, x2, y2);
+  const int end = pickEnd(p.x, p.y, x1, y1, x2, y2, distance);
+  return end == 0 ? -1 : std::int16_t(end);
+}
+
+void TLine::dragStep(DrawingSurface& dc, Point p) {
+  const std::int16_t o = offsetFromPoint(p.x, p.y);
+  if (o == offset) return;
+  dc.setMixMode(MixMode::XorPen);
+  drawLinearDim(dc);
+  if (!hasDimension) return;
+  offset = o;
+  layoutLinearDim();
+  refreshAnnotation();
+  drawLinearDim(dc);
 }

@@ -17,6 +17,17 @@ class TLine : public TShape {
   TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t fromDrawing);
 
   int draw(DrawingSurface& dc) override;
+  bool carriesDimension() const override { return true; }
+  // A free linear dimension: its line is not a figure of the drawing.
+  bool existsOnlyAsDimension() const override { return fromDrawing == 0; }
+  void orderLoadedEnds() override { orderEndpoints(); }
+  // Horizontal and vertical lines line up by themselves; an oblique one asks.
+  bool layOutForLineUp(Point click, const LineUpQuestion& askLineUp) override;
+  std::int16_t lineUpCandidate(Point p) const override;
+  int drawDimensionLines(DrawingSurface& dc) override { return drawLinearDim(dc); }
+  void dragStep(DrawingSurface& dc, Point p) override;
+  void measure(Point p) override { measureLine(p.x, p.y); }
+
   void orderEndpoints();
   int drawLinearDim(DrawingSurface& dc);
   // 0 when a placement on the sheet was found, else the offset it leaves.

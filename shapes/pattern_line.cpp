@@ -49,3 +49,9 @@ int TPatternLine::draw(DrawingSurface& dc) {
   if (walker.patternPenDown == 1) dc.lineTo(endPoint.x, endPoint.y);
   return 1;
 }
+
+int TPatternLine::drawFigure(DrawingSurface& dc, const FigurePens& pens) {
+  linePattern.patternCount = kind_ == ShapeKind::DashDotLine ? 4 : 2;
+  dc.selectPen(pens.dimension);
+  return draw(dc);
+}

@@ -17,6 +17,8 @@ class TPatternLine : public TShape {
   TPatternLine(ShapeKind kind, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
   ShapeKind kind() const override { return kind_; }
   int draw(DrawingSurface& dc) override;
+  // Centre and hidden lines are thin and black like the dimensions, in their own pattern.
+  int drawFigure(DrawingSurface& dc, const FigurePens& pens) override;
 
   Point endPoint;
 

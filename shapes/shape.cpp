@@ -35,6 +35,29 @@ TShape::TShape() {
 
 int TShape::draw(DrawingSurface&) { return 1; }
 
+int TShape::drawFigure(DrawingSurface& dc, const FigurePens& pens) {
+  dc.selectPen(pens.figure);
+  return draw(dc);
+}
+
+bool TShape::layOutForLineUp(Point, const LineUpQuestion&) { return false; }
+
+std::int16_t TShape::lineUpCandidate(Point) const { return -1; }
+
+void TShape::showGrabbed(DrawingSurface& dc, Point) {
+  if (carriesDimension()) drawDimensionLines(dc);
+}
+
+void TShape::dragStep(DrawingSurface&, Point) {}
+
+void TShape::measure(Point) {}
+
+bool TShape::acceptsEndPick(Point p) const {
+  const std::int16_t length = pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y);
+  const Point m = midpoint(dimStart, dimEnd);
+  return pointDistance(p.x, p.y, m.x, m.y) <= half(length);
+}
+
 void TShape::resetAnnotation() {
   hasDimension = 0;
   arrow1Shown = 0;
@@ -165,7 +188,7 @@ int TShape::drawDimLine(DrawingSurface& dc) {
   return dc.polyline(line, 2);
 }
 
-int TShape::drawArrow(int end, DrawingSurface& dc, std::int16_t shapeKind) {
+int TShape::drawArrow(int end, DrawingSurface& dc, TerminatorTails tails) {
   const bool first = end == 1;
   if ((first ? arrow1Shown : arrow2Shown) == 0) return 1;
   const Point tip = first ? dimStart : dimEnd;
@@ -181,8 +204,7 @@ int TShape::drawArrow(int end, DrawingSurface& dc, std::int16_t shapeKind) {
     const Point triangle[3] = {tip, corners[0], corners[1]};
     result = dc.polygon(triangle, 3);
   }
-  constexpr std::int16_t angleKind = 5;  // angle dimensions draw no tails
-  if (kind != insideArrow && shapeKind != angleKind) {
+  if (kind != insideArrow && tails == TerminatorTails::Drawn) {
     const Point tail[2] = {tip, first ? outerStart : outerEnd};
     result = dc.polyline(tail, 2);
   }

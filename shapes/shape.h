@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/point.h"
+#include "platform/surface.h"
 #include "shapes/shape_kind.h"
-
-class DrawingSurface;
 
 // Terminator kinds; stored in dimensioning files.
 inline constexpr std::int16_t insideArrow = 1;
@@ -19,6 +19,19 @@ inline constexpr std::uint8_t squarePrefix = 127;
 inline constexpr std::uint8_t diameterPrefix = 102;
 inline constexpr std::uint8_t radiusPrefix = 82;  // the letter R
 inline constexpr std::uint8_t degreeSign = 176;
+
+// Asks horizontal (1), vertical (2) or aligned (3) for the dimension of an oblique line,
+// near the click in canvas pixels.
+using LineUpQuestion = std::function<std::int16_t(Point clickPixels)>;
+
+// Whether the outside terminators of a dimension draw their tails.
+enum class TerminatorTails : bool { Omitted, Drawn };
+
+// The two pens of the rendering pass: the figures' and the dimensions'.
+struct FigurePens {
+  Pen figure;
+  Pen dimension;
+};
 
 class TShape {
  public:
@@ -32,6 +45,38 @@ class TShape {
 
   // The figure itself; the base draws nothing.
   virtual int draw(DrawingSurface& dc);
+  // The figure in the pen of its kind: the figures' pen unless the kind says otherwise.
+  virtual int drawFigure(DrawingSurface& dc, const FigurePens& pens);
+
+  // What varies by kind in the table's operations; the base is a shape without a dimension.
+  // The kinds that carry a dimension: lines, circles, arcs and angles.
+  virtual bool carriesDimension() const { return false; }
+  // True when nothing is left of the shape once its dimension is gone.
+  virtual bool existsOnlyAsDimension() const { return false; }
+  // A line read from a file orders its ends; the other kinds keep theirs.
+  virtual void orderLoadedEnds() {}
+  // The first layout of the dimension after a line-up click; false for a kind without one.
+  virtual bool layOutForLineUp(Point click, const LineUpQuestion& askLineUp);
+  // What a line-up click at P offers as a candidate (an end number or a direction), -1 none.
+  virtual std::int16_t lineUpCandidate(Point p) const;
+  // The dimension's lines: the dimension line, and the kind's extension lines or arc.
+  virtual int drawDimensionLines(DrawingSurface& dc) { return drawDimLine(dc); }
+  // Shows the dimension a drag has grabbed at P, in the pen the caller selected.
+  virtual void showGrabbed(DrawingSurface& dc, Point p);
+  // One drag step to P in XOR: erases the dimension and draws it moved, when it moves.
+  virtual void dragStep(DrawingSurface& dc, Point p);
+  // The Length tool's click at P: the number's value and place; no number for the base.
+  virtual void measure(Point p);
+  // Distance of P from the annotation, -1 without a dimension line.
+  virtual std::int16_t hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const;
+  // Whether a click at P near an end of the dimension line picks that end: inside the
+  // circle over the dimension line.
+  virtual bool acceptsEndPick(Point p) const;
+  // Lays out the terminator of the given kind at end 1 or 2.
+  virtual void layoutTerminator(int end, std::int16_t kind) { layoutArrow(end, kind); }
+  // Draws a terminator just set at end 1 or 2.
+  virtual void drawNewTerminator(int end, DrawingSurface& dc) { drawArrow(end, dc); }
+  virtual TerminatorTails terminatorTails() const { return TerminatorTails::Drawn; }
   // The dimension number, when measured. The same for every kind.
   int drawText(DrawingSurface& dc);
 
@@ -48,10 +93,9 @@ class TShape {
   void swapSides();
 
   int drawDimLine(DrawingSurface& dc);
-  int drawArrow(int end, DrawingSurface& dc, std::int16_t shapeKind);
-
-  // Distance of P from the annotation, -1 without a dimension line.
-  std::int16_t hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const;
+  // The terminator at end 1 or 2, with the tails the kind draws or as given.
+  int drawArrow(int end, DrawingSurface& dc) { return drawArrow(end, dc, terminatorTails()); }
+  int drawArrow(int end, DrawingSurface& dc, TerminatorTails tails);
 
   // Records a laid-out terminator at end 1 or 2: its kind, base corners and outer end.
   void storeTerminator(int end, std::int16_t kind, Point outer, Point corner1, Point corner2);

@@ -69,8 +69,8 @@ class Scene {
         static_cast<TAngle&>(*shape).drawAngleDim(dc);
       else
         shape->drawDimLine(dc);
-      shape->drawArrow(1, dc, std::int16_t(kind));
-      shape->drawArrow(2, dc, std::int16_t(kind));
+      shape->drawArrow(1, dc);
+      shape->drawArrow(2, dc);
       if (numbers) shape->drawText(dc);
     }
   }

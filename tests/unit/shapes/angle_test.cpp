@@ -253,8 +253,8 @@ TEST_F(AngleTest, TerminatorsAreDrawnWithoutStraightTails) {
   a.layoutAngleArrow(1, outsideArrow);
   a.layoutAngleArrow(2, dotWithTail);
   RecordingSurface dc;
-  a.drawArrow(1, dc, std::int16_t(ShapeKind::Angle));
-  a.drawArrow(2, dc, std::int16_t(ShapeKind::Angle));
+  a.drawArrow(1, dc);
+  a.drawArrow(2, dc);
   const auto drawn = dc.primitives();
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].op, "polygon");

@@ -192,7 +192,7 @@ TEST_F(AnnotationTest, NoTerminatorWithoutDimensionLine) {
   EXPECT_EQ(shape.arrow1Shown, 0);
   EXPECT_EQ(shape.outerStart, (Point{}));
   RecordingSurface dc;
-  EXPECT_EQ(shape.drawArrow(1, dc, 0), 1);
+  EXPECT_EQ(shape.drawArrow(1, dc), 1);
   EXPECT_EQ(shape.drawDimLine(dc), 1);
   EXPECT_TRUE(dc.calls.empty());
 }
@@ -201,7 +201,7 @@ TEST_F(AnnotationTest, DotIsFilledInItsWidenedRectangleWithTail) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
   shape.layoutArrow(1, dotWithTail);
   RecordingSurface dc;
-  EXPECT_EQ(shape.drawArrow(1, dc, 0), 1);
+  EXPECT_EQ(shape.drawArrow(1, dc), 1);
   EXPECT_EQ(dc.transcript(),
             "selectBrush 4\n"
             "ellipse 950 1950 1060 2060\n"
@@ -214,9 +214,9 @@ TEST_F(AnnotationTest, ArrowheadsAndTails) {
   shape.layoutArrow(1, insideArrow);
   shape.layoutArrow(2, outsideArrow);
   RecordingSurface dc;
-  shape.drawArrow(1, dc, 0);
-  shape.drawArrow(2, dc, 0);
-  shape.drawArrow(2, dc, 5);  // an angle dimension: no tail
+  shape.drawArrow(1, dc);
+  shape.drawArrow(2, dc);
+  shape.drawArrow(2, dc, TerminatorTails::Omitted);  // an angle dimension: no tail
   EXPECT_EQ(dc.transcript(),
             "selectBrush 4\n"
             "polygon 1000 2000 1240 1945 1240 2055\n"
@@ -232,10 +232,10 @@ TEST_F(AnnotationTest, DrawArrowReturnsTheLastCallsResult) {
   shape.layoutArrow(1, outsideArrow);
   RecordingSurface dc;
   dc.failAfter = 1;  // the arrowhead succeeds, the tail fails
-  EXPECT_EQ(shape.drawArrow(1, dc, 0), 0);
+  EXPECT_EQ(shape.drawArrow(1, dc), 0);
   RecordingSurface angleDc;
   angleDc.failAfter = 1;
-  EXPECT_EQ(shape.drawArrow(1, angleDc, 5), 1);
+  EXPECT_EQ(shape.drawArrow(1, angleDc, TerminatorTails::Omitted), 1);
 }
 
 TEST_F(AnnotationTest, DrawDimLineIsOnePolyline) {
