@@ -262,7 +262,7 @@ void TCanvas::renderWhole() {
     QtSurface surface(painter, metrics());
     surface.setPenZoom(zoom_);
     setScreenMapping(surface);
-    drawing_.drawAll(surface, 1);
+    drawing_.drawAll(surface, Dimensions::Drawn);
     for (Point p : shownMarkers_) paintMarker(surface, p);
   };
   if (!imagePainter_) {

@@ -46,6 +46,13 @@ inline constexpr int dimensioningMagicLength = 17;
 // True when bytes (the start of a file) hold the whole identification.
 bool isDimensioningHeader(std::string_view bytes);
 
+// How far a dimension reaches for a click: its dimension line alone, or out to the tails of
+// its terminators.
+enum class DimensionReach : bool { DimensionLine, WithTails };
+
+// Whether a drawing pass draws the dimensions with the figures.
+enum class Dimensions : bool { LeftOut, Drawn };
+
 class TDrawing {
  public:
   TDrawing();
@@ -101,7 +108,7 @@ class TDrawing {
   // Without a question an oblique line is dimensioned vertically, the dialog's answer
   // when it is closed without a choice.
   void applyLineUp(std::int16_t i, Point click, const LineUpQuestion& askLineUp = {});
-  std::int16_t findNearestDimension(Point p, std::int16_t mode) const;
+  std::int16_t findNearestDimension(Point p, DimensionReach reach) const;
   int pickDimensionEnd(Point p, PickCandidate& out) const;
   // Writes at most capacity entries; further candidates are dropped.
   int collectEndCandidates(Point p, PickCandidate* list, int capacity = pickListCapacity) const;
@@ -116,14 +123,14 @@ class TDrawing {
   void deleteDimension(std::int16_t i);
 
   // Rendering pass: the caller has set the mapping.
-  int drawAll(DrawingSurface& dc, int withDimensions);
-  std::int16_t drawSlot(int i, DrawingSurface& dc, int withDimensions);
+  int drawAll(DrawingSurface& dc, Dimensions dimensions);
+  std::int16_t drawSlot(int i, DrawingSurface& dc, Dimensions dimensions);
   // Slot i's dimension alone (lines, terminators, number) in the dimension pen.
   std::int16_t drawDimension(int i, DrawingSurface& dc);
 
   // The printed sheet: the drawing, the frame and the title block on a surface that has the
   // printer mapping. Returns the result of the last text output (non-zero on success).
-  std::int16_t printSheet(DrawingSurface& dc, int withDimensions, ElementCounter* counter,
+  std::int16_t printSheet(DrawingSurface& dc, Dimensions dimensions, ElementCounter* counter,
                           const DrawingData& data);
 
  private:

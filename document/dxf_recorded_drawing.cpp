@@ -48,7 +48,7 @@ RecordedPieces recordSheetFrame(TDrawing& drawing, const DrawingData& data) {
   s.setDeviceCaps(DeviceCap::VertRes, a4HeightPixels);
   setPrinterMapping(s);
   s.clear();
-  drawing.printSheet(s, 1, nullptr, data);
+  drawing.printSheet(s, Dimensions::Drawn, nullptr, data);
   std::vector<std::size_t> origins;
   for (std::size_t i = 0; i < s.calls.size(); ++i)
     if (s.calls[i].op == "setViewportOrg") origins.push_back(i);

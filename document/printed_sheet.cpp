@@ -161,7 +161,7 @@ Font titleBlockFont() {
 
 }  // namespace
 
-std::int16_t TDrawing::printSheet(DrawingSurface& dc, int withDimensions, ElementCounter* counter,
+std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions, ElementCounter* counter,
                                   const DrawingData& data) {
   const int k = dc.windowExt().cx / dc.viewportExt().cx;
   printerPens(dc.deviceCaps(DeviceCap::LogPixelsX), k, dimPen, shapePen);
@@ -172,7 +172,7 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, int withDimensions, Elemen
   const int originX = dc.viewportOrg().cx;
   dc.setViewportOrg(originX, mulDiv(lpy, data.sheetSize == '4' ? 500 : 80, 256));
   for (int i = 0; i < count; ++i) {
-    if (drawSlot(i, dc, withDimensions) == 0) break;
+    if (drawSlot(i, dc, dimensions) == 0) break;
     if (counter != nullptr) counter->setElementNumber(std::uint16_t(i));
   }
 

@@ -15,20 +15,20 @@ Pen solidPen(std::int16_t widthInPixels, Colour colour) {
 
 }  // namespace
 
-int TDrawing::drawAll(DrawingSurface& dc, int withDimensions) {
+int TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
   dimPen = solidPen(dimPenWidth, dimColour);
   shapePen = solidPen(shapePenWidth, shapeColour);
   dc.selectBrush(Brush::Hollow);
   const Pen previous = dc.selectPen(shapePen);
-  for (int i = 0; i < count; ++i) drawSlot(i, dc, withDimensions);
+  for (int i = 0; i < count; ++i) drawSlot(i, dc, dimensions);
   dc.selectPen(previous);
   return 1;
 }
 
-std::int16_t TDrawing::drawSlot(int i, DrawingSurface& dc, int withDimensions) {
+std::int16_t TDrawing::drawSlot(int i, DrawingSurface& dc, Dimensions dimensions) {
   if (i < 0 || i >= count || !slots[i].shape) return 1;
   const int figure = slots[i].shape->drawFigure(dc, FigurePens{shapePen, dimPen});
-  if (!withDimensions) return std::int16_t(figure);
+  if (dimensions == Dimensions::LeftOut) return std::int16_t(figure);
   return drawDimension(i, dc);
 }
 

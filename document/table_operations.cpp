@@ -41,8 +41,8 @@ void TDrawing::applyLineUp(std::int16_t i, Point click, const LineUpQuestion& as
   drawOnCanvas([&shape](DrawingSurface& dc) { shape.drawDimensionLines(dc); });
 }
 
-std::int16_t TDrawing::findNearestDimension(Point p, std::int16_t mode) const {
-  const bool useOuter = mode != 0;
+std::int16_t TDrawing::findNearestDimension(Point p, DimensionReach reach) const {
+  const bool useOuter = reach == DimensionReach::WithTails;
   std::int16_t best = noDistance;
   std::int16_t found = -1;
   for (std::int16_t i = 0; i < count; ++i) {

@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (written(drawing, again) != first) std::abort();
   RecordingSurface canvas;
   setScreenMapping(canvas);
-  drawing.drawAll(canvas, 1);
+  drawing.drawAll(canvas, Dimensions::Drawn);
   RecordingSurface sheet;
   setPrinterMapping(sheet);
-  drawing.printSheet(sheet, 1, nullptr, again);
+  drawing.printSheet(sheet, Dimensions::Drawn, nullptr, again);
   drawing.clear();
   return 0;
 }

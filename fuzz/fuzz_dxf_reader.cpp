@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   drawing.placeFigures(read.conversion.figures);
   RecordingSurface surface;
   setScreenMapping(surface);
-  drawing.drawAll(surface, 1);
+  drawing.drawAll(surface, Dimensions::Drawn);
   std::ostringstream out;
   drawing.writeDimensioningBytes(out, DrawingData{}, 1850);
   drawing.clear();

@@ -39,6 +39,10 @@ constexpr int canvasDpi = 96;
 
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
 
+Dimensions dimensionsOf(bool withDimensions) {
+  return withDimensions ? Dimensions::Drawn : Dimensions::LeftOut;
+}
+
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
 
 // The sheet's page. An A5 sheet is laid out on the top half of the A4 paper a printer
@@ -64,14 +68,14 @@ bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& draw
                  const ExportOptions& o, const DrawingData& data) {
   QtSurface surface(painter, metrics, true);
   setPrinterMapping(surface);
-  return drawing.printSheet(surface, o.withDimensions ? 1 : 0, nullptr, data) != 0;
+  return drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
 }
 
 void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing, bool withDimensions) {
   painter.fillRect(QRect(0, 0, width, height), Qt::white);
   QtSurface surface(painter, DeviceMetrics{canvasDpi, canvasDpi, width, height});
   setScreenMapping(surface);
-  drawing.drawAll(surface, withDimensions ? 1 : 0);
+  drawing.drawAll(surface, dimensionsOf(withDimensions));
 }
 
 // Qt's PDF and SVG writers do not report a short write, so every picture is made in memory

@@ -29,7 +29,7 @@ std::int16_t printOnJob(PrintJob& job, TDrawing& drawing, const DrawingData& dat
   QtSurface surface(job.painter(), job.metrics(), true);
   surface.setAbortCheck(keepPrinting);
   setPrinterMapping(surface);
-  return drawing.printSheet(surface, 1, &counter, data);
+  return drawing.printSheet(surface, Dimensions::Drawn, &counter, data);
 }
 
 }  // namespace

@@ -9,6 +9,6 @@ TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"),
 
 void TDeleteTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
-  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
   if (i >= 0) drawing.deleteDimension(i);
 }

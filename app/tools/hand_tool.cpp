@@ -9,7 +9,7 @@ THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), conte
 
 void THandTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
-  grabbedSlot = drawing.findNearestDimension(p, 0);
+  grabbedSlot = drawing.findNearestDimension(p, DimensionReach::DimensionLine);
   if (grabbedSlot < 0) return;
   context.beginDrag();
   dragPen = Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};  // far below a pixel: drawn one pixel wide

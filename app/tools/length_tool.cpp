@@ -8,12 +8,12 @@ TLengthTool::TLengthTool(ToolContext& context) : TTool(QStringLiteral("Length"),
 
 void TLengthTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
-  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
   if (i >= 0) drawing.placeDimensionText(i, p);
 }
 
 void TLengthTool::rightDown(Point p) {
   TDrawing& drawing = context.drawing();
-  const std::int16_t i = drawing.findNearestDimension(p, 1);
+  const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
   if (i >= 0) drawing.cyclePrefix(i);
 }

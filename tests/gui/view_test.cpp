@@ -234,7 +234,7 @@ void ViewTest::outlineConstantsAreThePrintedSheet() {
   DrawingData data;
   data.sheetSize = sheetSize;
   TDrawing drawing;
-  drawing.printSheet(dc, 1, nullptr, data);
+  drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
 
   std::vector<int> origins;  // the vertical viewport origins in the order they were set
   const RecordedCall* frame = nullptr;
@@ -561,7 +561,7 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   dc.setDeviceCaps(DeviceCap::LogPixelsY, 600);
   dc.setDeviceCaps(DeviceCap::VertRes, QPageSize(QPageSize::A4).sizePixels(600).height());
   setPrinterMapping(dc);
-  theDrawing().printSheet(dc, 1, nullptr, b.window.data);
+  theDrawing().printSheet(dc, Dimensions::Drawn, nullptr, b.window.data);
   for (const RecordedCall& call : dc.primitives()) QCOMPARE(call.pen.colour, rgb(0, 0, 0));
 
 #ifdef ZELBANJE_EXPORT

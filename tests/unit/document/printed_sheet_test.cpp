@@ -73,7 +73,7 @@ class PrintedSheetTest : public ::testing::Test {
 // T = 23682, C = 1022.
 TEST_F(PrintedSheetTest, A4FrameAndTitleBlock) {
   printer(300);
-  ASSERT_EQ(drawing.printSheet(dc, 1, nullptr, filledData()), 1);
+  ASSERT_EQ(drawing.printSheet(dc, Dimensions::Drawn, nullptr, filledData()), 1);
   EXPECT_EQ(primitivesOf(dc),
             "rectangle 0 0 18400 27282\n"
             "polyline 0 23682 18400 23682\n"
@@ -118,7 +118,7 @@ TEST_F(PrintedSheetTest, A5FrameIsHalfAsTallWithTheSameCornerAndWidth) {
   printer(300);
   DrawingData data = filledData();
   data.sheetSize = '5';
-  drawing.printSheet(dc, 1, nullptr, data);
+  drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
   const std::vector<RecordedCall> p = dc.primitives();
   ASSERT_EQ(p.size(), 35u);
   // H = 27282 / 2 - 500 = 13141, T = 9541.
@@ -143,7 +143,7 @@ TEST_F(PrintedSheetTest, DrawingStartsLowerOnA4ThanOnA5) {
     addCircle(1000, 1000, 100);
     DrawingData data;
     data.sheetSize = c.sheet;
-    drawing.printSheet(dc, 1, nullptr, data);
+    drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
     Extent origin{-1, -1};
     for (const RecordedCall& call : dc.calls) {
       if (call.op == "setViewportOrg") origin = {call.args[0], call.args[1]};
@@ -164,7 +164,7 @@ TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
     drawing.clear();
     addCircle(1000, 1000, 100);
     drawing.place(std::make_unique<TPatternLine>(ShapeKind::DashedLine, 0, 0, 1200, 0));
-    drawing.printSheet(dc, 1, nullptr, DrawingData{});
+    drawing.printSheet(dc, Dimensions::Drawn, nullptr, DrawingData{});
     ASSERT_GT(dc.primitives().size(), 40u);  // circle, dashes, frame and title block
     for (const RecordedCall& call : dc.primitives()) {
       if (call.op == "ellipse") {
@@ -185,7 +185,7 @@ TEST_F(PrintedSheetTest, TitleBlockFontAndEmptyDate) {
   data.drawingDate = {};
   dc.selectFont(Font{-100, 0, 0, 0, 700, false, false, false, 1, "Before"});
   dc.selectPen(Pen{PenStyle::Dotted, 7, rgb(1, 2, 3)});
-  drawing.printSheet(dc, 1, nullptr, data);
+  drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
   int texts = 0;
   for (const RecordedCall& call : dc.primitives()) {
     if (call.op != "textOut") continue;
@@ -234,7 +234,7 @@ TEST_F(PrintedSheetTest, OverlongFieldsAreCondensedIntoTheirCells) {
     std::strcpy(data.drawnBy, row.drawnBy);
     std::strcpy(data.drawingTitle, row.title);
     std::strcpy(data.schoolName, row.school);
-    ASSERT_EQ(drawing.printSheet(dc, 1, nullptr, data), 1);
+    ASSERT_EQ(drawing.printSheet(dc, Dimensions::Drawn, nullptr, data), 1);
 
     const std::vector<RecordedCall> p = dc.primitives();
     ASSERT_EQ(p.size(), 35u);
@@ -271,7 +271,7 @@ TEST_F(PrintedSheetTest, OverlongFieldsAreCondensedIntoTheirCells) {
 
 TEST_F(PrintedSheetTest, FieldsThatFitSelectNoOtherFont) {
   printer(300);
-  drawing.printSheet(dc, 1, nullptr, filledData());
+  drawing.printSheet(dc, Dimensions::Drawn, nullptr, filledData());
   int fonts = 0;
   for (const RecordedCall& call : dc.calls) fonts += call.op == "selectFont";
   EXPECT_EQ(fonts, 2);  // the title-block font and the caller's again
@@ -280,14 +280,14 @@ TEST_F(PrintedSheetTest, FieldsThatFitSelectNoOtherFont) {
 TEST_F(PrintedSheetTest, CountsEveryPrintedElement) {
   printer(300);
   RecordingCounter counter;
-  drawing.printSheet(dc, 1, &counter, DrawingData{});
+  drawing.printSheet(dc, Dimensions::Drawn, &counter, DrawingData{});
   EXPECT_TRUE(counter.numbers.empty());
   for (int k = 0; k < 3; ++k) addCircle(1000 + 300 * k, 1000, 100);
-  drawing.printSheet(dc, 1, &counter, DrawingData{});
+  drawing.printSheet(dc, Dimensions::Drawn, &counter, DrawingData{});
   EXPECT_EQ(counter.numbers, (std::vector<int>{0, 1, 2}));
   // Without a counter the sheet prints all the same.
   dc.clear();
-  EXPECT_EQ(drawing.printSheet(dc, 1, nullptr, DrawingData{}), 1);
+  EXPECT_EQ(drawing.printSheet(dc, Dimensions::Drawn, nullptr, DrawingData{}), 1);
 }
 
 TEST_F(PrintedSheetTest, AFailingDrawingCallStopsTheShapesButNotTheFrame) {
@@ -295,7 +295,7 @@ TEST_F(PrintedSheetTest, AFailingDrawingCallStopsTheShapesButNotTheFrame) {
   for (int k = 0; k < 3; ++k) addCircle(1000 + 300 * k, 1000, 100);
   RecordingCounter counter;
   dc.failAfter = 1;  // the first circle prints, everything after fails
-  EXPECT_EQ(drawing.printSheet(dc, 0, &counter, DrawingData{}), 0);
+  EXPECT_EQ(drawing.printSheet(dc, Dimensions::LeftOut, &counter, DrawingData{}), 0);
   EXPECT_EQ(counter.numbers, (std::vector<int>{0}));
   const auto p = dc.primitives();
   ASSERT_EQ(p.size(), 2u + 1 + 19 + 15);

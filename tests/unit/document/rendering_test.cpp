@@ -36,7 +36,7 @@ class RenderingTest : public TableTest {
 };
 
 TEST_F(RenderingTest, EmptyTableDrawsNothing) {
-  EXPECT_EQ(drawing.drawAll(dc, 1), 1);
+  EXPECT_EQ(drawing.drawAll(dc, Dimensions::Drawn), 1);
   EXPECT_TRUE(dc.primitives().empty());
 }
 
@@ -47,7 +47,7 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
   put<TText>(1000, 6000, 0, 35, "A");
   put<TPatternLine>(ShapeKind::DashedLine, 0, 3000, 1200, 3000);
 
-  EXPECT_EQ(drawing.drawAll(dc, 1), 1);
+  EXPECT_EQ(drawing.drawAll(dc, Dimensions::Drawn), 1);
 
   const Lines expected = {
       "polyline 1000 1000 3000 1000", "ellipse 4000 4000 6000 6000",
@@ -77,7 +77,7 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
 TEST_F(RenderingTest, PenWidthIsOnePixelCutTowardZero) {
   fixCanvasScale(720, 400);  // 25.69 units per pixel
   put<TLine>(1000, 1000, 3000, 1000, 1);
-  drawing.drawAll(dc, 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   ASSERT_EQ(dc.primitives().size(), 1u);
   EXPECT_EQ(dc.primitives()[0].pen.width, 25);
 }
@@ -86,14 +86,14 @@ TEST_F(RenderingTest, SurfaceGetsItsPenBackAndClosedFiguresStayHollow) {
   const Pen own{PenStyle::Dotted, 3, rgb(0, 0, 255)};
   dc.selectPen(own);
   dimensionedCircle();
-  drawing.drawAll(dc, 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   EXPECT_EQ(dc.currentPen(), own);
   EXPECT_EQ(dc.primitives().front().brush, Brush::Hollow);
 }
 
 TEST_F(RenderingTest, DimensionFollowsItsFigureInTheDimensionPen) {
   dimensionedCircle();
-  drawing.drawAll(dc, 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   EXPECT_EQ(drawn(dc), (Lines{"ellipse 4000 4000 6000 6000", "polyline 4293 5707 5707 4293",
                               "polygon 4293 5707 4424 5498 4502 5576", "textOut 4611 5317 \"20\""}));
   EXPECT_EQ(penColours(), (std::vector<Colour>{red, black, black, black}));
@@ -103,7 +103,7 @@ TEST_F(RenderingTest, WithoutDimensionsOnlyTheFiguresAppear) {
   dimensionedCircle();
   const std::int16_t angle = drawing.addAngleDimension({3000, 3000}, {4000, 3000}, {3000, 2000});
   ASSERT_EQ(angle, 1);
-  drawing.drawAll(dc, 0);
+  drawing.drawAll(dc, Dimensions::LeftOut);
   EXPECT_EQ(drawn(dc), (Lines{"ellipse 4000 4000 6000 6000"}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(RenderingTest, FreeLinearDimensionShowsOnlyItsDimension) {
     static_cast<TLine&>(*drawing.shapeAt(slot)).fromDrawing = std::int16_t(i == 0);
     drawing.applyLineUp(slot, {0, 0});
   }
-  drawing.drawAll(dc, 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   const Lines dimension = {"polyline 2000 2500 6000 2500", "polyline 2000 3080 2000 2330",
                            "polyline 6000 3080 6000 2330"};
   Lines expected = {"polyline 2000 3080 6000 3080"};
@@ -126,7 +126,7 @@ TEST_F(RenderingTest, FreeLinearDimensionShowsOnlyItsDimension) {
 
 TEST_F(RenderingTest, AngleIsDrawnWholeInTheDimensionPen) {
   drawing.addAngleDimension({3000, 3000}, {4000, 3000}, {3000, 2000});
-  drawing.drawAll(dc, 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   EXPECT_EQ(drawn(dc), (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000", "polyline 3000 3000 4170 3000",
                               "polyline 3000 3000 3000 1830"}));
   EXPECT_EQ(penColours(), (std::vector<Colour>{black, black, black}));
@@ -138,9 +138,9 @@ TEST_F(RenderingTest, SlotResultIsTheLastDrawingCall) {
   drawing.dimPen = Pen{PenStyle::Solid, 25, black};
   drawing.shapePen = Pen{PenStyle::Solid, 25, red};
   dc.failAfter = 0;
-  EXPECT_EQ(drawing.drawSlot(0, dc, 0), 0);  // the text's own output failed
-  EXPECT_EQ(drawing.drawSlot(0, dc, 1), 1);  // a text has no number: the last step succeeds
-  EXPECT_EQ(drawing.drawSlot(1, dc, 1), 0);  // the circle's number failed
+  EXPECT_EQ(drawing.drawSlot(0, dc, Dimensions::LeftOut), 0);  // the text's own output failed
+  EXPECT_EQ(drawing.drawSlot(0, dc, Dimensions::Drawn), 1);  // a text has no number: the last step succeeds
+  EXPECT_EQ(drawing.drawSlot(1, dc, Dimensions::Drawn), 0);  // the circle's number failed
 }
 
 }  // namespace

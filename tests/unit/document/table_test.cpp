@@ -252,8 +252,8 @@ TEST_P(NearestDimensionTest, PicksTheNearestWithinTolerance) {
   put<TCircle>(2000, 1100, 100);  // a figure without dimension
   if (c.dimensions > 0) dimensionedLine({1000, 1000}, {3000, 1000});
   if (c.dimensions > 1) dimensionedLine({1000, 1200}, {3000, 1200});
-  EXPECT_EQ(drawing.findNearestDimension(c.click, 0), c.expected);
-  EXPECT_EQ(drawing.findNearestDimension(c.click, 1), c.expected);
+  EXPECT_EQ(drawing.findNearestDimension(c.click, DimensionReach::DimensionLine), c.expected);
+  EXPECT_EQ(drawing.findNearestDimension(c.click, DimensionReach::WithTails), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,16 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawingTableTest, NearestDimensionModeDecidesWhetherTailsCount) {
   TLine& line = dimensionedLine({1000, 1000}, {3000, 1000});
   line.outerStart = {250, 1000};  // the tail of an outside terminator at end 1
-  EXPECT_EQ(drawing.findNearestDimension({300, 1000}, 0), -1);
-  EXPECT_EQ(drawing.findNearestDimension({300, 1000}, 1), 0);
+  EXPECT_EQ(drawing.findNearestDimension({300, 1000}, DimensionReach::DimensionLine), -1);
+  EXPECT_EQ(drawing.findNearestDimension({300, 1000}, DimensionReach::WithTails), 0);
 }
 
 TEST_F(DrawingTableTest, NearestDimensionFindsAnglesByTheirArc) {
   put<TText>(3778, 2222, 0, 35, "T");
   const std::int16_t angle = rightAngle();
-  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, 0), angle);  // 100 outside the arc
-  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, 1), angle);
-  EXPECT_EQ(drawing.findNearestDimension({3500, 2500}, 0), -1);  // well inside the arc
+  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, DimensionReach::DimensionLine), angle);  // 100 outside the arc
+  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, DimensionReach::WithTails), angle);
+  EXPECT_EQ(drawing.findNearestDimension({3500, 2500}, DimensionReach::DimensionLine), -1);  // well inside the arc
 }
 
 // A = (1000, 1000)-(3000, 1000), B = (1000, 1000)-(1000, 3000), C = (1000, 1150)-(3000, 1150),
