@@ -1,7 +1,5 @@
 // Open drawing, open dimensioning and save dimensioning: the choosers, the streams, the
 // messages the user must see, and what becomes of the caption and the file names.
-#include "document/drawing.h"
-
 #include "app/file_commands.h"
 
 #include <QFile>
@@ -13,6 +11,7 @@
 
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "document/drawing.h"
 #include "document/drawing_opening.h"
 #include "document/dxf_writer.h"
 #include "platform/cp1250.h"

@@ -1,7 +1,5 @@
 // The main window: its children, the first layout that fixes the canvas scale, the close
 // question and the handlers of the menu commands.
-#include "document/drawing.h"
-
 #include "app/main_window.h"
 
 #include <QAction>
@@ -29,6 +27,7 @@
 #include "app/tools.h"
 #include "app/undo_history.h"
 #include "document/date.h"
+#include "document/drawing.h"
 #include "document/drawing_snapshot.h"
 #include "shapes/metrics.h"
 

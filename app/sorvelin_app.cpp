@@ -1,7 +1,5 @@
 // The application object: the main window's creation and showing, and the question asked
 // when the desktop session ends.
-#include "document/drawing.h"
-
 #include "app/sorvelin_app.h"
 
 #include <QScreen>
@@ -10,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/slovenian_texts.h"
+#include "document/drawing.h"
 
 TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Zelbanje"));

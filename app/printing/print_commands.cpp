@@ -1,6 +1,5 @@
 // The two printer commands of the main window: "&Tiskanje" prints the sheet as a one-page
 // job with the abort dialog, "&Izbira tiskalnika" runs the printer choice.
-#include "document/drawing.h"
 #include "app/printing/print_commands.h"
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 #include "app/printing/print_error_report.h"
 #include "app/printing/print_job.h"
 #include "app/printing/printer.h"
+#include "document/drawing.h"
 #include "document/drawing_data.h"
 #include "platform/qt_surface.h"
 #include "shapes/units.h"

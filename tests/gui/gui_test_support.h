@@ -3,8 +3,6 @@
 // program-wide state between cases.
 #pragma once
 
-#include "document/drawing.h"
-
 #include <QApplication>
 #include <QList>
 #include <QString>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "app/tool.h"
+#include "document/drawing.h"
 #include "tests/support/answering_dialogs.h"
 #include "tests/support/private_settings.h"
 #include "app/tool_context.h"

@@ -564,7 +564,6 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   theDrawing().printSheet(dc, Dimensions::Drawn, nullptr, b.window.data);
   for (const RecordedCall& call : dc.primitives()) QCOMPARE(call.pen.colour, rgb(0, 0, 0));
 
-#ifdef ZELBANJE_EXPORT
   // The exported canvas picture (1850 pixels wide: a tenth of a unit) is white along the
   // outline's lines where the drawing has nothing.
   QTemporaryDir folder;
@@ -583,7 +582,6 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   for (int column : {sheetFrameLeft / 10, sheetFrameRight / 10})
     for (int row = 200; row < exported.height(); ++row)
       QCOMPARE(exported.pixelColor(column, row), QColor(Qt::white));
-#endif
 }
 
 void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {

@@ -3,8 +3,6 @@
 // block data, and message boxes and file choosers that answer at once.
 #pragma once
 
-#include "document/drawing.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "document/drawing.h"
 #include "tests/support/answering_dialogs.h"
 
 inline constexpr char testQueue[] = "zelbanje-test-pdf";

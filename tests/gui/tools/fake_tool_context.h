@@ -3,11 +3,6 @@
 // choice questions and counters for the drag capture.
 #pragma once
 
-#include "document/drawing.h"
-
-// Before the Qt headers too, for the same reason.
-inline ShapeKind kindAt(const TDrawing& drawing, int i) { return drawing.slots[i].kind; }
-
 #include <QImage>
 #include <QPainter>
 #include <deque>
@@ -18,9 +13,12 @@ inline ShapeKind kindAt(const TDrawing& drawing, int i) { return drawing.slots[i
 
 #include "app/tool_context.h"
 #include "document/canvas_services.h"
+#include "document/drawing.h"
 #include "platform/qt_surface.h"
 #include "platform/recording_surface.h"
 #include "shapes/metrics.h"
+
+inline ShapeKind kindAt(const TDrawing& drawing, int i) { return drawing.slots[i].kind; }
 
 inline constexpr int canvasWidthPixels = 720;  // 25.69 units per pixel
 inline constexpr int canvasHeightPixels = 400;
