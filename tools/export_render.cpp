@@ -6,12 +6,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
 #include <cups/cups.h>
 
 #include <cerrno>
@@ -20,7 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
+#include "app/printing/sheet_page.h"
+#include "app/printing/sheet_print_job.h"
 #include "document/drawing.h"
 #include "document/drawing_opening.h"
 #include "document/dxf_writer.h"
@@ -44,21 +45,6 @@ Dimensions dimensionsOf(bool withDimensions) {
 }
 
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
-
-// The sheet's page. An A5 sheet is laid out on the top half of the A4 paper a printer
-// holds (its frame is half the A4 printable height); a file shows that half as an A5
-// landscape page, while the layout still measures the A4 height.
-struct SheetPage {
-  QPageLayout layout;
-  int layoutHeight;  // device pixels the sheet layout takes as the printable height
-};
-
-SheetPage sheetPage(bool a5, int dpi) {
-  const QPageSize a4(QPageSize::A4);
-  const int a4Height = a4.sizePixels(dpi).height();
-  if (!a5) return {QPageLayout(a4, QPageLayout::Portrait, QMarginsF()), a4Height};
-  return {QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()), a4Height};
-}
 
 QSize pagePixels(const SheetPage& page, int dpi) {
   return page.layout.fullRectPixels(dpi).size();
@@ -140,7 +126,7 @@ std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declare
 }
 
 std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const SheetPage page = sheetPage(data.sheetSize == '5', pdfDpi);
+  const SheetPage page = filePage(data.sheetSize, pdfDpi);
   return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
     QPdfWriter pdf(&device);
     pdf.setResolution(pdfDpi);
@@ -157,7 +143,7 @@ std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const Drawi
 }
 
 std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const SheetPage page = sheetPage(data.sheetSize == '5', pictureDpi);
+  const SheetPage page = filePage(data.sheetSize, pictureDpi);
   const QSize size = pagePixels(page, pictureDpi);
   const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
   auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
@@ -197,9 +183,9 @@ std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingDat
   return {};
 }
 
-// The sheet on the printer's own paper (A4), as the desktop program prints it.
-// The sheet is written to a PDF of its own first and handed to the queue only when it is
-// complete, so a sheet that fails to draw never becomes a job.
+// The sheet on the queue as the desktop program prints it: on the queue's printable area with
+// its default job options. The page is handed to the queue only once it is complete, so a
+// sheet that fails to draw never becomes a job.
 std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
   const QPrinterInfo info =
       o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
@@ -207,18 +193,18 @@ std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const Drawin
     return o.queue.empty() ? std::string("there is no default print destination")
                            : "there is no print queue named " + o.queue;
   const std::string queue = info.printerName().toStdString();
-  QTemporaryDir spool;
-  if (!spool.isValid()) return "cannot make a spool folder for the print job";
-  ExportOptions sheet = o;
-  sheet.output = spool.filePath(QStringLiteral("sheet.pdf")).toStdString();
-  if (std::string error = writeSheetPdf(sheet, drawing, data); !error.empty())
-    return "printing on " + queue + " failed: " + error;
-  cups_option_t* options = nullptr;
-  const int count = cupsAddOption("media", data.sheetSize == '5' ? "A5" : "A4", 0, &options);
-  const std::string title = fileName(o.input);
-  const int job = cupsPrintFile(queue.c_str(), sheet.output.c_str(), title.c_str(), count, options);
-  cupsFreeOptions(count, options);
-  if (job <= 0) return "the print job on " + queue + " failed: " + cupsLastErrorString();
+  std::unique_ptr<QPrinter> device = queueDevice(info.printerName());
+  if (!device) return "printing on " + queue + " failed: the queue cannot be used";
+  SheetPrintJob job(std::move(device), data.sheetSize, qtPath(fileName(o.input)));
+  if (!job.begin()) return "printing on " + queue + " failed: the page could not be started";
+  const bool drawn = renderSheet(job.painter(), job.metrics(), drawing, o, data);
+  if (!job.end()) return "printing on " + queue + " failed: the page could not be finished";
+  if (!drawn) return "printing on " + queue + " failed: cannot draw the sheet";
+  if (const std::error_code failed = job.submitToQueue(info.printerName())) {
+    // An input-output error is the server's refusal, which it explains itself.
+    const std::string reason = failed == std::errc::io_error ? cupsLastErrorString() : failed.message();
+    return "the print job on " + queue + " failed: " + reason;
+  }
   return {};
 }
 

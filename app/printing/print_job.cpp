@@ -2,13 +2,10 @@
 // page is complete.
 #include "app/printing/print_job.h"
 
-#include <cups/cups.h>
-
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <QTemporaryDir>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/file_chooser.h"
 #include "app/printing/print_error_report.h"
@@ -39,23 +36,6 @@ std::error_code writeFile(const QString& path, const QByteArray& bytes) {
                              std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-// The sheet decides the paper: A4 upright, or A5 across. The A5 sheet is laid out as the
-// top half of an A4 page (its frame is half the A4 frame's height), so its layout measures
-// the printable height the device would have on A4; A5 paper across holds exactly that half.
-// The device's margins stay as its settings give them. Returns the layout height in pixels.
-int placeSheet(QPrinter& device, char sheetSize) {
-  QPageLayout layout = device.pageLayout();
-  layout.setOrientation(QPageLayout::Portrait);
-  layout.setPageSize(QPageSize(QPageSize::A4), layout.minimumMargins());
-  const int a4Height = layout.paintRectPixels(device.resolution()).height();
-  if (sheetSize == '5') {
-    layout.setOrientation(QPageLayout::Landscape);
-    layout.setPageSize(QPageSize(QPageSize::A5), layout.minimumMargins());
-  }
-  device.setPageLayout(layout);
-  return sheetSize == '5' ? a4Height : device.height();
-}
-
 }  // namespace
 
 std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize,
@@ -67,97 +47,28 @@ std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize
     target = askForPdfFile(documentTitle, owner);
     if (target.isEmpty()) return nullptr;
   }
-  const int layoutHeight = placeSheet(*device, sheetSize);
-  device->setDocName(documentTitle);
   const QString queue = printer.isFilePrinter() ? QString() : printer.device();
   return std::unique_ptr<PrintJob>(
-      new PrintJob(std::move(device), queue, std::move(target), documentTitle, layoutHeight));
+      new PrintJob(std::move(device), sheetSize, queue, std::move(target), documentTitle));
 }
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title,
-                   int layoutHeight)
-    : device_(std::move(device)),
-      queue_(std::move(queue)),
-      target_(std::move(target)),
-      title_(std::move(title)),
-      layoutHeight_(layoutHeight) {}
+PrintJob::PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString queue, QString target,
+                   const QString& title)
+    : sheet_(std::move(device), sheetSize, title), queue_(std::move(queue)), target_(std::move(target)) {}
 
 PrintJob::~PrintJob() { abandon(); }
 
-bool PrintJob::openPage() {
-  page_.clear();
-  pageBuffer_.setBuffer(&page_);
-  if (!pageBuffer_.open(QIODevice::WriteOnly)) return false;
-  pageWriter_ = std::make_unique<QPdfWriter>(&pageBuffer_);
-  pageWriter_->setResolution(device_->resolution());
-  pageWriter_->setPageLayout(device_->pageLayout());
-  pageWriter_->setTitle(device_->docName());
-  pageWriter_->setCreator(device_->creator());
-  return true;
-}
-
 int PrintJob::startDocument() {
-  if (!device_->isValid() || !openPage()) return printErrorGeneral;
-  if (!queue_.isEmpty() && device_->printerName() != queue_) return printErrorGeneral;
-  return painter_.begin(pageWriter_.get()) ? 1 : printErrorGeneral;
-}
-
-DeviceMetrics PrintJob::metrics() const {
-  DeviceMetrics m;
-  m.logPixelsX = device_->logicalDpiX();
-  m.logPixelsY = device_->logicalDpiY();
-  m.horzRes = device_->width();
-  m.vertRes = layoutHeight_;
-  return m;
+  if (!sheet_.device().isValid()) return printErrorGeneral;
+  if (!queue_.isEmpty() && sheet_.device().printerName() != queue_) return printErrorGeneral;
+  return sheet_.begin() ? 1 : printErrorGeneral;
 }
 
 int PrintJob::finish() {
-  if (!painter_.isActive() || !painter_.end()) return printErrorGeneral;
-  pageBuffer_.close();
-  const std::error_code failed = queue_.isEmpty() ? writeFile(target_, page_) : submitToQueue();
-  page_.clear();
+  if (!sheet_.end()) return printErrorGeneral;
+  const std::error_code failed = queue_.isEmpty() ? writeFile(target_, sheet_.page()) : sheet_.submitToQueue(queue_);
+  sheet_.abandon();
   return failed ? printErrorFor(failed) : 1;
 }
 
-void PrintJob::abandon() {
-  if (painter_.isActive()) painter_.end();  // into memory only, which is dropped
-  pageBuffer_.close();
-  page_.clear();
-}
-
-// The queue gets a spool file in a private folder, and only once all of it is written.
-std::error_code PrintJob::submitToQueue() {
-  QTemporaryDir spoolDir;
-  if (!spoolDir.isValid()) return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-  // Not ".pdf": the server would take that name for the document's format.
-  const QString spoolFile = spoolDir.filePath(QStringLiteral("page.job"));
-  if (const std::error_code failed = writeFile(spoolFile, page_)) return failed;
-  if (!sendSpoolFile(spoolFile)) return std::make_error_code(std::errc::io_error);
-  return {};
-}
-
-bool PrintJob::sendSpoolFile(const QString& spoolFile) {
-  const QPageLayout layout = device_->pageLayout();
-  std::vector<std::pair<std::string, std::string>> options = {
-      {"media", layout.pageSize().key().toStdString()}};
-  switch (device_->duplex()) {
-    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
-    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
-    case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
-  }
-  // No "landscape": the page of a sheet across is already laid across, the server turns it
-  // onto the paper.
-  if (device_->copyCount() > 1) options.emplace_back("copies", std::to_string(device_->copyCount()));
-
-  cups_option_t* cupsOptions = nullptr;
-  int count = 0;
-  for (const auto& [name, value] : options)
-    count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
-  // An instance ("queue/instance") prints on its queue.
-  const QByteArray queue = queue_.section(QLatin1Char('/'), 0, 0).toUtf8();
-  const int job = cupsPrintFile(queue.constData(), QFile::encodeName(spoolFile).constData(),
-                                title_.toUtf8().constData(), count, cupsOptions);
-  cupsFreeOptions(count, cupsOptions);
-  return job > 0;
-}
+void PrintJob::abandon() { sheet_.abandon(); }

@@ -3,15 +3,12 @@
 // complete and written, so a cancelled or failed job leaves nothing behind.
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <memory>
-#include <system_error>
 
+#include "app/printing/sheet_print_job.h"
 #include "platform/qt_surface.h"
 
 class QWidget;
@@ -31,32 +28,21 @@ class PrintJob {
   // Starts the document; 1, or printErrorGeneral when the device cannot be opened.
   int startDocument();
   // Valid between startDocument and finish or abandon.
-  QPainter& painter() { return painter_; }
-  DeviceMetrics metrics() const;
+  QPainter& painter() { return sheet_.painter(); }
+  DeviceMetrics metrics() const { return sheet_.metrics(); }
   // Ends the page and the document and hands the job on; 1, or the print error for what
   // failed (printErrorDisk on a full disk).
   int finish();
   // Drops the job; nothing reaches the queue or the file.
   void abandon();
 
-  const QPrinter& device() const { return *device_; }
+  const QPrinter& device() const { return sheet_.device(); }
 
  private:
-  PrintJob(std::unique_ptr<QPrinter> device, QString queue, QString target, QString title,
-           int layoutHeight);
-  bool openPage();
-  std::error_code submitToQueue();
-  bool sendSpoolFile(const QString& spoolFile);
+  PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString queue, QString target,
+           const QString& title);
 
-  std::unique_ptr<QPrinter> device_;
+  SheetPrintJob sheet_;
   QString queue_;   // empty for the file printer
   QString target_;  // the PDF file the file printer writes
-  QString title_;
-  int layoutHeight_;  // device pixels the sheet layout takes as the printable height
-  // The page is painted as PDF into memory with the device's layout and resolution: Qt's
-  // own PDF output does not report a short write, the program's file writer does.
-  QByteArray page_;
-  QBuffer pageBuffer_;
-  std::unique_ptr<QPdfWriter> pageWriter_;
-  QPainter painter_;
 };

@@ -10,6 +10,7 @@
 
 #include "app/printing/print_error_report.h"
 #include "app/printing/printer_setup_dialog.h"
+#include "app/printing/sheet_page.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ PrinterEntry queueEntry(const QPrinterInfo& info, const std::map<QString, QStrin
 // What a freshly set printer starts with: its own defaults, on the whole area it can print.
 PrinterSettings defaultSettings(QPrinter& device) {
   PrinterSettings settings;
-  settings.layout = device.pageLayout();
-  settings.layout.setMargins(settings.layout.minimumMargins());
+  settings.layout = printableArea(device);
   settings.colorMode = device.colorMode();
   settings.duplex = device.duplex();
   settings.copies = device.copyCount();

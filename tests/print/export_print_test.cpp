@@ -1,12 +1,29 @@
 // zelbanje-export INPUT --print [QUEUE]: the headless command sends the sheet of a
-// dimensioning file to the private queue, by default or by name, and refuses a queue that
-// is not there.
+// dimensioning file to the private queue, by default or by name, on the page the desktop
+// program prints, and refuses a queue that is not there.
 #include "print_test_support.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTransform>
+#include <QWidget>
 
-#ifdef ZELBANJE_EXPORT
+#include "app/printing/print_abort_dialog.h"
+#include "app/printing/print_commands.h"
+#include "app/printing/printer.h"
+
+namespace {
+
+// The strip of an upright page from the title block's top to the frame's bottom.
+QImage titleBlockStrip(const QImage& page, int dpi, char sheetSize) {
+  const FrameInches frame = expectedFrame(sheetSize);
+  const int top = int(frame.titleTop * dpi) - 3;
+  const int bottom = int(frame.bottom * dpi) + 3;
+  return page.copy(0, top, page.width(), bottom - top);
+}
+
+}  // namespace
 
 TEST(ExportPrint, SendsTheSheetToTheQueue) {
   REQUIRE_PRINT_SERVER();
@@ -37,6 +54,53 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
   theDrawing().clear();
 }
 
+// The same sheet from the desktop program and from the export lies on the same page: the
+// frame and the title block come out pixel for pixel alike.
+TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
+  REQUIRE_PRINT_SERVER();
+  struct Row {
+    char sheetSize;
+    const char* title;
+    int turn;  // degrees clockwise that bring the sheet upright
+  };
+  const Row rows[] = {{'4', "Enaka stran A4", 0}, {'5', "Enaka stran A5", 90}};
+  QTemporaryDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.title);
+    loadFixtureDrawing(theDrawing());
+    const DrawingData data = fixtureData(QString::fromUtf8(row.title), row.sheetSize);
+    const QString zel = dir.filePath("enaka.zel");
+    ASSERT_FALSE(theDrawing().writeDimensioningFile(zel.toStdString(), data, 1000));
+    {
+      QWidget mainWindow;
+      PrintCommands commands(&mainWindow);
+      userAbort = 0;
+      commands.printDrawing(theDrawing(), data, "ENAKA.ZEL");
+      ASSERT_EQ(commands.printer().error, 1);
+    }
+    const QString desktopPdf = waitForPdfWith(QString::fromUtf8(row.title));
+    ASSERT_FALSE(desktopPdf.isEmpty());
+    QProcess tool;
+    tool.start(ZELBANJE_EXPORT, QStringList{zel, "--print"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QString exportPdf;
+    for (int tries = 0; tries < 600 && exportPdf.isEmpty(); ++tries) {
+      for (const QString& pdf : pdfsWith(QString::fromUtf8(row.title)))
+        if (pdf != desktopPdf) exportPdf = pdf;
+      if (exportPdf.isEmpty()) QThread::msleep(200);
+    }
+    ASSERT_FALSE(exportPdf.isEmpty()) << "no PDF of the export's job";
+    EXPECT_EQ(pdfPageSize(exportPdf), pdfPageSize(desktopPdf));
+    const QTransform upright = QTransform().rotate(row.turn);
+    const QImage desktop = pdfPage(desktopPdf, 100).transformed(upright);
+    const QImage exported = pdfPage(exportPdf, 100).transformed(upright);
+    ASSERT_EQ(exported.size(), desktop.size());
+    EXPECT_TRUE(titleBlockStrip(exported, 100, row.sheetSize) == titleBlockStrip(desktop, 100, row.sheetSize));
+  }
+  theDrawing().clear();
+}
+
 TEST(ExportPrint, RefusesAQueueThatIsNotThere) {
   REQUIRE_PRINT_SERVER();
   QProcess tool;
@@ -47,4 +111,3 @@ TEST(ExportPrint, RefusesAQueueThatIsNotThere) {
   EXPECT_TRUE(tool.readAllStandardError().contains("zelbanje-no-such-queue"));
 }
 
-#endif
