@@ -12,6 +12,8 @@
 #include "document/dxf_text_encoding.h"
 #include "document/dxf_units.h"
 #include "shapes/angle.h"
+#include "shapes/arc.h"
+#include "shapes/circle.h"
 #include "shapes/dimension_font.h"
 #include "shapes/line.h"
 #include "shapes/metrics.h"
@@ -112,39 +114,47 @@ void writeAngleDimension(DL_Dxf& dxf, DxfStringWriter& out, const TAngle& angle,
       dimensionLayer);
 }
 
+// The entity of each dimensioned kind.
+struct DimensionEntityWriter : ShapeVisitor {
+  DL_Dxf& dxf;
+  DxfStringWriter& out;
+  DimensionText t;
+  double measurement;
+  bool written = false;
+
+  DimensionEntityWriter(DL_Dxf& d, DxfStringWriter& o, DimensionText text, double m)
+      : dxf(d), out(o), t(text), measurement(m) {}
+  using ShapeVisitor::visit;
+  void visit(const TLine& line) override {
+    writeLinearDimension(dxf, out, line, t);
+    written = true;
+  }
+  void visit(const TCircle& s) override {
+    dxf.writeDimDiametric(
+        out, dimensionData(dxfX(s.dimStart.x), dxfY(s.dimStart.y), diameterType, t, measurement),
+        DL_DimDiametricData(dxfX(s.dimEnd.x), dxfY(s.dimEnd.y), 0.0, 0.0), dimensionLayer);
+    written = true;
+  }
+  void visit(const TArc& s) override {
+    const Point onArc = s.dimStart == s.anchor ? s.dimEnd : s.dimStart;
+    dxf.writeDimRadial(
+        out, dimensionData(dxfX(s.anchor.x), dxfY(s.anchor.y), radiusType, t, measurement),
+        DL_DimRadialData(dxfX(onArc.x), dxfY(onArc.y), 0.0, 0.0), dimensionLayer);
+    written = true;
+  }
+  void visit(const TAngle& angle) override {
+    writeAngleDimension(dxf, out, angle, t);
+    written = true;
+  }
+};
+
 }  // namespace
 
-bool carriesDimension(ShapeKind kind) {
-  return kind == ShapeKind::Line || kind == ShapeKind::Circle || kind == ShapeKind::Arc ||
-         kind == ShapeKind::Angle;
-}
-
-void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, ShapeKind kind, const TShape& s,
+void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, const TShape& s,
                           const std::string& block) {
   const DimensionText t = dimensionText(s);
   out.prepareNextDimension(block, t.rotation);
-  const double measurement = lengthMm(s.dimStart, s.dimEnd);
-  switch (kind) {
-    case ShapeKind::Line:
-      writeLinearDimension(dxf, out, static_cast<const TLine&>(s), t);
-      break;
-    case ShapeKind::Circle:
-      dxf.writeDimDiametric(
-          out, dimensionData(dxfX(s.dimStart.x), dxfY(s.dimStart.y), diameterType, t, measurement),
-          DL_DimDiametricData(dxfX(s.dimEnd.x), dxfY(s.dimEnd.y), 0.0, 0.0), dimensionLayer);
-      break;
-    case ShapeKind::Arc: {
-      const Point onArc = s.dimStart == s.anchor ? s.dimEnd : s.dimStart;
-      dxf.writeDimRadial(
-          out, dimensionData(dxfX(s.anchor.x), dxfY(s.anchor.y), radiusType, t, measurement),
-          DL_DimRadialData(dxfX(onArc.x), dxfY(onArc.y), 0.0, 0.0), dimensionLayer);
-      break;
-    }
-    case ShapeKind::Angle:
-      writeAngleDimension(dxf, out, static_cast<const TAngle&>(s), t);
-      break;
-    default:
-      out.prepareNextDimension({}, 0.0);  // patterned lines and texts carry no dimension
-      break;
-  }
+  DimensionEntityWriter writer{dxf, out, t, lengthMm(s.dimStart, s.dimEnd)};
+  s.accept(writer);
+  if (!writer.written) out.prepareNextDimension({}, 0.0);  // patterned lines and texts
 }

@@ -5,13 +5,11 @@
 
 #include <string>
 
-#include "shapes/shape_kind.h"
-
 class DL_Dxf;
 class DxfStringWriter;
 class TShape;
 
-// Only lines (measured or free), circles, arcs and angles carry dimensions.
-bool carriesDimension(ShapeKind kind);
-void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, ShapeKind kind, const TShape& s,
+// Only lines (measured or free), circles, arcs and angles write an entity; for the other
+// kinds the writer is only told that no dimension follows.
+void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, const TShape& s,
                           const std::string& block);

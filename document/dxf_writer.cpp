@@ -31,41 +31,40 @@ std::vector<DimensionSlot> dimensionSlots(const TDrawing& drawing) {
   std::vector<DimensionSlot> result;
   for (int i = 0; i < drawing.count; ++i) {
     const TShape* shape = drawing.shapeAt(i);
-    if (shape != nullptr && shape->hasDimension != 0 && carriesDimension(drawing.slots[i].kind))
+    if (shape != nullptr && shape->hasDimension != 0 && shape->carriesDimension())
       result.push_back({i, "*D" + std::to_string(result.size() + 1)});
   }
   return result;
 }
 
-void writeFigure(DxfEntityWriter& entities, ShapeKind kind, const TShape& s) {
-  switch (kind) {
-    case ShapeKind::Line: {
-      const auto& line = static_cast<const TLine&>(s);
-      if (line.fromDrawing) entities.line(line.anchor, line.endPoint, outlineLayer);
-      break;
-    }
-    case ShapeKind::Circle:
-      entities.circle(s.anchor, static_cast<const TCircle&>(s).radius, outlineLayer);
-      break;
-    case ShapeKind::Arc: {
-      const auto& arc = static_cast<const TArc&>(s);
-      entities.arc(arc.anchor, arc.radius, arc.startAngle, arc.endAngle, outlineLayer);
-      break;
-    }
-    case ShapeKind::DashDotLine:
-      entities.line(s.anchor, static_cast<const TPatternLine&>(s).endPoint, centreLineLayer);
-      break;
-    case ShapeKind::DashedLine:
-      entities.line(s.anchor, static_cast<const TPatternLine&>(s).endPoint, hiddenLineLayer);
-      break;
-    case ShapeKind::Text: {
-      const auto& text = static_cast<const TText&>(s);
-      entities.drawingText(text.anchor, text.size(), text.rotation(), text.text, textLayer);
-      break;
-    }
-    case ShapeKind::Angle:
-      break;  // a dimension only
+// Each figure as its entity on the layer of its kind; free dimensions and angles are not
+// figures.
+struct FigureWriter : ShapeVisitor {
+  DxfEntityWriter& entities;
+
+  explicit FigureWriter(DxfEntityWriter& e) : entities(e) {}
+  using ShapeVisitor::visit;
+  void visit(const TLine& line) override {
+    if (line.fromDrawing) entities.line(line.anchor, line.endPoint, outlineLayer);
   }
+  void visit(const TCircle& circle) override {
+    entities.circle(circle.anchor, circle.radius, outlineLayer);
+  }
+  void visit(const TArc& arc) override {
+    entities.arc(arc.anchor, arc.radius, arc.startAngle, arc.endAngle, outlineLayer);
+  }
+  void visit(const TPatternLine& line) override {
+    const bool centreLine = line.kind() == ShapeKind::DashDotLine;
+    entities.line(line.anchor, line.endPoint, centreLine ? centreLineLayer : hiddenLineLayer);
+  }
+  void visit(const TText& text) override {
+    entities.drawingText(text.anchor, text.size(), text.rotation(), text.text, textLayer);
+  }
+};
+
+void writeFigure(DxfEntityWriter& entities, const TShape& s) {
+  FigureWriter writer(entities);
+  s.accept(writer);
 }
 
 void writeDimensionBlocks(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
@@ -88,9 +87,9 @@ void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
   for (int i = 0; i < drawing.count; ++i) {
     const TShape* shape = drawing.shapeAt(i);
     if (shape == nullptr) continue;
-    writeFigure(entities, drawing.slots[i].kind, *shape);
+    writeFigure(entities, *shape);
     if (next < dimensions.size() && dimensions[next].slot == i)
-      writeDimensionEntity(dxf, out, drawing.slots[i].kind, *shape, dimensions[next++].block);
+      writeDimensionEntity(dxf, out, *shape, dimensions[next++].block);
   }
   if (sheet != nullptr) {
     const RecordedPieces frame = recordSheetFrame(drawing, *sheet);

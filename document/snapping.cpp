@@ -33,6 +33,33 @@ struct Nearest {
   }
 };
 
+// The points a figure offers: the ends of drawn lines and arcs, the centres of circles and
+// arcs; free dimensions, angles and texts offer none.
+struct SnapPointsOf : ShapeVisitor {
+  Nearest& nearest;
+  int slot;
+
+  SnapPointsOf(Nearest& n, int i) : nearest(n), slot(i) {}
+  using ShapeVisitor::visit;
+  void visit(const TLine& line) override {
+    if (line.fromDrawing == 0) return;  // a free dimension
+    nearest.consider(slot, SnapPointKind::End1, line.anchor);
+    nearest.consider(slot, SnapPointKind::End2, line.endPoint);
+  }
+  void visit(const TPatternLine& line) override {
+    nearest.consider(slot, SnapPointKind::End1, line.anchor);
+    nearest.consider(slot, SnapPointKind::End2, line.endPoint);
+  }
+  void visit(const TCircle& circle) override {
+    nearest.consider(slot, SnapPointKind::Centre, circle.anchor);
+  }
+  void visit(const TArc& arc) override {
+    nearest.consider(slot, SnapPointKind::End1, arc.arcStart);
+    nearest.consider(slot, SnapPointKind::End2, arc.arcEnd);
+    nearest.consider(slot, SnapPointKind::Centre, arc.anchor);
+  }
+};
+
 }  // namespace
 
 std::optional<SnapTarget> findSnapTarget(const TDrawing& drawing, Point p) {
@@ -40,35 +67,8 @@ std::optional<SnapTarget> findSnapTarget(const TDrawing& drawing, Point p) {
   for (int i = 0; i < drawing.count; ++i) {
     const TShape* shape = drawing.shapeAt(i);
     if (shape == nullptr) continue;
-    switch (drawing.slots[i].kind) {
-      case ShapeKind::Line: {
-        const auto& line = static_cast<const TLine&>(*shape);
-        if (line.fromDrawing == 0) break;  // a free dimension
-        nearest.consider(i, SnapPointKind::End1, line.anchor);
-        nearest.consider(i, SnapPointKind::End2, line.endPoint);
-        break;
-      }
-      case ShapeKind::DashDotLine:
-      case ShapeKind::DashedLine: {
-        const auto& line = static_cast<const TPatternLine&>(*shape);
-        nearest.consider(i, SnapPointKind::End1, line.anchor);
-        nearest.consider(i, SnapPointKind::End2, line.endPoint);
-        break;
-      }
-      case ShapeKind::Circle:
-        nearest.consider(i, SnapPointKind::Centre, shape->anchor);
-        break;
-      case ShapeKind::Arc: {
-        const auto& arc = static_cast<const TArc&>(*shape);
-        nearest.consider(i, SnapPointKind::End1, arc.arcStart);
-        nearest.consider(i, SnapPointKind::End2, arc.arcEnd);
-        nearest.consider(i, SnapPointKind::Centre, arc.anchor);
-        break;
-      }
-      case ShapeKind::Angle:
-      case ShapeKind::Text:
-        break;
-    }
+    SnapPointsOf offered{nearest, i};
+    shape->accept(offered);
   }
   return nearest.best;
 }

@@ -7,6 +7,7 @@
 class TAngle : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Angle; }
+  void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   TAngle(std::int16_t vx, std::int16_t vy, std::int16_t p1x, std::int16_t p1y, std::int16_t p2x,
          std::int16_t p2y);
 

@@ -6,6 +6,7 @@
 class TArc : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Arc; }
+  void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, std::int16_t end);
 
   int draw(DrawingSurface& dc) override;

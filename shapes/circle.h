@@ -7,6 +7,7 @@
 class TCircle : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Circle; }
+  void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   TCircle(std::int16_t x, std::int16_t y, std::int16_t r);
 
   int draw(DrawingSurface& dc) override;

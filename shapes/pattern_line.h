@@ -16,6 +16,7 @@ class TPatternLine : public TShape {
   // kind is ShapeKind::DashDotLine or ShapeKind::DashedLine.
   TPatternLine(ShapeKind kind, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
   ShapeKind kind() const override { return kind_; }
+  void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   int draw(DrawingSurface& dc) override;
   // Centre and hidden lines are thin and black like the dimensions, in their own pattern.
   int drawFigure(DrawingSurface& dc, const FigurePens& pens) override;

@@ -8,6 +8,7 @@
 #include "platform/point.h"
 #include "platform/surface.h"
 #include "shapes/shape_kind.h"
+#include "shapes/shape_visitor.h"
 
 // Terminator kinds; stored in dimensioning files.
 inline constexpr std::int16_t insideArrow = 1;
@@ -42,6 +43,8 @@ class TShape {
 
   // The kind code of the table slot and the dimensioning record.
   virtual ShapeKind kind() const = 0;
+  // Calls the visitor's function for the shape's own class.
+  virtual void accept(ShapeVisitor& visitor) const = 0;
 
   // The figure itself; the base draws nothing.
   virtual int draw(DrawingSurface& dc);

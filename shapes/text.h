@@ -10,6 +10,7 @@ extern Font textLogFont;  // face "Arial"; height and escapement set per draw
 class TText : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Text; }
+  void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size, const char* text);
   int draw(DrawingSurface& dc) override;
 

@@ -26,4 +26,5 @@ class CanvasTest : public ShapeGlobalsTest {
 class BareShape : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Line; }
+  void accept(ShapeVisitor&) const override {}
 };
