@@ -187,6 +187,11 @@ TEST_F(PrintCommand, EmptyDrawingPrintsFrameAndTitleBlockUnderAnEmptyTitle) {
 
 TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
   REQUIRE_PRINT_SERVER();
+  // Titles of this run's own, so PDFs an earlier run left in the queue's folder don't count.
+  const QString run = QString::number(QCoreApplication::applicationPid());
+  const QString cancelledJob = "PREKLIC" + run + ".VOR";
+  const QString nextJob = "NASLEDNJA" + run + ".VOR";
+  const QString nextTitle = "Naslednja risba " + run;
   RecordingMessageBoxes boxes;
   bool clicked = false;
   QTimer::singleShot(0, [&clicked] {
@@ -195,7 +200,7 @@ TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
       clicked = true;
     }
   });
-  commands.printDrawing(theDrawing(), fixtureData("Preklicana risba"), "PREKLIC.VOR");
+  commands.printDrawing(theDrawing(), fixtureData("Preklicana risba"), cancelledJob.toStdString());
   ASSERT_TRUE(clicked);
   EXPECT_EQ(userAbort, 0) << "the next command starts afresh";
   EXPECT_TRUE(boxes.shown.empty()) << "a cancelled job reports nothing";
@@ -204,10 +209,10 @@ TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
 
   // The queue prints in order: once the next job's PDF is there, the cancelled one would be
   // (as an empty page, since nothing is drawn after the cancel).
-  commands.printDrawing(theDrawing(), fixtureData("Naslednja risba"), "NASLEDNJA.VOR");
-  ASSERT_FALSE(waitForPdfWith("Naslednja risba").isEmpty());
-  EXPECT_EQ(pdfsOfJob("NASLEDNJA.VOR").size(), 1);
-  EXPECT_TRUE(pdfsOfJob("PREKLIC.VOR").isEmpty());
+  commands.printDrawing(theDrawing(), fixtureData(nextTitle), nextJob.toStdString());
+  ASSERT_FALSE(waitForPdfWith(nextTitle).isEmpty());
+  EXPECT_EQ(pdfsOfJob(nextJob).size(), 1);
+  EXPECT_TRUE(pdfsOfJob(cancelledJob).isEmpty());
 }
 
 TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
