@@ -44,9 +44,9 @@ void PrintCommands::printDrawing(TDrawing& drawing, const DrawingData& data,
                                  const std::string& drawingFileTitle) {
   TPrinter& printer = *printer_;
   const QString title = QString::fromStdString(drawingFileTitle);
-  printer.error = 0;
+  printer.error = PrintResult::None;
   if (printer.status() != TPrinter::ready) {
-    printer.error = printErrorGeneral;
+    printer.error = PrintResult::General;
     printer.reportError(title);
     return;
   }
@@ -58,13 +58,13 @@ void PrintCommands::printDrawing(TDrawing& drawing, const DrawingData& data,
   if (mainWindow_ != nullptr) mainWindow_->setEnabled(false);
 
   printer.error = job->startDocument();
-  if (printer.error > 0 && printOnJob(*job, drawing, data, *abortDialog) != 0)
+  if (printer.error == PrintResult::Done && printOnJob(*job, drawing, data, *abortDialog) != 0)
     printer.error = job->finish();
 
   if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);
   abortDialog.reset();
   job.reset();  // a job that was not finished is dropped here
-  if ((printer.error & notReportedFlag) != 0) printer.reportError(title);
+  if (isFailure(printer.error)) printer.reportError(title);
   userAbort = 0;
 }
 

@@ -20,18 +20,18 @@ QString printerString(int id) {
   }
 }
 
-QString printErrorReason(int error) {
+QString printErrorReason(PrintResult error) {
   switch (error) {
-    case printErrorMemory: return printerString(32514);
-    case printErrorDisk: return printerString(32515);
-    case printErrorAborted: return printerString(32517);
-    case printErrorCanceled: return printerString(32516);
-    case printErrorGeneral: return printerString(32518);
+    case PrintResult::Memory: return printerString(32514);
+    case PrintResult::Disk: return printerString(32515);
+    case PrintResult::Aborted: return printerString(32517);
+    case PrintResult::Canceled: return printerString(32516);
+    case PrintResult::General: return printerString(32518);
     default: return {};
   }
 }
 
-QString printErrorText(const QString& documentTitle, int error) {
+QString printErrorText(const QString& documentTitle, PrintResult error) {
   const QString reason = printErrorReason(error);
   if (reason.isEmpty()) return {};
   // A drawing printed before any file was opened has no title of its own.
@@ -44,7 +44,7 @@ QString printErrorText(const QString& documentTitle, int error) {
          format.mid(second + 2);
 }
 
-void reportPrintError(const QString& documentTitle, int error) {
+void reportPrintError(const QString& documentTitle, PrintResult error) {
   const QString text = printErrorText(documentTitle, error);
   if (text.isEmpty()) return;
   showMessage(nullptr, QMessageBox::Critical, text, printerString(32519), QMessageBox::Ok);

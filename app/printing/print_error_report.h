@@ -4,23 +4,28 @@
 
 #include <QString>
 
-// The not-yet-reported flag that the negative results of the job steps carry; a result
-// with it cleared was already reported elsewhere.
-inline constexpr int notReportedFlag = 0x4000;
-// The results of the job steps, as the error report knows them.
-inline constexpr int printErrorGeneral = -1;
-inline constexpr int printErrorCanceled = -2;
-inline constexpr int printErrorAborted = -3;
-inline constexpr int printErrorDisk = -4;
-inline constexpr int printErrorMemory = -5;
+// The result of a print job's steps: none before a job, done when it went well, and the
+// failures the error report knows.
+enum class PrintResult : int {
+  None = 0,
+  Done = 1,
+  General = -1,
+  Canceled = -2,
+  Aborted = -3,
+  Disk = -4,
+  Memory = -5,
+};
+
+// Whether the result is a failure, which the user is told about.
+constexpr bool isFailure(PrintResult result) { return static_cast<int>(result) < 0; }
 
 // Strings 32512 " on " to 32519 "Napaka pri tiskanju"; empty for any other id.
 QString printerString(int id);
-// The reason for an error value, empty when the report shows nothing for it.
-QString printErrorReason(int error);
+// The reason for a result, empty when the report shows nothing for it.
+QString printErrorReason(PrintResult error);
 // "Risba »<title>« ni bila natisnjena: <reason>." (both "%s" filled in order, an empty
 // title as "brez imena"); empty without a reason.
-QString printErrorText(const QString& documentTitle, int error);
-// Shows the report in a box without owner, with the stop icon and OK; nothing for an error
-// value without a reason.
-void reportPrintError(const QString& documentTitle, int error);
+QString printErrorText(const QString& documentTitle, PrintResult error);
+// Shows the report in a box without owner, with the stop icon and OK; nothing for a result
+// without a reason.
+void reportPrintError(const QString& documentTitle, PrintResult error);

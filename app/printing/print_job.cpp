@@ -25,10 +25,10 @@ QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
 }
 
 // The print error report knows a full disk and a lack of memory by name.
-int printErrorFor(const std::error_code& failed) {
-  if (failed == std::errc::no_space_on_device || failed.value() == EDQUOT) return printErrorDisk;
-  if (failed == std::errc::not_enough_memory) return printErrorMemory;
-  return printErrorGeneral;
+PrintResult printErrorFor(const std::error_code& failed) {
+  if (failed == std::errc::no_space_on_device || failed.value() == EDQUOT) return PrintResult::Disk;
+  if (failed == std::errc::not_enough_memory) return PrintResult::Memory;
+  return PrintResult::General;
 }
 
 std::error_code writeFile(const QString& path, const QByteArray& bytes) {
@@ -58,17 +58,17 @@ PrintJob::PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString que
 
 PrintJob::~PrintJob() { abandon(); }
 
-int PrintJob::startDocument() {
-  if (!sheet_.device().isValid()) return printErrorGeneral;
-  if (!queue_.isEmpty() && sheet_.device().printerName() != queue_) return printErrorGeneral;
-  return sheet_.begin() ? 1 : printErrorGeneral;
+PrintResult PrintJob::startDocument() {
+  if (!sheet_.device().isValid()) return PrintResult::General;
+  if (!queue_.isEmpty() && sheet_.device().printerName() != queue_) return PrintResult::General;
+  return sheet_.begin() ? PrintResult::Done : PrintResult::General;
 }
 
-int PrintJob::finish() {
-  if (!sheet_.end()) return printErrorGeneral;
+PrintResult PrintJob::finish() {
+  if (!sheet_.end()) return PrintResult::General;
   const std::error_code failed = queue_.isEmpty() ? writeFile(target_, sheet_.page()) : sheet_.submitToQueue(queue_);
   sheet_.abandon();
-  return failed ? printErrorFor(failed) : 1;
+  return failed ? printErrorFor(failed) : PrintResult::Done;
 }
 
 void PrintJob::abandon() { sheet_.abandon(); }

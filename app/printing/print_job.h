@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/printing/print_error_report.h"
 #include "app/printing/sheet_print_job.h"
 #include "platform/qt_surface.h"
 
@@ -25,14 +26,14 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  // Starts the document; 1, or printErrorGeneral when the device cannot be opened.
-  int startDocument();
+  // Starts the document; Done, or General when the device cannot be opened.
+  PrintResult startDocument();
   // Valid between startDocument and finish or abandon.
   QPainter& painter() { return sheet_.painter(); }
   DeviceMetrics metrics() const { return sheet_.metrics(); }
   // Ends the page and the document and hands the job on; 1, or the print error for what
-  // failed (printErrorDisk on a full disk).
-  int finish();
+  // failed (Disk on a full disk).
+  PrintResult finish();
   // Drops the job; nothing reaches the queue or the file.
   void abandon();
 

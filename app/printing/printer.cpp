@@ -135,7 +135,7 @@ void TPrinter::restore(const Snapshot& snapshot) {
 }
 
 void TPrinter::setup(QWidget* parent) {
-  TPrinterSetupDialog dialog(parent, "PrinterSetup", *this);
+  PrinterSetupDialog dialog(parent, "PrinterSetup", *this);
   dialog.exec();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/printing/print_error_report.h"
+
 class QWidget;
 
 // A printer as the choice dialog lists it: "device on port".
@@ -50,9 +52,8 @@ class TPrinter {
   int status() const { return status_; }
   bool isFilePrinter() const;
 
-  // The result of the last job step: 0 before a job, positive when it went well, negative
-  // (with notReportedFlag) when it failed.
-  int error = 0;
+  // The result of the last job step.
+  PrintResult error = PrintResult::None;
 
   // Does nothing when the entry equals the current printer; otherwise takes the printer's
   // driver and its default settings. An empty entry sets no printer.

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TPrinterSetupDialog::TPrinterSetupDialog(QWidget* parent, const char* resourceName,
+PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName,
                                          TPrinter& printer)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       printer_(printer),
@@ -51,29 +51,29 @@ TPrinterSetupDialog::TPrinterSetupDialog(QWidget* parent, const char* resourceNa
   buttons->addWidget(setup_);
   buttons->addWidget(cancel_);
   layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &TPrinterSetupDialog::accept);
-  connect(cancel_, &QPushButton::clicked, this, &TPrinterSetupDialog::reject);
-  connect(setup_, &QPushButton::clicked, this, &TPrinterSetupDialog::openSettings);
+  connect(ok_, &QPushButton::clicked, this, &PrinterSetupDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &PrinterSetupDialog::reject);
+  connect(setup_, &QPushButton::clicked, this, &PrinterSetupDialog::openSettings);
 }
 
-bool TPrinterSetupDialog::takeSelection() {
+bool PrinterSetupDialog::takeSelection() {
   const int index = list_->currentIndex();
   if (index < 0 || index >= int(entries_.size())) return false;
   printer_.setPrinter(entries_[std::size_t(index)]);
   return true;
 }
 
-void TPrinterSetupDialog::accept() {
+void PrinterSetupDialog::accept() {
   takeSelection();
   QDialog::accept();
 }
 
-void TPrinterSetupDialog::reject() {
+void PrinterSetupDialog::reject() {
   printer_.restore(opened_);
   QDialog::reject();
 }
 
-void TPrinterSetupDialog::openSettings() {
+void PrinterSetupDialog::openSettings() {
   if (!takeSelection()) return;
   std::unique_ptr<QPrinter> device = printer_.makeDevice();
   if (!device) return;

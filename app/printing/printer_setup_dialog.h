@@ -1,4 +1,4 @@
-// TPrinterSetupDialog "PrinterSetup": the printer choice. A drop-down list of every printer
+// PrinterSetupDialog "PrinterSetup": the printer choice. A drop-down list of every printer
 // as "device on port", OK, Cancel and "Nastavi" (the chosen printer's settings dialog).
 #pragma once
 
@@ -10,10 +10,10 @@
 class QComboBox;
 class QPushButton;
 
-class TPrinterSetupDialog : public QDialog {
+class PrinterSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  TPrinterSetupDialog(QWidget* parent, const char* resourceName, TPrinter& printer);
+  PrinterSetupDialog(QWidget* parent, const char* resourceName, TPrinter& printer);
 
   QComboBox* printerList() const { return list_; }
   QPushButton* okButton() const { return ok_; }

@@ -76,7 +76,7 @@ TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
       PrintCommands commands(&mainWindow);
       userAbort = 0;
       commands.printDrawing(theDrawing(), data, "ENAKA.ZEL");
-      ASSERT_EQ(commands.printer().error, 1);
+      ASSERT_EQ(commands.printer().error, PrintResult::Done);
     }
     const QString desktopPdf = waitForPdfWith(QString::fromUtf8(row.title));
     ASSERT_FALSE(desktopPdf.isEmpty());

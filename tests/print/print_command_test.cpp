@@ -128,7 +128,7 @@ TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
     const DrawingData data =
         fixtureData(QString::fromUtf8(row.title), row.sheetSize, QStringLiteral("Žiga Šuštar"));
     commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
-    EXPECT_EQ(commands.printer().error, 1);
+    EXPECT_EQ(commands.printer().error, PrintResult::Done);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(abortDialog(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
     bool dialogSeen = false;
     QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
     commands.printDrawing(theDrawing(), fixtureData("Ni tiskalnika"), "VAJA1.VOR");
-    EXPECT_EQ(commands.printer().error, -1);
+    EXPECT_EQ(commands.printer().error, PrintResult::General);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
     EXPECT_EQ(boxes.shown[0].caption, "Napaka pri tiskanju");
@@ -250,7 +250,7 @@ TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
   commands.printDrawing(theDrawing(), fixtureData("Zavrnjena risba"), "ZAVRNJENA.VOR");
   runTool("cupsaccept", {testQueue}, &ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(commands.printer().error, -1);
+  EXPECT_EQ(commands.printer().error, PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("ZAVRNJENA.VOR"));
 }
@@ -275,7 +275,7 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     EXPECT_EQ(chooser.asked[0].request.filter, "PDF (*.pdf)");
     EXPECT_EQ(chooser.asked[0].request.defaultSuffix, "pdf");
     EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
-    EXPECT_EQ(commands.printer().error, 1);
+    EXPECT_EQ(commands.printer().error, PrintResult::Done);
     EXPECT_TRUE(boxes.shown.empty());
     // The umask's permissions, not the spool file's private ones.
     EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
@@ -314,7 +314,7 @@ TEST(PrintCommandWithoutServer, PrintsToAPdfFile) {
   EXPECT_TRUE(chooser.asked[0].save);
   EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(commands.printer().error, 1);
+  EXPECT_EQ(commands.printer().error, PrintResult::Done);
   const QString text = pdfText(path);
   for (const QString& expected : expectedSheetTexts(data))
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
@@ -340,7 +340,7 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     QCoreApplication::processEvents();
     EXPECT_EQ(chooser.asked.size(), 1u);
     EXPECT_FALSE(dialogSeen);
-    EXPECT_EQ(commands.printer().error, 0);
+    EXPECT_EQ(commands.printer().error, PrintResult::None);
   }
   // Cancelling the job: the file chosen to be replaced keeps its contents.
   {
@@ -367,7 +367,7 @@ TEST_F(PrintCommand, ASpoolFileCutShortIsReportedAndNeverQueued) {
     FileSizeLimit fullDisk;
     commands.printDrawing(theDrawing(), fixtureData("Nepopolna risba"), "NEPOPOLNA.VOR");
   }
-  EXPECT_EQ(commands.printer().error, -1);
+  EXPECT_EQ(commands.printer().error, PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("NEPOPOLNA.VOR"));
   EXPECT_FALSE(queueHasJobTitled("NEPOPOLNA.VOR"));
@@ -390,7 +390,7 @@ TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
     FileSizeLimit fullDisk;
     commands.printDrawing(theDrawing(), fixtureData("Polni disk"), "VAJA1.VOR");
   }
-  EXPECT_EQ(commands.printer().error, -1);
+  EXPECT_EQ(commands.printer().error, PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
   QFile old(path);

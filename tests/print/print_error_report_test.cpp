@@ -10,7 +10,7 @@
 namespace {
 
 struct ReportRow {
-  int error;
+  PrintResult error;
   const char* expected;  // empty: no report
 };
 
@@ -18,35 +18,27 @@ struct ReportRow {
 
 TEST(PrintErrorReport, TextForEachErrorValue) {
   const ReportRow rows[] = {
-      {-1, "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
+      {PrintResult::General, "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
            "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
            "tiskanje v datoteko PDF."},
-      {-2, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano."},
-      {-3, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo prekinjeno v tiskalni vrsti."},
-      {-4, "Risba »VAJA1.VOR« ni bila natisnjena: na disku je zmanjkalo prostora."},
-      {-5, "Risba »VAJA1.VOR« ni bila natisnjena: zmanjkalo je pomnilnika."},
-      {0, ""},
-      {1, ""},
-      {-6, ""},
-      {-1 & ~notReportedFlag, ""},  // already reported: no reason of its own
+      {PrintResult::Canceled, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano."},
+      {PrintResult::Aborted, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo prekinjeno v tiskalni vrsti."},
+      {PrintResult::Disk, "Risba »VAJA1.VOR« ni bila natisnjena: na disku je zmanjkalo prostora."},
+      {PrintResult::Memory, "Risba »VAJA1.VOR« ni bila natisnjena: zmanjkalo je pomnilnika."},
+      {PrintResult::None, ""},
+      {PrintResult::Done, ""},
+      {static_cast<PrintResult>(-6), ""},  // no result the report knows
   };
   for (const ReportRow& row : rows)
     EXPECT_EQ(printErrorText("VAJA1.VOR", row.error), QString::fromUtf8(row.expected))
-        << "error " << row.error;
+        << "error " << static_cast<int>(row.error);
 }
 
 TEST(PrintErrorReport, TitleIsTakenAsItStands) {
   const QString canceled = QStringLiteral(": tiskanje je bilo preklicano.");
-  EXPECT_EQ(printErrorText("", -2), "Risba »brez imena« ni bila natisnjena" + canceled);
-  EXPECT_EQ(printErrorText("100%s.VOR", -2), "Risba »100%s.VOR« ni bila natisnjena" + canceled);
-  EXPECT_EQ(printErrorText("ŠČŽ.VOR", -2), "Risba »ŠČŽ.VOR« ni bila natisnjena" + canceled);
-}
-
-TEST(PrintErrorReport, NegativeResultsCarryTheNotReportedFlag) {
-  for (int error : {printErrorGeneral, printErrorCanceled, printErrorAborted, printErrorDisk,
-                    printErrorMemory})
-    EXPECT_NE(error & notReportedFlag, 0) << error;
-  EXPECT_EQ(1 & notReportedFlag, 0);
+  EXPECT_EQ(printErrorText("", PrintResult::Canceled), "Risba »brez imena« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("100%s.VOR", PrintResult::Canceled), "Risba »100%s.VOR« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("ŠČŽ.VOR", PrintResult::Canceled), "Risba »ŠČŽ.VOR« ni bila natisnjena" + canceled);
 }
 
 TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {
@@ -62,7 +54,7 @@ TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {
     for (QAbstractButton* b : box->buttons()) buttons << b->text().remove('&');
     box->button(QMessageBox::Ok)->click();
   });
-  reportPrintError("VAJA1.VOR", printErrorCanceled);
+  reportPrintError("VAJA1.VOR", PrintResult::Canceled);
   EXPECT_EQ(text, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano.");
   EXPECT_EQ(caption, "Napaka pri tiskanju");
   EXPECT_EQ(icon, QMessageBox::Critical);
@@ -72,7 +64,7 @@ TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {
 
 TEST(PrintErrorReport, NothingShownWithoutReason) {
   RecordingMessageBoxes boxes;
-  reportPrintError("VAJA1.VOR", 1);
-  reportPrintError("VAJA1.VOR", 0);
+  reportPrintError("VAJA1.VOR", PrintResult::Done);
+  reportPrintError("VAJA1.VOR", PrintResult::None);
   EXPECT_TRUE(boxes.shown.empty());
 }

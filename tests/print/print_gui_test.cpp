@@ -24,9 +24,9 @@
 namespace {
 
 // Opens the choice through the menu and runs inspect on it while it is up; inspect closes it.
-void withPrinterChoice(TSorvelinWin& window, const std::function<void(TPrinterSetupDialog*)>& inspect) {
+void withPrinterChoice(TSorvelinWin& window, const std::function<void(PrinterSetupDialog*)>& inspect) {
   bool seen = false;
-  whenModal<TPrinterSetupDialog>([&](TPrinterSetupDialog* d) {
+  whenModal<PrinterSetupDialog>([&](PrinterSetupDialog* d) {
     seen = true;
     inspect(d);
   });
@@ -36,7 +36,7 @@ void withPrinterChoice(TSorvelinWin& window, const std::function<void(TPrinterSe
 
 QString chosenLabel(TSorvelinWin& window) {
   QString label;
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     label = d->printerList()->currentText();
     d->cancelButton()->click();
   });
@@ -61,7 +61,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   for (const PrinterEntry& e : TPrinter::installedPrinters()) expected << e.label();
 
   // The dialog as it opens: caption, label, every printer, the current one selected.
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Izberi tiskalnik");
     auto* label = d->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
@@ -78,7 +78,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   // "Nastavi" takes the file printer at once and opens its settings; Cancel afterwards puts
   // the queue back.
   bool settingsSeen = false;
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
     whenModal<QPageSetupDialog>([&](QPageSetupDialog* settings) {
       settingsSeen = settings->parentWidget() == d;
@@ -92,7 +92,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   EXPECT_EQ(chosenLabel(window), queueLabel);
 
   // OK takes the selection.
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
     d->okButton()->click();
   });
@@ -103,7 +103,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
 TEST_F(PrintGui, ChoiceWithoutAPrintServerShowsTheFilePrinter) {
   NoPrintServer none;
   TSorvelinWin window(theDrawing());
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     EXPECT_EQ(d->printerList()->count(), 1);
     EXPECT_EQ(d->printerList()->currentIndex(), 0);
     EXPECT_EQ(d->printerList()->currentText(), "PDF on FILE:");
@@ -126,7 +126,7 @@ TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
   TSorvelinWin window(theDrawing());
   window.data = fixtureData("Ščitnik žage v PDF");
   window.files.drawingFileTitle = "VAJA1.VOR";
-  withPrinterChoice(window, [&](TPrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
     d->okButton()->click();
   });

@@ -37,7 +37,7 @@ TEST(Printer, StartsWithTheServersDefaultDestination) {
   EXPECT_EQ(printer.driver(), "Generic CUPS-PDF Printer (w/ options)");
   EXPECT_EQ(printer.port(), queueDeviceUri());
   EXPECT_EQ(printer.status(), TPrinter::ready);
-  EXPECT_EQ(printer.error, 0);
+  EXPECT_EQ(printer.error, PrintResult::None);
 }
 
 // Printing works out of the box: without a print server the PDF file printer is set.
