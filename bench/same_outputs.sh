@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Makes every output zelbanje-export writes of some drawings, or compares two such sets by
+# what must stay the same: .zel and .svg bytes, .dxf bytes, PNG pixels, and PDF pages as
+# pdftoppm -r 150 draws them and the text pdftotext finds.
+#
+#   same_outputs.sh make EXPORT DIR INPUT...
+#   same_outputs.sh compare DIR_BEFORE DIR_AFTER
+set -uo pipefail
+
+make_outputs() {
+  local export_bin=$1 dir=$2
+  shift 2
+  mkdir -p "$dir"
+  for input in "$@"; do
+    local n
+    n=$(basename "$input" | tr . _)
+    "$export_bin" "$input" "$dir/$n.zel"
+    "$export_bin" "$input" "$dir/$n.canvas.png"
+    "$export_bin" "$input" "$dir/$n.canvas-figures.png" --no-dimensions --width 740
+    "$export_bin" "$input" "$dir/$n.canvas.svg"
+    "$export_bin" "$input" "$dir/$n.sheet.pdf"
+    "$export_bin" "$input" "$dir/$n.sheet-a5.pdf" --a5
+    "$export_bin" "$input" "$dir/$n.sheet.png" --sheet
+    "$export_bin" "$input" "$dir/$n.sheet.svg" --sheet
+    "$export_bin" "$input" "$dir/$n.dxf"
+    "$export_bin" "$input" "$dir/$n.sheet.dxf" --sheet
+  done
+}
+
+compare_outputs() {
+  local before=$1 after=$2 failures=0 work
+  work=$(mktemp -d)
+  for a in "$before"/*; do
+    local name b verdict
+    name=$(basename "$a")
+    b=$after/$name
+    if [[ ! -f $b ]]; then
+      verdict="MISSING"
+    else
+      case $name in
+        *.png)
+          if [[ $(compare -metric AE "$a" "$b" null: 2>&1) == 0 ]]; then verdict="same pixels"; else verdict="PIXELS DIFFER"; fi ;;
+        *.pdf)
+          pdftoppm -r 150 "$a" "$work/a"
+          pdftoppm -r 150 "$b" "$work/b"
+          pdftotext "$a" "$work/a.txt"
+          pdftotext "$b" "$work/b.txt"
+          if cmp -s "$work/a-1.ppm" "$work/b-1.ppm" && cmp -s "$work/a.txt" "$work/b.txt"; then
+            verdict="same pages and text"
+          else
+            verdict="PAGES OR TEXT DIFFER"
+          fi
+          rm -f "$work"/* ;;
+        *)
+          if cmp -s "$a" "$b"; then verdict="same bytes"; else verdict="BYTES DIFFER"; fi ;;
+      esac
+    fi
+    printf '%-40s %s\n' "$name" "$verdict"
+    [[ $verdict == same* ]] || failures=$((failures + 1))
+  done
+  rm -rf "$work"
+  echo "$failures outputs differ"
+  [[ $failures -eq 0 ]]
+}
+
+case ${1:-} in
+  make) shift; make_outputs "$@" ;;
+  compare) shift; compare_outputs "$@" ;;
+  *) echo "usage: same_outputs.sh make EXPORT DIR INPUT... | compare BEFORE AFTER" >&2; exit 2 ;;
+esac

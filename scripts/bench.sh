@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and the two programs in Release (a build folder of its own), makes
+# the benchmark drawings, runs the benchmark programs and the timed comparisons with the
+# peer (librecad dxf2pdf -a on the DXF zelbanje-export writes of the same drawing), and
+# prints a table of ratios. Process timings are medians of BENCH_RUNS (default 10)
+# interleaved runs. Not part of the test command; nothing here asserts a time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${ZELBANJE_BENCH_BUILD_DIR:-$root/build-bench}"
+runs=${BENCH_RUNS:-10}
+copies=30
+
+bash "$root/scripts/deps.sh" --tests
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELBANJE_TESTS=OFF \
+    -DZELBANJE_BENCH=ON >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target zelbanje-export make_big_drawing bench_repaint \
+  bench_drag bench_files >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export ZELBANJE_BENCH_DIR=$work QT_QPA_PLATFORM=offscreen
+export_bin=$build/tools/zelbanje-export
+
+"$build/bench/make_big_drawing" "$work/big500.vor" "$work/big500.zel" >"$work/big500.txt"
+cp "$root/tests/data/vaja1_dimensioned.zel" "$work/small.zel"
+for d in big500 small; do "$export_bin" "$work/$d.zel" "$work/$d.dxf"; done
+mkdir -p "$work/many" "$work/out-ours" "$work/out-peer"
+for i in $(seq -w 1 $copies); do
+  cp "$work/big500.zel" "$work/many/big$i.zel"
+  cp "$work/big500.dxf" "$work/many/big$i.dxf"
+done
+
+for b in bench_repaint bench_drag bench_files; do
+  "$build/bench/$b" --benchmark_format=json --benchmark_out="$work/$b.json" \
+    --benchmark_out_format=json >/dev/null 2>"$work/$b.err" || {
+    cat "$work/$b.err" >&2
+    exit 1
+  }
+done
+
+peer() { echo "librecad dxf2pdf -a -t $work/out-peer $*"; }
+ours() { echo "$export_bin $*"; }
+if "$export_bin" --help | grep -q -- '--out-dir'; then
+  ours_batch=$(ours --out-dir "$work/out-ours" --sheet "$work"/many/*.zel)
+else
+  ours_batch="for f in $work/many/*.zel; do $export_bin \$f $work/out-ours/\$(basename \$f .zel).pdf || exit 1; done"
+fi
+mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
+  "$(ours "$work/big500.zel" "$work/out-ours/big500.pdf")" "$(peer "$work/big500.dxf")" \
+  "$(ours "$work/small.zel" "$work/out-ours/small.pdf")" "$(peer "$work/small.dxf")" \
+  "$(ours "$work/big500.zel" "$work/out-ours/big500.png")" \
+  "$(ours "$work/big500.vor" "$work/out-ours/big500.zel")" \
+  "$ours_batch" "$(peer "$work"/many/*.dxf)")
+
+python3 - "$work" "${medians[@]}" <<'PY'
+import json, sys
+work = sys.argv[1]
+pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch = map(float, sys.argv[2:])
+
+def runs(name):
+    with open(f"{work}/{name}.json") as f:
+        return [b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+
+rows = []
+def row(what, value, reference, goal):
+    rows.append((what, value, reference, goal))
+
+repaint = runs("bench_repaint")[0]
+row("repaint: surface / plain QPainter", f"{repaint['surface_ms']:.2f} ms", f"{repaint['plain_ms']:.2f} ms",
+    f"{repaint['ratio']:.2f} (goal <= 1.3)")
+drag = {(int(b["name"].split("width:")[1].split("/")[0]), "big:1" in b["name"]): b for b in runs("bench_drag")}
+for (w, big), b in sorted(drag.items()):
+    shapes = int(b["shapes"])
+    row(f"drag step at {w} px wide, {shapes} shapes", f"{b['step_ms']:.3f} ms", f"own {b['own_ms']:.3f} ms",
+        f"{b['step_ms'] / b['own_ms']:.1f}x the table's own drag")
+for w in sorted({k[0] for k in drag}):
+    if (w, True) in drag and (w, False) in drag:
+        row(f"drag step at {w} px: 500 / 1 shapes", "", "",
+            f"{drag[(w, True)]['step_ms'] / drag[(w, False)]['step_ms']:.2f} (independent: about 1)")
+files = {b["name"]: b for b in runs("bench_files")}
+for name in ("BM_ReadDrawingFile", "BM_ReadDimensioningFile", "BM_WriteDimensioningFile", "BM_WriteDxf",
+             "BM_SheetPdf", "BM_CanvasPng"):
+    b = files[name]
+    row(f"in one process: {name[3:]}", f"{b['real_time']:.3f} {b['time_unit']}", "", "")
+row("sheet PDF, 500 slots: ours / peer", f"{pdf_big:.1f} ms", f"{peer_big:.1f} ms", f"{pdf_big / peer_big:.3f} (goal <= 0.15)")
+row("sheet PDF, 20 figures: ours / peer", f"{pdf_small:.1f} ms", f"{peer_small:.1f} ms", f"{pdf_small / peer_small:.3f} (goal <= 0.4)")
+row("canvas PNG, 500 slots / peer's PDF", f"{png:.1f} ms", f"{peer_big:.1f} ms", f"{png / peer_big:.3f}")
+row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms", f"{zel / peer_big:.3f}")
+row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
+
+widths = [max(len(r[i]) for r in rows + [("measure", "ours", "reference", "ratio")]) for i in range(4)]
+def line(r): return "| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |"
+print(line(("measure", "ours", "reference", "ratio")))
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for r in rows: print(line(r))
+PY
+echo "Drawing: $(cat "$work/big500.txt"); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
