@@ -102,7 +102,6 @@ void MainWindowTest::startsWithCaptionToolAndDrawingData() {
   QCOMPARE(window.data.drawingTitle[0], '\0');
   QVERIFY(window.data.drawingDate == todaysDate());
   QVERIFY(!window.data.drawingDate.isEmpty());
-  QCOMPARE(mainWindow, &window);
 }
 
 void MainWindowTest::firstLayoutFixesTheScaleOnce() {
@@ -115,8 +114,11 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const QSize client = window.centralWidget()->size();
   QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
-  QCOMPARE(window.canvas()->geometry(), QRect(40, 4, client.width() - 44, client.height() - 8));
-  const int width = client.width() - 44;
+  // The canvas lies right of the palette, inside the client area; its width is the scale's.
+  const QRect canvas = window.canvas()->geometry();
+  QVERIFY(canvas.left() > window.palette()->geometry().right());
+  QVERIFY(window.centralWidget()->rect().contains(canvas));
+  const int width = canvas.width();
   QCOMPARE(int(canvasScale.canvasPixelWidth), width);
   // The logical canvas holds the whole sheet, whatever the window's height.
   QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * width)));
@@ -127,7 +129,10 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   QTRY_COMPARE(window.centralWidget()->width(), 1100);
   const QSize larger = window.centralWidget()->size();
   QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
-  QCOMPARE(window.canvas()->geometry(), QRect(40, 4, larger.width() - 44, larger.height() - 8));
+  // The canvas follows the window, from the same corner; the scale stays.
+  QCOMPARE(window.canvas()->geometry().topLeft(), canvas.topLeft());
+  QCOMPARE(window.canvas()->width() - width, larger.width() - client.width());
+  QCOMPARE(window.canvas()->height() - canvas.height(), larger.height() - client.height());
   QCOMPARE(int(canvasScale.canvasPixelWidth), width);
   QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
 }

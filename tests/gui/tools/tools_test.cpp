@@ -3,6 +3,7 @@
 #include "fake_tool_context.h"
 
 #include <QtTest>
+#include <memory>
 #include <string>
 
 #include "app/marker.h"
@@ -83,6 +84,13 @@ class ToolsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // Every case starts from a fresh context holding the four figures.
+  void init() {
+    withFigures_ = std::make_unique<FakeToolContext>();
+    withFigures_->load(figures);
+  }
+  void cleanup() { withFigures_.reset(); }
+
   void palette_data();
   void palette();
   void missingPicturesLeaveTheToolWorking();
@@ -115,6 +123,9 @@ class ToolsTest : public QObject {
   void handMissStartsNoDrag();
   void deleteDimension_data();
   void deleteDimension();
+
+ private:
+  std::unique_ptr<FakeToolContext> withFigures_;
 };
 
 void ToolsTest::palette_data() {
@@ -150,8 +161,7 @@ void ToolsTest::palette() {
 }
 
 void ToolsTest::missingPicturesLeaveTheToolWorking() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TTool plain(QStringLiteral("Pencil"), ctx);
   QVERIFY(plain.toolIcon.isNull());
   QCOMPARE(plain.toolCursor.shape(), Qt::BlankCursor);
@@ -222,8 +232,7 @@ void ToolsTest::lineUp() {
   QFETCH(Point, first);
   QFETCH(Point, second);
   QFETCH(int, dimensioned);
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   ctx.answers = {3};
   TLineUpTool tool(ctx);
   tool.leftDown(first);
@@ -240,8 +249,7 @@ void ToolsTest::lineUp() {
 }
 
 void ToolsTest::lineUpSecondMissKeepsFirstClick() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TLineUpTool tool(ctx);
   tool.leftDown(pt(1000, 1000));
   tool.leftDown(pt(7000, 9000));  // nothing there
@@ -254,8 +262,7 @@ void ToolsTest::lineUpSecondMissKeepsFirstClick() {
 }
 
 void ToolsTest::lineUpFirstMissIsIgnored() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TLineUpTool tool(ctx);
   tool.leftDown(pt(7000, 9000));
   QCOMPARE(tool.firstHits, std::int16_t(0));
@@ -267,8 +274,7 @@ void ToolsTest::lineUpFirstMissIsIgnored() {
 }
 
 void ToolsTest::lineUpOnDimensionedLineDrawsOnlyTheMarker() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   const TShape& dimensioned = dimensionFirstLine(ctx);
   QCOMPARE(dimensioned.hasDimension, std::int16_t(1));
   const Point dimStart = dimensioned.dimStart;
@@ -282,8 +288,7 @@ void ToolsTest::lineUpOnDimensionedLineDrawsOnlyTheMarker() {
 }
 
 void ToolsTest::lineUpAsksNearTheSecondClick() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   ctx.answers = {1};
   TLineUpTool tool(ctx);
   tool.leftDown(pt(1000, 3000));
@@ -295,8 +300,7 @@ void ToolsTest::lineUpAsksNearTheSecondClick() {
 }
 
 void ToolsTest::absLineUpAddsFreeDimension() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TAbsLineUpTool tool(ctx);
   tool.leftDown(pt(2000, 8000));
   QCOMPARE(tool.waitingForSecond, std::int16_t(1));
@@ -312,8 +316,7 @@ void ToolsTest::absLineUpAddsFreeDimension() {
 }
 
 void ToolsTest::absLineUpSamePointAddsNothing() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   ctx.onImage = true;
   const QImage blank = ctx.image;
   TAbsLineUpTool tool(ctx);
@@ -345,8 +348,7 @@ void ToolsTest::fullTableAddsNothing() {
 }
 
 void ToolsTest::angleAbandonedAtVertex() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TAngleTool tool(ctx);
   const Point vertex = pt(3000, 8000);
   tool.leftDown(vertex);
@@ -363,8 +365,7 @@ void ToolsTest::angleAbandonedAtVertex() {
 }
 
 void ToolsTest::angleSwingAddsAngle() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TAngleTool tool(ctx);
   tool.leftDown(pt(3000, 8000));
   tool.leftDown(pt(5000, 8000));
@@ -409,8 +410,7 @@ void ToolsTest::angleReleaseOnArmAddsNothing_data() {
 
 void ToolsTest::angleReleaseOnArmAddsNothing() {
   QFETCH(QList<QPoint>, moves);
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TAngleTool tool(ctx);
   tool.leftDown(pt(3000, 8000));
   tool.leftDown(pt(5000, 8000));
@@ -432,8 +432,7 @@ void ToolsTest::arrow_data() {
 void ToolsTest::arrow() {
   QFETCH(int, end);
   QFETCH(int, answer);
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   const TShape& shape = dimensionFirstLine(ctx);
   // Just inside the dimension line, by the chosen end.
   const Point click = end == 1 ? inward(shape.dimStart, shape.dimEnd) : inward(shape.dimEnd, shape.dimStart);
@@ -451,8 +450,7 @@ void ToolsTest::arrow() {
 }
 
 void ToolsTest::arrowMissAsksNothing() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   dimensionFirstLine(ctx);
   TArrowTool tool(ctx);
   tool.leftDown(pt(9000, 9000));
@@ -462,8 +460,7 @@ void ToolsTest::arrowMissAsksNothing() {
 }
 
 void ToolsTest::lengthPlacesTextAndCyclesPrefix() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   const TShape& shape = dimensionFirstLine(ctx);
   const Point mid = middle(shape);
   TLengthTool tool(ctx);
@@ -484,8 +481,7 @@ void ToolsTest::lengthPlacesTextAndCyclesPrefix() {
 }
 
 void ToolsTest::handDrag() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   TShape& shape = dimensionFirstLine(ctx);
   const Point grab = middle(shape);
   const std::int16_t offset = shape.offset;
@@ -519,8 +515,7 @@ void ToolsTest::handDrag() {
 }
 
 void ToolsTest::handMissStartsNoDrag() {
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   dimensionFirstLine(ctx);
   const int taken = ctx.surfacesTaken;
   THandTool tool(ctx);
@@ -540,8 +535,7 @@ void ToolsTest::deleteDimension_data() {
 
 void ToolsTest::deleteDimension() {
   QFETCH(bool, added);
-  FakeToolContext ctx;
-  ctx.load(figures);
+  FakeToolContext& ctx = *withFigures_;
   int slot = 0;
   if (added) {
     TAbsLineUpTool abs(ctx);
