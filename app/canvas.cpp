@@ -31,7 +31,6 @@ constexpr int wheelNotch = 120;     // angle delta of one notch of a mouse wheel
 const QColor outlineColour(190, 190, 190);
 const QColor markerColour(0, 120, 255);
 constexpr int markerHalfSide = 5;  // viewport pixels
-constexpr double sheetWidthUnits = 1850.0 * unitFactor;
 
 bool isMouseEvent(QEvent::Type type) {
   return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -278,7 +277,7 @@ void TCanvas::renderWhole() {
 // The sheet's outline lies under the drawing (multiplied into it), the snap marker on top.
 void TCanvas::paintOverlays(QPainter& painter) const {
   if (logicalSize().isEmpty()) return;
-  const double unitsToLogical = canvasScale.canvasPixelWidth / sheetWidthUnits;
+  const double unitsToLogical = canvasScale.canvasPixelWidth / double(sheetWidthUnits);
   const QTransform toViewport = QTransform::fromScale(unitsToLogical, unitsToLogical) * viewTransform();
   const auto at = [&toViewport](Point p) {
     const QPointF q = toViewport.map(QPointF(p.x, p.y));

@@ -2,12 +2,9 @@
 #include "app/text_gap_option.h"
 
 #include "shapes/metrics.h"
+#include "shapes/units.h"
 
 namespace {
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -17,7 +14,7 @@ std::int16_t readTextGapOption(std::string_view commandLine) {
   const std::size_t at = commandLine.find("/p:");
   if (at == std::string_view::npos) return -1;
   std::size_t i = at + 3;
-  while (i < commandLine.size() && isSpace(commandLine[i])) ++i;
+  while (i < commandLine.size() && isWhiteSpace(commandLine[i])) ++i;
   bool negative = false;
   if (i < commandLine.size() && (commandLine[i] == '+' || commandLine[i] == '-')) {
     negative = commandLine[i] == '-';
@@ -34,7 +31,7 @@ std::int16_t readTextGapOption(std::string_view commandLine) {
 
 void applyTextGapOption(std::string_view commandLine) {
   const std::int16_t n = readTextGapOption(commandLine);
-  textGap = n == -1 ? std::int16_t(5 * unitFactor) : std::int16_t(n * unitFactor);
+  textGap = n == -1 ? defaultTextGap : std::int16_t(n * unitFactor);
 }
 
 std::string joinCommandLine(int argc, char** argv) {

@@ -10,7 +10,7 @@
 // no number follows it. The number is taken as a 16-bit integer (wrapping).
 std::int16_t readTextGapOption(std::string_view commandLine);
 
-// textGap = 5 * unitFactor for -1, else n * unitFactor as a 16-bit product.
+// textGap = defaultTextGap for -1, else n * unitFactor as a 16-bit product.
 void applyTextGapOption(std::string_view commandLine);
 
 // The program's arguments after its name, joined with single spaces.

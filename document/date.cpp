@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "document/decimal_reader.h"
+
 namespace {
 
 constexpr std::size_t maxDateText = 18;
@@ -13,29 +15,12 @@ constexpr const char* dateSeparators = ".,:;-_/|";
 
 bool isSeparator(char c) { return c != '\0' && std::strchr(dateSeparators, c) != nullptr; }
 
-bool isWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Splits at runs of separators, leading ones skipped; empty when no token is left.
 std::string nextToken(const std::string& text, std::size_t& pos) {
   while (pos < text.size() && isSeparator(text[pos])) ++pos;
   const std::size_t start = pos;
   while (pos < text.size() && !isSeparator(text[pos])) ++pos;
   return text.substr(start, pos - start);
-}
-
-// Decimal as the C library reads it: white space, an optional sign, digits; no digits
-// reads as 0. Saturates far outside any valid date part, so 65537 stays 65537.
-long long readNumber(const std::string& token) {
-  std::size_t i = 0;
-  while (i < token.size() && isWhiteSpace(token[i])) ++i;
-  bool negative = false;
-  if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
-  long long value = 0;
-  for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i)
-    if (value < 1000000000000LL) value = value * 10 + (token[i] - '0');
-  return negative ? -value : value;
 }
 
 long long completeYear(long long year) {
@@ -53,7 +38,7 @@ bool parseDate(std::string& text, DateRecord& date) {
   for (long long& part : parts) {
     const std::string token = nextToken(text, pos);
     if (token.empty()) return false;
-    part = readNumber(token);
+    part = readDecimal(token).value;  // no digits read as 0; 65537 stays 65537
   }
   const long long day = parts[0], month = parts[1];
   const long long year = completeYear(parts[2]);

@@ -6,15 +6,16 @@
 #include <istream>
 #include <string>
 
+#include "document/decimal_reader.h"
 #include "document/drawing.h"
 #include "document/drawing_file_reader.h"
 #include "shapes/metrics.h"
+#include "shapes/text.h"
 #include "shapes/units.h"
 
 namespace {
 
 constexpr int lineBufferSize = 250;  // 249 characters and the terminating zero
-constexpr int maxTextLength = 24;
 constexpr int angleScale = 10;  // whole degrees of the file to tenths
 
 // Reads lines as a text-mode stream delivers them: a CR LF pair becomes one LF, and a line
@@ -46,10 +47,6 @@ class LineSource {
   std::streambuf* buf_;
 };
 
-bool isWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The numbers after the record letter, read as "%d %d ..." would: each skips white space,
 // takes a sign and digits, and the first field without digits ends the reading. Fields
 // not read stay 0. Values saturate far outside 16 bits so range checks see them.
@@ -57,14 +54,10 @@ template <int N>
 void readNumbers(const char* text, long long (&values)[N]) {
   for (long long& v : values) v = 0;
   for (long long& v : values) {
-    while (isWhiteSpace(*text)) ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') negative = *text++ == '-';
-    if (*text < '0' || *text > '9') return;
-    long long magnitude = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-      if (magnitude < 1000000000000LL) magnitude = magnitude * 10 + (*text - '0');
-    v = negative ? -magnitude : magnitude;
+    const DecimalRead read = readDecimal(text);
+    if (!read.hasDigits) return;
+    v = read.value;
+    text += read.end;
   }
 }
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "shapes/shape_kind.h"
+#include "shapes/text.h"
 
 struct FigureRecord {
   ShapeKind kind = ShapeKind::Line;
   // line and patterned lines: x1 y1 x2 y2; circle: x y r; arc: x y r start end (tenths);
   // text: x y rotation size
   std::int16_t values[5] = {0, 0, 0, 0, 0};
-  char text[25] = {};  // a text's code-page 1250 bytes, at most 24
+  char text[maxTextLength + 1] = {};  // a text's code-page 1250 bytes
 };
 
 using FigureList = std::vector<FigureRecord>;

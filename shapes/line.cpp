@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int sheetWidthUnits = 1850 * unitFactor;
 constexpr int layoutAttempts = 15;
 constexpr std::int16_t layoutStep = 8 * unitFactor;
 // The line-up question's answer when there is none to ask.

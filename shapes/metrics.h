@@ -5,6 +5,10 @@
 #include <cstdint>
 
 inline constexpr std::int16_t unitFactor = 10;
+// The sheet's width in units; the canvas shows it whole across its width.
+inline constexpr int sheetWidthUnits = 1850 * unitFactor;
+// The distance of dimension numbers from their lines without a "/p:" option.
+inline constexpr std::int16_t defaultTextGap = 5 * unitFactor;
 
 extern std::int16_t defaultDimOffset;
 extern std::int16_t extensionOvershoot;
@@ -17,7 +21,7 @@ extern std::int16_t circlePickTolerance;
 extern std::int16_t arcPickTolerance;
 // Set at the first layout of the main window; 0 before.
 extern std::int16_t dimTextHeight;
-// Set at application start from the command line; 5 * unitFactor by default.
+// Set at application start from the command line; defaultTextGap without an option.
 extern std::int16_t textGap;
 
 // Canvas size in pixels as measured at the first layout; canvasPixelWidth 0 means "not yet".
@@ -33,6 +37,5 @@ void computeDimensionMetrics();
 // The first-layout step: fixes the canvas scale, dimTextHeight and the line pattern.
 void fixCanvasScale(std::int16_t pixelWidth, std::int16_t pixelHeight);
 // Puts every shape-level global back to its start-up state (tests use it between cases):
-// metrics computed, textGap default, canvas scale and pattern cleared, fonts pending,
-// table count 0.
+// metrics computed, textGap default, canvas scale and pattern cleared, fonts pending.
 void resetShapeGlobals();

@@ -9,10 +9,6 @@
 
 Font textLogFont{.face = "Arial"};  // weight 400, default character set
 
-namespace {
-constexpr int maxTextLength = 24;
-}
-
 TText::TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size, const char* text) {
   anchor = {x, y};
   // A text never carries a dimension, so dimStart holds its rotation and size.

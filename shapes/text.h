@@ -7,6 +7,9 @@
 
 extern Font textLogFont;  // face "Arial"; height and escapement set per draw
 
+// The most characters a text of the drawing holds.
+inline constexpr int maxTextLength = 24;
+
 class TText : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Text; }
@@ -17,5 +20,5 @@ class TText : public TShape {
   std::int16_t rotation() const { return dimStart.x; }  // whole degrees, counter-clockwise
   std::int16_t size() const { return dimStart.y; }      // character height in file units
 
-  char text[25] = {};
+  char text[maxTextLength + 1] = {};
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int sheetWidthUnits = 1850 * unitFactor;
 constexpr int unitsPerInch = 256 * unitFactor;
 
 // Sums of squares are 32-bit values; the 64-bit detour only keeps the wrap well defined.
@@ -19,12 +18,12 @@ std::int32_t sumOfSquares(std::int32_t a, std::int32_t b) {
   return std::int32_t(std::int64_t(a) * a + std::int64_t(b) * b);
 }
 
+}  // namespace
+
 bool isWhiteSpace(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return u == ' ' || (u >= '\t' && u <= '\r');
 }
-
-}  // namespace
 
 std::int16_t truncToInt16(double x) {
   if (!std::isfinite(x)) return 0;

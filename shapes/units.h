@@ -57,6 +57,8 @@ std::int16_t unitsToPixels(int n);
 std::int16_t snapToPixelGrid(std::int16_t coordinate);
 
 // Zero-terminated single-byte texts; white space is space, \t \n \v \f \r only.
+// Space, tab, line feed, vertical tab, form feed and carriage return, as the C library has it.
+bool isWhiteSpace(char c);
 int trimTrailingSpace(char* text);
 int trimLeadingSpace(char* text);
 // Copies at most n characters, zero-fills the rest of the first n and terminates at n.
