@@ -34,3 +34,22 @@ void lineDDA(int x1, int y1, int x2, int y2, const std::function<void(int, int)>
     }
   }
 }
+
+LineSteps::LineSteps(int x1, int y1, int x2, int y2) : x1_(x1), y1_(y1) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  sx_ = x2 >= x1 ? 1 : -1;
+  sy_ = y2 >= y1 ? 1 : -1;
+  xMajor_ = dx >= dy;
+  longer_ = xMajor_ ? dx : dy;
+  shorter_ = xMajor_ ? dy : dx;
+}
+
+// The walk's error term after i steps is longer/2 - i*shorter + k*longer, kept in
+// [0, longer) by k minor steps: k is the least count that keeps it from going negative.
+LineSteps::Position LineSteps::at(int i) const {
+  const long long excess = (long long)i * shorter_ - longer_ / 2;
+  const int minor = excess <= 0 ? 0 : int((excess + longer_ - 1) / longer_);
+  if (xMajor_) return {x1_ + sx_ * i, y1_ + sy_ * minor};
+  return {x1_ + sx_ * minor, y1_ + sy_ * i};
+}

@@ -3,8 +3,11 @@
 #include "platform/qt_font.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/cp1250.h"
 
@@ -77,4 +80,30 @@ QFont qtFontFor(const Font& font, double deviceScale, bool smooth) {
   qfont.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
   applyWidth(qfont, font.width);
   return qfont;
+}
+
+namespace {
+
+using FontKey = std::tuple<int, int, int, int, int, bool, bool, bool, std::uint8_t, std::string, double, bool, int, int>;
+
+// Drawings name few fonts, but every text shape may have its own size and rotation; past
+// this many the cache starts afresh (surfaces keep the entries they hold).
+constexpr std::size_t fontCacheLimit = 1024;
+
+}  // namespace
+
+std::shared_ptr<const FontEntry> cachedFont(const Font& font, double deviceScale, bool smooth,
+                                            const QPaintDevice* device) {
+  thread_local std::map<FontKey, std::shared_ptr<const FontEntry>> cache;
+  const int dpiX = device ? device->logicalDpiX() : 0;
+  const int dpiY = device ? device->logicalDpiY() : 0;
+  FontKey key{font.height, font.width, font.escapement, font.orientation, font.weight, font.italic, font.underline,
+              font.strikeOut, font.charSet, font.face, deviceScale, smooth, dpiX, dpiY};
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= fontCacheLimit) cache.clear();
+  const QFont qfont = qtFontFor(font, deviceScale, smooth);
+  auto entry = std::make_shared<const FontEntry>(FontEntry{qfont, QFontMetricsF(qfont, device)});
+  cache.emplace(std::move(key), entry);
+  return entry;
 }

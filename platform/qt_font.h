@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <memory>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -24,3 +26,14 @@ QString textForFace(std::string_view bytes, const std::string& face);
 // device pixels per logical unit; it only matters for a height of 0 (the default size).
 // smooth turns antialiasing of the glyphs on.
 QFont qtFontFor(const Font& font, double deviceScale, bool smooth);
+
+// A Qt font with its metrics on a device of some resolution.
+struct FontEntry {
+  QFont font;
+  QFontMetricsF metrics;
+};
+
+// qtFontFor of the description and its metrics on device, made once per thread for each
+// description, scale, smoothing and device resolution and kept for later calls.
+std::shared_ptr<const FontEntry> cachedFont(const Font& font, double deviceScale, bool smooth,
+                                            const QPaintDevice* device);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "platform/qt_font.h"
@@ -70,8 +71,16 @@ struct QtSurface::State {
   Pen pen;
   Brush brush = Brush::White;
   Font font;
-  QFont qfont;
-  bool fontStale = true;
+  std::shared_ptr<const FontEntry> fontEntry;  // of font at the current scale; null when stale
+  // The Qt pens of the selected pen at the current scale, made when first needed.
+  struct QtPens {
+    QPen plain;       // in the pen colour
+    QPen gaps;        // a one-pixel dotted pen's gaps, in the background colour
+    QPen dots;        // its dots, in the colour the mix mode needs
+    MixMode dotsMix;  // the mix mode the dots were made for
+    bool dotted;
+  };
+  std::optional<QtPens> qtPens;
   MixMode mix = MixMode::Copy;
   unsigned align = 0;
   QPointF current;
@@ -84,10 +93,12 @@ struct QtSurface::State {
   MixMode effectiveMix() const { return rasterOps ? mix : MixMode::Copy; }
   int penDevicePixels() const;
   QPen qtPen(const QColor& colour, bool dotted) const;
+  const QtPens& currentPens(MixMode mode);
   QBrush qtBrush() const;
-  void paint(bool filled, const std::function<void()>& draw);
+  template <typename Draw>
+  void paint(bool filled, const Draw& draw);
   QRectF withoutFarEdges(int left, int top, int right, int bottom) const;
-  const QFont& currentFont();
+  const FontEntry& currentFont();
 };
 
 // Logical to device: vpOrg + (p - winOrg) * vpExt / winExt; the origins apply in both
@@ -102,9 +113,12 @@ void QtSurface::State::applyMapping() {
   const QTransform mapping(sx, 0, 0, sy, vpOrg.cx - winOrg.cx * sx, vpOrg.cy - winOrg.cy * sy);
   painter.setWorldTransform(mapping * initial);
   const QTransform device = painter.deviceTransform();
-  scaleX = std::hypot(device.m11(), device.m12());
-  scaleY = std::hypot(device.m21(), device.m22());
-  fontStale = true;
+  const double x = std::hypot(device.m11(), device.m12());
+  const double y = std::hypot(device.m21(), device.m22());
+  if (x != scaleX) qtPens.reset();
+  if (y != scaleY) fontEntry = nullptr;
+  scaleX = x;
+  scaleY = y;
 }
 
 bool QtSurface::State::proceed() {
@@ -145,6 +159,8 @@ QPen QtSurface::State::qtPen(const QColor& colour, bool dotted) const {
   return result;
 }
 
+// A fresh brush for every filled figure: the painter tells brushes apart by identity, and
+// the vector outputs group their figures by that (an SVG file stays byte for byte the same).
 QBrush QtSurface::State::qtBrush() const {
   switch (brush) {
     case Brush::Black: return QBrush(QColor(0, 0, 0));
@@ -154,22 +170,38 @@ QBrush QtSurface::State::qtBrush() const {
   return QBrush(Qt::NoBrush);
 }
 
+// The pens are made again only when the pen, the scale or (for the dots) the mix mode
+// changed since they were last made.
+const QtSurface::State::QtPens& QtSurface::State::currentPens(MixMode mode) {
+  const bool dotted = pen.style == PenStyle::Dotted && penDevicePixels() == 1;
+  if (qtPens && (!qtPens->dotted || qtPens->dotsMix == mode)) return *qtPens;
+  const QColor colour = qtColour(pen.colour);
+  QtPens pens{qtPen(colour, false), {}, {}, mode, dotted};
+  if (dotted) {
+    pens.gaps = qtPen(background, false);
+    pens.dots = qtPen(mode == MixMode::XorPen ? xorWithBackground(colour) : colour, true);
+  }
+  qtPens = std::move(pens);
+  return *qtPens;
+}
+
 // Draws one figure in the current pen, brush and mix mode. A one-pixel dotted pen paints
 // its gaps in the background colour first, as the opaque background mode does; that is
-// what makes a black dotted line visible in XOR mix.
-void QtSurface::State::paint(bool filled, const std::function<void()>& draw) {
+// what makes a black dotted line visible in XOR mix. The painter itself skips settings
+// equal to its own, so only changes reach its engine.
+template <typename Draw>
+void QtSurface::State::paint(bool filled, const Draw& draw) {
   const MixMode mode = effectiveMix();
   painter.setCompositionMode(compositionFor(mode));
   painter.setBrush(filled ? qtBrush() : QBrush(Qt::NoBrush));
-  const QColor colour = qtColour(pen.colour);
-  const bool dotted = pen.style == PenStyle::Dotted && penDevicePixels() == 1;
-  if (dotted && mode != MixMode::Invert) {
-    painter.setPen(qtPen(background, false));
+  const QtPens& pens = currentPens(mode);
+  if (pens.dotted && mode != MixMode::Invert) {
+    painter.setPen(pens.gaps);
     draw();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(qtPen(mode == MixMode::XorPen ? xorWithBackground(colour) : colour, true));
+    painter.setPen(pens.dots);
   } else {
-    painter.setPen(qtPen(colour, false));
+    painter.setPen(pens.plain);
   }
   draw();
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -185,12 +217,11 @@ QRectF QtSurface::State::withoutFarEdges(int left, int top, int right, int botto
   return QRectF(left, top, width, height);
 }
 
-const QFont& QtSurface::State::currentFont() {
-  if (fontStale) {
-    qfont = qtFontFor(font, scaleY, smoothText);
-    fontStale = false;
-  }
-  return qfont;
+// Fonts and their metrics are made once per thread for each description, scale and device
+// resolution: a repaint selects the same few fonts for every text and number it writes.
+const FontEntry& QtSurface::State::currentFont() {
+  if (!fontEntry) fontEntry = cachedFont(font, scaleY, smoothText, painter.device());
+  return *fontEntry;
 }
 
 QtSurface::QtSurface(QPainter& painter, DeviceMetrics metrics, bool smoothText)
@@ -207,7 +238,10 @@ QtSurface::~QtSurface() {
 
 void QtSurface::setAbortCheck(std::function<bool()> keepGoing) { state_->keepGoing = std::move(keepGoing); }
 
-void QtSurface::setPenZoom(double zoom) { state_->penZoom = zoom > 0.0 ? zoom : 1.0; }
+void QtSurface::setPenZoom(double zoom) {
+  state_->penZoom = zoom > 0.0 ? zoom : 1.0;
+  state_->qtPens.reset();
+}
 
 MapMode QtSurface::setMapMode(MapMode mode) {
   const MapMode previous = std::exchange(state_->mapMode, mode);
@@ -251,10 +285,13 @@ int QtSurface::deviceCaps(DeviceCap cap) const {
   return 0;
 }
 
-Pen QtSurface::selectPen(const Pen& pen) { return std::exchange(state_->pen, pen); }
+Pen QtSurface::selectPen(const Pen& pen) {
+  if (!(pen == state_->pen)) state_->qtPens.reset();
+  return std::exchange(state_->pen, pen);
+}
 Brush QtSurface::selectBrush(Brush brush) { return std::exchange(state_->brush, brush); }
 Font QtSurface::selectFont(const Font& font) {
-  state_->fontStale = true;
+  if (!(font == state_->font)) state_->fontEntry = nullptr;
   return std::exchange(state_->font, font);
 }
 MixMode QtSurface::setMixMode(MixMode mode) { return std::exchange(state_->mix, mode); }
@@ -352,8 +389,9 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   if (length <= 0) return true;
   State& s = *state_;
   const QString text = textForFace(std::string_view(bytes, std::size_t(length)), s.font.face);
-  const QFont& font = s.currentFont();
-  const QFontMetricsF metrics(font, s.painter.device());
+  const FontEntry& entry = s.currentFont();
+  const QFont& font = entry.font;
+  const QFontMetricsF& metrics = entry.metrics;
   const double width = metrics.horizontalAdvance(text);
   const double cell = metrics.ascent() + metrics.descent();
   const unsigned horizontal = s.align & horizontalMask;
@@ -379,7 +417,7 @@ Extent QtSurface::textExtent(const char* bytes, int length) {
   if (length <= 0) return {};
   State& s = *state_;
   const QString text = textForFace(std::string_view(bytes, std::size_t(length)), s.font.face);
-  const QFontMetricsF metrics(s.currentFont(), s.painter.device());
+  const QFontMetricsF& metrics = s.currentFont().metrics;
   return {int(std::ceil(metrics.horizontalAdvance(text))),
           int(std::ceil(metrics.ascent() + metrics.descent()))};
 }

@@ -1,5 +1,6 @@
 // TPatternLine: dash-dot and dashed lines, walked point by point and drawn in pieces with
-// moveTo/lineTo, so dash lengths count in sheet units on screen and on paper.
+// moveTo/lineTo, so dash lengths count in sheet units on screen and on paper. The walk
+// leaps over the points inside an entry, where the pen state cannot change.
 #include "shapes/pattern_line.h"
 
 #include "platform/line_dda.h"
@@ -28,6 +29,14 @@ struct PatternWalker {
     if (pen > patternPenDown) patternDC->moveTo(x, y);  // a dash starts here
     patternPenDown = pen;
   }
+
+  // The visits that follow the current one before the entry can switch again: they only
+  // count steps and draw nothing. -1 when it never switches again (the count has passed
+  // the entry's length).
+  int quietVisits() const {
+    const int length = linePattern.patternLengths[patternIndex];
+    return length >= patternStep ? length - patternStep : -1;
+  }
 };
 
 }  // namespace
@@ -44,7 +53,15 @@ int TPatternLine::draw(DrawingSurface& dc) {
   if (linePattern.patternCount < 1 || linePattern.patternCount > 4) return 1;
   PatternWalker walker;
   walker.patternDC = &dc;
-  lineDDA(anchor.x, anchor.y, endPoint.x, endPoint.y, [&walker](int x, int y) { walker.visit(x, y); });
+  const LineSteps line(anchor.x, anchor.y, endPoint.x, endPoint.y);
+  for (int step = 0; step < line.steps(); ++step) {
+    const LineSteps::Position p = line.at(step);
+    walker.visit(p.x, p.y);
+    const int quiet = walker.quietVisits();
+    if (quiet < 0) break;
+    walker.patternStep += quiet;
+    step += quiet;
+  }
   // The walk never delivers the endpoint; a dash still running reaches it here.
   if (walker.patternPenDown == 1) dc.lineTo(endPoint.x, endPoint.y);
   return 1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/line_dda.h"
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
 #include "shapes/pattern_line.h"
@@ -74,6 +75,42 @@ TEST_F(PatternLineTest, WalksFromAnchorToEndPoint) {
 TEST_F(PatternLineTest, NothingForCoincidentEndsOrAPatternNotInUse) {
   EXPECT_EQ(drawn(500, 500, 500, 500, dashed), "");
   EXPECT_EQ(drawn(0, 0, 1200, 0, 0), "");
+}
+
+// The walk as the pattern rules state it, one visit per point of lineDDA, for comparison.
+std::string walkedPointByPoint(int x1, int y1, int x2, int y2, std::int16_t patternCount) {
+  RecordingSurface dc;
+  int index = 0, step = 0, penDown = 0;
+  lineDDA(x1, y1, x2, y2, [&](int x, int y) {
+    if (linePattern.patternLengths[index] == step) {
+      index = (index + 1) % patternCount;
+      step = 0;
+    } else {
+      ++step;
+    }
+    const int pen = linePattern.patternPenStates[index];
+    if (pen < penDown) dc.lineTo(x, y);
+    if (pen > penDown) dc.moveTo(x, y);
+    penDown = pen;
+  });
+  if (penDown == 1) dc.lineTo(x2, y2);
+  return dc.transcript();
+}
+
+// Leaping over the points inside a dash or gap draws the same pieces as visiting each:
+// both patterns, every direction, lines shorter than one entry and across the whole sheet.
+TEST_F(PatternLineTest, DrawsThePiecesOfThePointByPointWalk) {
+  struct Line {
+    std::int16_t x1, y1, x2, y2;
+  };
+  const Line lines[] = {{0, 0, 1200, 0},      {0, 0, 0, 2000},       {1200, 0, 0, 0},     {0, 2000, 0, 0},
+                        {0, 0, 1234, 567},    {0, 0, 567, 1234},     {900, 50, -300, -700}, {5, 5, 6, 5},
+                        {0, 0, 399, 0},       {0, 0, 400, 0},        {0, 0, 401, 0},      {0, 0, 501, 0},
+                        {100, 100, 18400, 12000}, {18500, 0, 0, 24975}, {-32000, 7, 32000, -9}, {3, 3, 3, 3}};
+  for (const std::int16_t count : {dashDot, dashed})
+    for (const Line& l : lines)
+      EXPECT_EQ(drawn(l.x1, l.y1, l.x2, l.y2, count), walkedPointByPoint(l.x1, l.y1, l.x2, l.y2, count))
+          << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2 << " with " << count << " entries";
 }
 
 TEST_F(ShapeGlobalsTest, PatternLineKeepsItsKindAndEndpoints) {
