@@ -28,6 +28,7 @@
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
 #include "shapes/units.h"
+#include "tools/palette_image.h"
 #include "tools/svg_size.h"
 
 namespace fs = std::filesystem;
@@ -81,8 +82,11 @@ std::string saveAtomically(const std::string& path, const std::function<std::str
 }
 
 std::string writeImage(const std::string& path, const QImage& image) {
+  // Drawings hold a few colours (and smoothed text some more): a palette keeps the pixels.
+  const std::optional<QImage> palette = paletteImage(image);
+  const QImage& written = palette ? *palette : image;
   return saveAtomically(path, [&](QIODevice& device) -> std::string {
-    if (!image.save(&device, "PNG")) return "cannot write " + path + ": the PNG could not be made";
+    if (!written.save(&device, "PNG")) return "cannot write " + path + ": the PNG could not be made";
     return {};
   });
 }

@@ -87,6 +87,8 @@ case $case_name in
   canvas_pictures)
     expect_ok "$vaja" v.png
     [[ $(png_size v.png) == 1850x2498 ]] || fail "v.png is $(png_size v.png)"
+    # A drawing of three colours is written as a palette image (colour type 3).
+    [[ $(od -An -t u1 -j 25 -N 1 v.png | tr -d ' ') -eq 3 ]] || fail "v.png is not a palette image"
     expect_ok "$vaja" small.PNG --width 740 --no-dimensions
     [[ $(png_size small.PNG) == 740x999 ]] || fail "small.PNG is $(png_size small.PNG)"
     expect_ok "$vaja" v.svg
