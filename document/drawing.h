@@ -83,8 +83,8 @@ class TDrawing {
   void clear();
   void orderLoadedLines();
 
-  // Drawing file (text): reads records until the end or the table is full. Always 1.
-  int readDrawingFile(std::istream& in);
+  // Drawing file (text): reads records until the end or the table is full.
+  void readDrawingFile(std::istream& in);
   // Empties the table and fills it with the figures a reader found, as many as it holds,
   // all counted as loaded, then repaints. Returns the number placed.
   int placeFigures(const FigureList& figures);
@@ -123,7 +123,7 @@ class TDrawing {
   void deleteDimension(std::int16_t i);
 
   // Rendering pass: the caller has set the mapping.
-  int drawAll(DrawingSurface& dc, Dimensions dimensions);
+  void drawAll(DrawingSurface& dc, Dimensions dimensions);
   std::int16_t drawSlot(int i, DrawingSurface& dc, Dimensions dimensions);
   // Slot i's dimension alone (lines, terminators, number) in the dimension pen.
   std::int16_t drawDimension(int i, DrawingSurface& dc);

@@ -152,7 +152,4 @@ DrawingFileFigures readDrawingFileFigures(std::istream& in) {
   return result;
 }
 
-int TDrawing::readDrawingFile(std::istream& in) {
-  placeFigures(readDrawingFileFigures(in).figures);
-  return 1;
-}
+void TDrawing::readDrawingFile(std::istream& in) { placeFigures(readDrawingFileFigures(in).figures); }

@@ -15,14 +15,13 @@ Pen solidPen(std::int16_t widthInPixels, Colour colour) {
 
 }  // namespace
 
-int TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
+void TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
   dimPen = solidPen(dimPenWidth, dimColour);
   shapePen = solidPen(shapePenWidth, shapeColour);
   dc.selectBrush(Brush::Hollow);
   const Pen previous = dc.selectPen(shapePen);
   for (int i = 0; i < count; ++i) drawSlot(i, dc, dimensions);
   dc.selectPen(previous);
-  return 1;
 }
 
 std::int16_t TDrawing::drawSlot(int i, DrawingSurface& dc, Dimensions dimensions) {

@@ -120,7 +120,7 @@ void TDrawing::placeDimensionText(std::int16_t i, Point p) {
   shape.measure(p);
   if (shape.textPlacement == old) return;
   // A number that moved is erased only by redrawing everything.
-  if (old != -1) repaint();
+  if (old != NumberPlacement::None) repaint();
   drawOnCanvas([&shape](DrawingSurface& dc) { shape.drawText(dc); });
 }
 

@@ -91,22 +91,22 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
   const std::int16_t a = directionAngle(anchor.x, anchor.y, px, py);
   std::int16_t placement;
   if (angleInRange(a, startAngle, endAngle)) {
-    placement = 0;
+    placement = NumberPlacement::Middle;
   } else {
     const std::int16_t d1 =
         std::int16_t(directionAngle(anchor.x, anchor.y, outerStart.x, outerStart.y) - 1);
     const std::int16_t d2 =
         std::int16_t(directionAngle(anchor.x, anchor.y, outerEnd.x, outerEnd.y) + 1);
     if (hasTail(dimStart, outerStart) && angleInRange(a, d1, startAngle)) {
-      placement = 1;
+      placement = NumberPlacement::BeyondStart;
     } else if (hasTail(dimEnd, outerEnd) && angleInRange(a, endAngle, d2)) {
-      placement = 2;
+      placement = NumberPlacement::BeyondEnd;
     } else {
       return 0;
     }
   }
   textPlacement = placement;
-  textAlign = 6;
+  textAlign = TextAlign::Centre;
   angleTextDirection();
   placeAngleText();
   textShown = 1;
@@ -115,13 +115,13 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
 
 void TAngle::angleTextDirection() {
   switch (textPlacement) {
-    case 0:
+    case NumberPlacement::Middle:
       textAngle = chordTextAngle(dimStart, dimEnd);
       break;
-    case 1:
+    case NumberPlacement::BeyondStart:
       textAngle = chordTextAngle(outerStart, dimStart);
       break;
-    case 2:
+    case NumberPlacement::BeyondEnd:
       textAngle = chordTextAngle(dimEnd, outerEnd);
       break;
     default:
@@ -133,15 +133,15 @@ void TAngle::placeAngleText() {
   const int g = int(1.4 * textGap);
   int m;
   switch (textPlacement) {
-    case 0:
+    case NumberPlacement::Middle:
       m = (startAngle + endAngle) / 2 + (startAngle >= endAngle ? 1800 : 0);
       break;
-    case 1: {
+    case NumberPlacement::BeyondStart: {
       const std::int16_t e = directionAngle(anchor.x, anchor.y, outerStart.x, outerStart.y);
       m = (e + startAngle) / 2 + (e >= startAngle ? 1800 : 0);
       break;
     }
-    case 2: {
+    case NumberPlacement::BeyondEnd: {
       const int e = directionAngle(anchor.x, anchor.y, outerEnd.x, outerEnd.y) + 1;
       m = (endAngle + e) / 2 + (endAngle >= e ? 1800 : 0);
       break;

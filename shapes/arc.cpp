@@ -30,14 +30,13 @@ int TArc::draw(DrawingSurface& dc) {
                 arcStart.x, arcStart.y, arcEnd.x, arcEnd.y);
 }
 
-int TArc::cyclePrefix() {
+void TArc::cyclePrefix() {
   switch (prefixChar) {
     case 0: prefixChar = squarePrefix; break;
     case squarePrefix: prefixChar = diameterPrefix; break;
     case diameterPrefix: prefixChar = radiusPrefix; break;
     default: prefixChar = 0; break;
   }
-  return 1;
 }
 
 std::int16_t TArc::pickOnArc(std::int16_t px, std::int16_t py) const {
@@ -105,14 +104,14 @@ std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
   const std::int16_t halfLength = half(pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y));
   const std::int16_t dm = distance(midpoint(dimStart, dimEnd), px, py);
   if (dm < halfLength) {
-    textPlacement = 0;
-    textAlign = 6;
+    textPlacement = NumberPlacement::Middle;
+    textAlign = TextAlign::Centre;
   } else if (distance(outerStart, px, py) < distance(outerEnd, px, py)) {
-    textPlacement = 1;
-    textAlign = 2;
+    textPlacement = NumberPlacement::BeyondStart;
+    textAlign = TextAlign::Right;
   } else {
-    textPlacement = 2;
-    textAlign = 0;
+    textPlacement = NumberPlacement::BeyondEnd;
+    textAlign = TextAlign::Left;
   }
   placeText();
   textShown = 1;

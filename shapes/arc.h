@@ -16,7 +16,7 @@ class TArc : public TShape {
   void dragStep(DrawingSurface& dc, Point p) override;
   void measure(Point p) override { measureRadius(p.x, p.y); }
   // A radius also takes the letter R: 0 -> square -> diameter -> R -> 0.
-  int cyclePrefix() override;
+  void cyclePrefix() override;
   std::int16_t pickOnArc(std::int16_t px, std::int16_t py) const;
   void placeRadiusAtMiddle();
   void setRadiusDirection(std::int16_t a);

@@ -79,16 +79,18 @@ std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
   const std::int16_t dm = distance(midpoint(dimStart, dimEnd), px, py);
   if (halfLength < dm) {
     if (distance(outerStart, px, py) < distance(outerEnd, px, py)) {
-      textPlacement = 1;
-      textAlign = 2;
+      textPlacement = NumberPlacement::BeyondStart;
+      textAlign = TextAlign::Right;
     } else {
-      textPlacement = 2;
-      textAlign = 0;
+      textPlacement = NumberPlacement::BeyondEnd;
+      textAlign = TextAlign::Left;
     }
   } else {
     // Inside the circle the number goes halfway to one end, never onto the centre.
-    textPlacement = distance(dimEnd, px, py) < distance(dimStart, px, py) ? 4 : 3;
-    textAlign = 6;
+    textPlacement = distance(dimEnd, px, py) < distance(dimStart, px, py)
+                        ? NumberPlacement::TowardEnd
+                        : NumberPlacement::TowardStart;
+    textAlign = TextAlign::Centre;
   }
   placeText();
   textShown = 1;

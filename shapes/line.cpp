@@ -171,27 +171,19 @@ std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
   if (half(length) < pointDistance(middle.x, middle.y, px, py)) {
     // Beyond an end: the number goes outside the nearer end, end 2 on a tie.
     if (pointDistance(outerStart.x, outerStart.y, px, py) < pointDistance(outerEnd.x, outerEnd.y, px, py)) {
-      textPlacement = 1;
+      textPlacement = NumberPlacement::BeyondStart;
       textAlign = TextAlign::Right;
     } else {
-      textPlacement = 2;
+      textPlacement = NumberPlacement::BeyondEnd;
       textAlign = TextAlign::Left;
     }
   } else {
-    textPlacement = 0;
+    textPlacement = NumberPlacement::Middle;
     textAlign = TextAlign::Centre;
   }
   placeText();
   textShown = 1;
   return result;
-}
-
-int TLine::getEndpoints(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const {
-  x1 = anchor.x;
-  y1 = anchor.y;
-  x2 = endPoint.x;
-  y2 = endPoint.y;
-  return 1;
 }
 
 int pickEnd(std::int16_t px, std::int16_t py, std::int16_t x1, std::int16_t y1, std::int16_t x2,
@@ -218,9 +210,8 @@ bool TLine::layOutForLineUp(Point click, const LineUpQuestion& askLineUp) {
 }
 
 std::int16_t TLine::lineUpCandidate(Point p) const {
-  std::int16_t x1, y1, x2, y2, distance;
-  getEndpoints(x1, y1, x2, y2);
-  const int end = pickEnd(p.x, p.y, x1, y1, x2, y2, distance);
+  std::int16_t distance;
+  const int end = pickEnd(p.x, p.y, anchor.x, anchor.y, endPoint.x, endPoint.y, distance);
   return end == 0 ? -1 : std::int16_t(end);
 }
 

@@ -37,7 +37,6 @@ class TLine : public TShape {
   std::int16_t offsetFromPoint(std::int16_t px, std::int16_t py) const;
   // -1 without a dimension line, the value when measured now, 0 when measured before.
   std::int16_t measureLine(std::int16_t px, std::int16_t py);
-  int getEndpoints(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const;
 
   Point endPoint;
   Point ext1End;

@@ -65,17 +65,16 @@ void TShape::resetAnnotation() {
   arrow1Kind = 0;
   arrow2Kind = 0;
   textShown = 0;
-  textPlacement = -1;
-  textAlign = 0;
+  textPlacement = NumberPlacement::None;
+  textAlign = TextAlign::Left;
 }
 
-int TShape::cyclePrefix() {
+void TShape::cyclePrefix() {
   switch (prefixChar) {
     case 0: prefixChar = squarePrefix; break;
     case squarePrefix: prefixChar = diameterPrefix; break;
     default: prefixChar = 0; break;
   }
-  return 1;
 }
 
 void TShape::setTextAngleFromDirection(double a) {
@@ -139,27 +138,28 @@ void TShape::storeTerminator(int end, std::int16_t kind, Point outer, Point corn
 void TShape::placeText() {
   const int g = textGap;
   const double a = dimAngle;
-  // Modes 0, 3 and 4 stand the number g away on the side that is up for the rotated text.
+  // In the middle and toward the anchor the number stands g away on the side that is up for
+  // the rotated text.
   auto besideLine = [&](Point m) {
     const double t = tenthsToRadians(textAngle);
     textPos = {truncToInt16(m.x - g * std::sin(t)), truncToInt16(m.y - g * std::cos(t))};
   };
   switch (textPlacement) {
-    case 0: besideLine(midpoint(dimStart, dimEnd)); break;
-    case 1: {
+    case NumberPlacement::Middle: besideLine(midpoint(dimStart, dimEnd)); break;
+    case NumberPlacement::BeyondStart: {
       const std::int16_t gc = roundToInt(g * std::cos(a));
       const std::int16_t gs = roundToInt(g * std::sin(a));
       textPos = {std::int16_t(dimStart.x - gc + gs), std::int16_t(dimStart.y - gs - gc)};
       break;
     }
-    case 2: {
+    case NumberPlacement::BeyondEnd: {
       const std::int16_t gc = roundToInt(g * std::cos(a));
       const std::int16_t gs = roundToInt(g * std::sin(a));
       textPos = {std::int16_t(dimEnd.x + gc + gs), std::int16_t(dimEnd.y + gs - gc)};
       break;
     }
-    case 3: besideLine(midpoint(anchor, dimStart)); break;
-    case 4: besideLine(midpoint(anchor, dimEnd)); break;
+    case NumberPlacement::TowardStart: besideLine(midpoint(anchor, dimStart)); break;
+    case NumberPlacement::TowardEnd: besideLine(midpoint(anchor, dimEnd)); break;
     default: break;
   }
 }
@@ -174,10 +174,22 @@ void TShape::swapSides() {
   std::swap(arrow1Kind, arrow2Kind);
   std::swap(arrow1Shown, arrow2Shown);
   switch (textPlacement) {
-    case 1: textPlacement = 2; textAlign = TextAlign::Left; break;
-    case 2: textPlacement = 1; textAlign = TextAlign::Right; break;
-    case 3: textPlacement = 4; textAlign = TextAlign::Centre; break;
-    case 4: textPlacement = 3; textAlign = TextAlign::Centre; break;
+    case NumberPlacement::BeyondStart:
+      textPlacement = NumberPlacement::BeyondEnd;
+      textAlign = TextAlign::Left;
+      break;
+    case NumberPlacement::BeyondEnd:
+      textPlacement = NumberPlacement::BeyondStart;
+      textAlign = TextAlign::Right;
+      break;
+    case NumberPlacement::TowardStart:
+      textPlacement = NumberPlacement::TowardEnd;
+      textAlign = TextAlign::Centre;
+      break;
+    case NumberPlacement::TowardEnd:
+      textPlacement = NumberPlacement::TowardStart;
+      textAlign = TextAlign::Centre;
+      break;
     default: break;
   }
 }

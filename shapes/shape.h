@@ -15,6 +15,16 @@ inline constexpr std::int16_t insideArrow = 1;
 inline constexpr std::int16_t outsideArrow = 2;
 inline constexpr std::int16_t dotWithTail = 3;
 
+// Where a dimension's number stands; stored in dimensioning files.
+namespace NumberPlacement {
+inline constexpr std::int16_t None = -1;         // no number placed yet
+inline constexpr std::int16_t Middle = 0;        // beside the middle of the dimension line
+inline constexpr std::int16_t BeyondStart = 1;   // beyond end 1 of the dimension line
+inline constexpr std::int16_t BeyondEnd = 2;     // beyond end 2
+inline constexpr std::int16_t TowardStart = 3;   // beside the middle between anchor and end 1
+inline constexpr std::int16_t TowardEnd = 4;     // beside the middle between anchor and end 2
+}  // namespace NumberPlacement
+
 // The prefix characters a dimension number cycles through (square, diameter).
 inline constexpr std::uint8_t squarePrefix = 127;
 inline constexpr std::uint8_t diameterPrefix = 102;
@@ -84,8 +94,8 @@ class TShape {
   int drawText(DrawingSurface& dc);
 
   void resetAnnotation();
-  // 0 -> square -> diameter -> 0; any other value -> 0. Returns 1.
-  virtual int cyclePrefix();
+  // 0 -> square -> diameter -> 0; any other value -> 0.
+  virtual void cyclePrefix();
   void setTextAngleFromDirection(double a);
   int getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const;
   std::int16_t terminatorKind(int end) const;
@@ -115,7 +125,7 @@ class TShape {
   std::int16_t value = 0;
   Point textPos;
   std::int16_t textAngle = 0;
-  std::int16_t textPlacement = -1;
+  std::int16_t textPlacement = NumberPlacement::None;
   std::int16_t textAlign = 0;
   std::int16_t offset = 0;
   Point arrow1Corners[2];

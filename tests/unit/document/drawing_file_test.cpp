@@ -65,7 +65,7 @@ class DrawingFileTest : public ::testing::Test {
 
   std::string read(const std::string& file) {
     std::istringstream in(file);
-    EXPECT_EQ(drawing.readDrawingFile(in), 1);
+    drawing.readDrawingFile(in);
     return describe(drawing);
   }
 
@@ -168,7 +168,7 @@ TEST_F(DrawingFileTest, KeepsTheFirst500Records) {
     file += "\n# note\nq 1 2\n";
   }
   std::istringstream in(file);
-  EXPECT_EQ(drawing.readDrawingFile(in), 1);
+  drawing.readDrawingFile(in);
   EXPECT_EQ(drawing.count, 500);
   EXPECT_EQ(drawing.loadedCount, 500);
   EXPECT_EQ(drawing.shapeAt(499)->anchor.x, 4990);
@@ -185,7 +185,7 @@ TEST_F(DrawingFileTest, AnEmptyOrUnreadableStreamEmptiesTheTable) {
 
   read("C 1 1 1\n");
   std::istream broken(nullptr);  // a stream with nothing behind it
-  EXPECT_EQ(drawing.readDrawingFile(broken), 1);
+  drawing.readDrawingFile(broken);
   EXPECT_EQ(drawing.count, 0);
 }
 

@@ -36,7 +36,7 @@ class RenderingTest : public TableTest {
 };
 
 TEST_F(RenderingTest, EmptyTableDrawsNothing) {
-  EXPECT_EQ(drawing.drawAll(dc, Dimensions::Drawn), 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
   EXPECT_TRUE(dc.primitives().empty());
 }
 
@@ -47,7 +47,7 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
   put<TText>(1000, 6000, 0, 35, "A");
   put<TPatternLine>(ShapeKind::DashedLine, 0, 3000, 1200, 3000);
 
-  EXPECT_EQ(drawing.drawAll(dc, Dimensions::Drawn), 1);
+  drawing.drawAll(dc, Dimensions::Drawn);
 
   const Lines expected = {
       "polyline 1000 1000 3000 1000", "ellipse 4000 4000 6000 6000",

@@ -109,7 +109,7 @@ TEST_F(AnnotationTest, ResetKeepsCoordinatesAndPrefix) {
 TEST_F(AnnotationTest, CyclePrefixRunsSquareDiameterNone) {
   const std::uint8_t sequence[] = {squarePrefix, diameterPrefix, 0, squarePrefix};
   for (std::uint8_t expected : sequence) {
-    EXPECT_EQ(shape.cyclePrefix(), 1);
+    shape.cyclePrefix();
     EXPECT_EQ(shape.prefixChar, expected);
   }
   shape.prefixChar = 65;

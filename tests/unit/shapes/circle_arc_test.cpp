@@ -356,8 +356,8 @@ TEST_F(ArcTest, PrefixCycleOfARadiusAddsTheLetterR) {
     TShape& circleShape = circle;
     arcShape.prefixChar = c.before;
     circleShape.prefixChar = c.before;
-    EXPECT_EQ(arcShape.cyclePrefix(), 1);
-    EXPECT_EQ(circleShape.cyclePrefix(), 1);
+    arcShape.cyclePrefix();
+    circleShape.cyclePrefix();
     EXPECT_EQ(arc.prefixChar, c.arcAfter) << int(c.before);
     EXPECT_EQ(circle.prefixChar, c.circleAfter) << int(c.before);
   }

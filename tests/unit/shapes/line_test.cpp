@@ -306,14 +306,4 @@ TEST(PickEnd, NearerEndWithinTolerance) {
   }
 }
 
-TEST_F(LineTest, GetEndpoints) {
-  TLine line(1, 2, 3, 4, 1);
-  std::int16_t x1, y1, x2, y2;
-  EXPECT_EQ(line.getEndpoints(x1, y1, x2, y2), 1);
-  EXPECT_EQ(x1, 1);
-  EXPECT_EQ(y1, 2);
-  EXPECT_EQ(x2, 3);
-  EXPECT_EQ(y2, 4);
-}
-
 }  // namespace
