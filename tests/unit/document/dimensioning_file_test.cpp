@@ -222,6 +222,7 @@ TEST_F(DimensioningFileTest, EveryKindWritesItsRecordAtTheTabledOffsets) {
   EXPECT_EQ(get16(file, 99), 7);
   auto record = [&](int i) { return std::size_t(101 + 140 * i); };
 
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   Bytes line = expectedAnnotation(0, *drawing.shapeAt(0));
   putPoint(line, 70, {300, -400});
   putPoint(line, 74, {11, 12});
@@ -230,11 +231,13 @@ TEST_F(DimensioningFileTest, EveryKindWritesItsRecordAtTheTabledOffsets) {
   put16(line, 84, 1);
   expectBytes(file, record(0), line);
 
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   Bytes circle = expectedAnnotation(1, *drawing.shapeAt(1));
   put16(circle, 86, 500);
   put16(circle, 88, 450);
   expectBytes(file, record(1), circle);
 
+  ASSERT_NE(drawing.shapeAt(2), nullptr);
   Bytes arc = expectedAnnotation(2, *drawing.shapeAt(2));
   put16(arc, 86, 600);
   put16(arc, 88, 451);
@@ -244,13 +247,16 @@ TEST_F(DimensioningFileTest, EveryKindWritesItsRecordAtTheTabledOffsets) {
   put16(arc, 102, 1);
   expectBytes(file, record(2), arc);
 
+  ASSERT_NE(drawing.shapeAt(3), nullptr);
   Bytes dashDot = expectedAnnotation(3, *drawing.shapeAt(3));
   putPoint(dashDot, 70, {30, 40});
   expectBytes(file, record(3), dashDot);
+  ASSERT_NE(drawing.shapeAt(4), nullptr);
   Bytes dashed = expectedAnnotation(4, *drawing.shapeAt(4));
   putPoint(dashed, 70, {70, -80});
   expectBytes(file, record(4), dashed);
 
+  ASSERT_NE(drawing.shapeAt(5), nullptr);
   const auto& a = static_cast<const TAngle&>(*drawing.shapeAt(5));
   Bytes angle = expectedAnnotation(5, a);
   putPoint(angle, 74, {4170, 3000});
@@ -261,6 +267,7 @@ TEST_F(DimensioningFileTest, EveryKindWritesItsRecordAtTheTabledOffsets) {
   expectBytes(file, record(5), angle);
 
   // The text: rotation and size in dimStart at 6..9, its 25 bytes over 10..34.
+  ASSERT_NE(drawing.shapeAt(6), nullptr);
   Bytes text = expectedAnnotation(6, *drawing.shapeAt(6));
   const char words[25] = "Merilo 1:1";
   std::memcpy(text.data() + 10, words, 25);
@@ -291,8 +298,10 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
                              ShapeKind::Text};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(drawing.slots[i].kind, kinds[i]);
+    ASSERT_NE(drawing.shapeAt(i), nullptr);
     EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
   }
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const auto& line = static_cast<const TLine&>(*drawing.shapeAt(0));
   EXPECT_EQ(line.anchor, (Point{100, 200}));  // not reordered
   EXPECT_EQ(line.endPoint, (Point{300, -400}));
@@ -304,12 +313,15 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_EQ(line.prefixChar, 102);
   EXPECT_EQ(line.suffixChar, 176);
   EXPECT_EQ(line.textAlign, 6);
+  ASSERT_NE(drawing.shapeAt(2), nullptr);
   const auto& arc = static_cast<const TArc&>(*drawing.shapeAt(2));
   EXPECT_EQ(arc.arcStart, (Point{std::int16_t(2000 + roundToInt(600 * std::cos(100 / tenthsPerRadian))),
                                  std::int16_t(2100 - roundToInt(600 * std::sin(100 / tenthsPerRadian)))}));
   EXPECT_EQ(arc.radiusDirection, 0.7853981);
   EXPECT_EQ(arc.requestedDirection, 451);
+  ASSERT_NE(drawing.shapeAt(6), nullptr);
   EXPECT_EQ(static_cast<const TText&>(*drawing.shapeAt(6)).rotation(), 90);
+  ASSERT_NE(drawing.shapeAt(6), nullptr);
   EXPECT_STREQ(static_cast<const TText&>(*drawing.shapeAt(6)).text, "Merilo 1:1");
 
   EXPECT_EQ(write(data), file);
@@ -404,6 +416,7 @@ TEST_F(DimensioningFileTest, TextOf24CharactersEndsAtOffset34) {
   EXPECT_EQ(file[101 + 34], '\0');
   DrawingData data;
   ASSERT_EQ(read(file, data).status, DimensioningReadStatus::Ok);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   EXPECT_STREQ(static_cast<const TText&>(*drawing.shapeAt(0)).text, "ABCDEFGHIJKLMNOPQRSTUVWX");
 }
 
@@ -413,7 +426,9 @@ TEST_F(DimensioningFileTest, FreeLinearDimensionStaysFreeAndBecomesLoaded) {
   drawing.loadedCount = 1;
   DrawingData data;
   ASSERT_EQ(read(write(), data).status, DimensioningReadStatus::Ok);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   EXPECT_EQ(static_cast<const TLine&>(*drawing.shapeAt(0)).fromDrawing, 1);
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(static_cast<const TLine&>(*drawing.shapeAt(1)).fromDrawing, 0);
   EXPECT_EQ(drawing.loadedCount, 2);
 }
@@ -431,6 +446,7 @@ TEST_F(DimensioningFileTest, AngleTakesRadiusAndDirectionsFromItsStoredPoints) {
   EXPECT_EQ(get16(file, 101 + 92), 22);
   DrawingData data;
   ASSERT_EQ(read(file, data).status, DimensioningReadStatus::Ok);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const auto& back = static_cast<const TAngle&>(*drawing.shapeAt(0));
   EXPECT_EQ(back.radius, pointDistance(1000, 1000, 1707, 293));
   EXPECT_EQ(back.radius, 1000);
@@ -528,7 +544,10 @@ TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
     EXPECT_EQ(result.recordsExpected, c.expected);
     EXPECT_EQ(radii(drawing), c.radii);
     EXPECT_EQ(drawing.loadedCount, drawing.count);
-    for (int i = 0; i < drawing.count; ++i) EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
+    for (int i = 0; i < drawing.count; ++i) {
+      ASSERT_NE(drawing.shapeAt(i), nullptr);
+      EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
+    }
     EXPECT_STREQ(data.drawingTitle, c.dataRead ? "Plo\x9a\xe8ica" : "old");
   }
 }
@@ -546,6 +565,7 @@ TEST_F(DimensioningFileTest, TextsWithoutTheirZeroAreCutToTheirFields) {
   EXPECT_EQ(std::string(data.drawingTitle), std::string(24, 'T'));
   EXPECT_EQ(std::string(data.drawnBy), std::string(18, 'D'));
   EXPECT_EQ(std::string(data.schoolName), std::string(24, 'S'));
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   EXPECT_EQ(std::string(static_cast<const TText&>(*drawing.shapeAt(0)).text), std::string(24, 'X'));
 }
 
@@ -564,6 +584,7 @@ TEST_F(DimensioningFileTest, ReadsAtMost500Records) {
   EXPECT_EQ(result.recordsRead, 500);
   EXPECT_EQ(result.recordsExpected, 501);
   EXPECT_EQ(drawing.count, 500);
+  ASSERT_NE(drawing.shapeAt(499), nullptr);
   EXPECT_EQ(static_cast<const TCircle&>(*drawing.shapeAt(499)).radius, 499);
 }
 

@@ -20,6 +20,10 @@ namespace {
 std::string describe(const TDrawing& d) {
   std::ostringstream out;
   for (int i = 0; i < d.count; ++i) {
+    if (d.shapeAt(i) == nullptr) {
+      out << "empty slot " << i << '\n';  // fails every comparison with an expected text
+      continue;
+    }
     const TShape& s = *d.shapeAt(i);
     out << int(d.slots[i].kind) << ' ' << s.anchor.x << ' ' << s.anchor.y;
     switch (d.slots[i].kind) {
@@ -171,7 +175,9 @@ TEST_F(DrawingFileTest, KeepsTheFirst500Records) {
   drawing.readDrawingFile(in);
   EXPECT_EQ(drawing.count, 500);
   EXPECT_EQ(drawing.loadedCount, 500);
+  ASSERT_NE(drawing.shapeAt(499), nullptr);
   EXPECT_EQ(drawing.shapeAt(499)->anchor.x, 4990);
+  ASSERT_NE(drawing.shapeAt(499), nullptr);
   EXPECT_EQ(drawing.shapeAt(499)->slotIndex, 499);
 }
 

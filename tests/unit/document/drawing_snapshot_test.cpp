@@ -78,7 +78,11 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryStoredFieldAndLoadedCount) {
   EXPECT_EQ(angleAt(5).radius, 1234);
   EXPECT_EQ(angleAt(5).startAngle, 11);
   EXPECT_EQ(angleAt(5).endAngle, 22);
-  for (int i = 0; i < drawing.count; ++i) EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
+  for (int i = 0; i < drawing.count; ++i) {
+    ASSERT_NE(drawing.shapeAt(i), nullptr);
+    EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
+  }
+  ASSERT_NE(drawing.shapeAt(4), nullptr);
   EXPECT_EQ(static_cast<const TLine&>(*drawing.shapeAt(4)).fromDrawing, 0);
   EXPECT_EQ(fileBytes(other), bytes);
   EXPECT_TRUE(takeSnapshot(drawing, other) == before);

@@ -38,9 +38,12 @@ class DxfRoundTripTest : public TableTest {
   void dimensionEverything() {
     const int figures = drawing.count;
     for (int i = 0; i < figures; ++i) {
+      ASSERT_NE(drawing.shapeAt(i), nullptr);
       drawing.applyLineUp(std::int16_t(i), drawing.shapeAt(i)->anchor);
+      ASSERT_NE(drawing.shapeAt(i), nullptr);
       if (!drawing.shapeAt(i)->hasDimension) continue;
       drawing.setTerminator(std::int16_t(i), 1, std::int16_t(1 + i % 3));
+      ASSERT_NE(drawing.shapeAt(i), nullptr);
       drawing.placeDimensionText(std::int16_t(i), drawing.shapeAt(i)->dimStart);
     }
     drawing.addLinearDimension({1000, 20000}, {9000, 21000});

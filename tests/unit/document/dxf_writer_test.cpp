@@ -153,6 +153,7 @@ TEST_F(DxfWriterTest, TextPlacedByTheInverseOfTheReadingRules) {
   EXPECT_EQ(texts[0].first(1), "Plo\\U+0161\\U+010Da");
   EXPECT_EQ(texts[1].first(1), "45%%d");
   for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(drawing.shapeAt(i), nullptr);
     const auto& text = static_cast<const TText&>(*drawing.shapeAt(i));
     const Entity& e = texts[std::size_t(i)];
     EXPECT_EQ(e.first(8), "Besedila");
@@ -191,6 +192,7 @@ TEST_F(DxfWriterTest, LinearDimensionWithItsBlockDrawnAsOnTheCanvas) {
   drawing.applyLineUp(0, {3000, 3000});
   drawing.setTerminator(0, 1, insideArrow);
   drawing.setTerminator(0, 2, outsideArrow);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const TShape& line = *drawing.shapeAt(0);
   drawing.placeDimensionText(0, midpoint(line.dimStart, line.dimEnd));
   const std::string text = written();
@@ -238,10 +240,12 @@ TEST_F(DxfWriterTest, LinearDimensionWithItsBlockDrawnAsOnTheCanvas) {
 TEST_F(DxfWriterTest, EachDimensionKindItsTypeAndText) {
   read("C 550 600 120\nA 1200 400 100 0 90\n");
   drawing.applyLineUp(0, {5500, 6000});
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   drawing.placeDimensionText(0, drawing.shapeAt(0)->anchor);
   drawing.cyclePrefix(0);
   drawing.cyclePrefix(0);
   drawing.applyLineUp(1, {12000, 4000});
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   drawing.placeDimensionText(1, drawing.shapeAt(1)->dimEnd);
   drawing.addLinearDimension({14500, 3000}, {17500, 3000});
   drawing.applyLineUp(2, {0, 0});
@@ -288,6 +292,7 @@ TEST_F(DxfWriterTest, DotsAreFilledDiscs) {
   read("L 300 300 1200 300\n");
   drawing.applyLineUp(0, {3000, 3000});
   drawing.setTerminator(0, 1, dotWithTail);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const TShape& line = *drawing.shapeAt(0);
   const auto solids = ofType(recordsOf(written(), "BLOCKS", "*D1"), "SOLID");
   ASSERT_EQ(solids.size(), 16u);

@@ -111,6 +111,7 @@ TEST_F(RenderingTest, FreeLinearDimensionShowsOnlyItsDimension) {
   // A line of the drawing with a dimension, then a free dimension of the same geometry.
   for (int i = 0; i < 2; ++i) {
     const std::int16_t slot = drawing.addLinearDimension({2000, 3080}, {6000, 3080});
+    ASSERT_NE(drawing.shapeAt(slot), nullptr);
     static_cast<TLine&>(*drawing.shapeAt(slot)).fromDrawing = std::int16_t(i == 0);
     drawing.applyLineUp(slot, {0, 0});
   }

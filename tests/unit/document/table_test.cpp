@@ -45,12 +45,15 @@ TEST_F(DrawingTableTest, NewFreeDimensionIsOrderedAndNotYetDrawn) {
   EXPECT_EQ(drawing.addLinearDimension({6000, 1000}, {2000, 1000}), 0);
   EXPECT_EQ(drawing.addLinearDimension({500, 100}, {500, 900}), 1);
   ASSERT_EQ(drawing.count, 2);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const auto& first = static_cast<const TLine&>(*drawing.shapeAt(0));
   EXPECT_EQ(drawing.slots[0].kind, ShapeKind::Line);
   EXPECT_EQ(first.fromDrawing, 0);
   EXPECT_EQ(first.anchor, (Point{2000, 1000}));
   EXPECT_EQ(first.endPoint, (Point{6000, 1000}));
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(static_cast<const TLine&>(*drawing.shapeAt(1)).anchor, (Point{500, 900}));
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(drawing.shapeAt(1)->slotIndex, 1);
   EXPECT_EQ(canvas.surfacesTaken, 0);
 }
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawingTableTest, MovedShapeKeepsItsOldSlotIndex) {
   for (int i = 0; i < 10; ++i) drawing.addLinearDimension({1000, 1000}, {3000, 1000});
   drawing.deleteDimension(3);
+  ASSERT_NE(drawing.shapeAt(3), nullptr);
   EXPECT_EQ(drawing.shapeAt(3)->slotIndex, 9);
 }
 
@@ -233,7 +237,9 @@ TEST_F(DrawingTableTest, OrderLoadedLinesOrdersOnlyPlainLines) {
   put<TLine>(900, 100, 500, 900, 1);
   put<TPatternLine>(ShapeKind::DashedLine, 900, 100, 500, 900);
   drawing.orderLoadedLines();
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   EXPECT_EQ(drawing.shapeAt(0)->anchor, (Point{500, 900}));
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(drawing.shapeAt(1)->anchor, (Point{900, 100}));
 }
 
@@ -397,6 +403,7 @@ TEST_P(LineUpTest, OrientationAndFirstLayoutAreDrawnAtOnce) {
   const std::int16_t i = drawing.addLinearDimension(c.p1, c.p2);
   drawing.applyLineUp(i, {9250, 3700}, canvas.lineUpQuestion());
 
+  ASSERT_NE(drawing.shapeAt(i), nullptr);
   const auto& line = static_cast<const TLine&>(*drawing.shapeAt(i));
   EXPECT_EQ(line.orientation, c.orientation);
   EXPECT_EQ(canvas.lineUpQuestions, c.questions);
@@ -440,6 +447,7 @@ TEST_F(DrawingTableTest, ObliqueLineWithoutCanvasIsDimensionedVertically) {
   drawing.setCanvasServices(nullptr);
   const std::int16_t i = drawing.addLinearDimension({2000, 3000}, {6000, 5000});
   drawing.applyLineUp(i, {9250, 3700});
+  ASSERT_NE(drawing.shapeAt(i), nullptr);
   const auto& line = static_cast<const TLine&>(*drawing.shapeAt(i));
   EXPECT_EQ(line.orientation, verticalDimension);
   EXPECT_EQ(line.dimStart, (Point{1420, 5000}));
@@ -496,6 +504,7 @@ TEST_F(DrawingTableTest, TerminatorsAreDrawnOnceAndReplacedWithARepaint) {
   // Any end other than 1 is end 2.
   canvas.surface.clear();
   drawing.setTerminator(0, 7, outsideArrow);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   const TShape& shape = *drawing.shapeAt(0);
   EXPECT_EQ(shape.arrow2Shown, 1);
   EXPECT_EQ(shape.arrow2Kind, outsideArrow);
@@ -520,7 +529,9 @@ TEST_F(DrawingTableTest, FiguresWithoutDimensionsTakeNoTerminator) {
   put<TPatternLine>(ShapeKind::DashDotLine, 0, 0, 1000, 0);
   drawing.setTerminator(0, 1, insideArrow);
   drawing.setTerminator(1, 2, insideArrow);
+  ASSERT_NE(drawing.shapeAt(0), nullptr);
   EXPECT_EQ(drawing.shapeAt(0)->arrow1Shown, 0);
+  ASSERT_NE(drawing.shapeAt(1), nullptr);
   EXPECT_EQ(drawing.shapeAt(1)->arrow2Shown, 0);
   EXPECT_EQ(canvas.surfacesTaken, 0);
   EXPECT_EQ(canvas.repaints, 0);
@@ -597,6 +608,7 @@ TEST_F(DragTest, LinearDimensionFollowsThePointer) {
   const std::int16_t i = drawing.addLinearDimension({2000, 3080}, {6000, 3080});
   drawing.applyLineUp(i, {0, 0}, canvas.lineUpQuestion());
   drawing.setTerminator(i, 1, insideArrow);
+  ASSERT_NE(drawing.shapeAt(i), nullptr);
   TLine& line = static_cast<TLine&>(*drawing.shapeAt(i));
 
   drawing.dragDimension(dc, i, {4000, 2500});  // through the line as it is
@@ -688,6 +700,7 @@ TEST_F(DrawingTableTest, PlaceSetsSlotKindAndCount) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(drawing.shapeAt(i), nullptr);
     EXPECT_EQ(drawing.slots[i].kind, kinds[i]);
+    ASSERT_NE(drawing.shapeAt(i), nullptr);
     EXPECT_EQ(drawing.shapeAt(i)->slotIndex, i);
   }
 }

@@ -1,5 +1,5 @@
 // Fixtures for shape tests: every case starts from the start-up state of the shape globals,
-// and canvas cases from the 740 x 400 pixel canvas that the worked examples assume.
+// and canvas cases from a 740 x 400 pixel canvas: 25 units per pixel, 10000 units high.
 #pragma once
 
 #include <gtest/gtest.h>
