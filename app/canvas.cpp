@@ -143,13 +143,13 @@ void TCanvas::markerToggled(Point p) {
 }
 
 void TCanvas::beginDrag() {
-  dragActive_ = 1;
+  dragActive_ = true;
   grabMouse();
 }
 
 void TCanvas::releaseCapture() {
   releaseMouse();
-  dragActive_ = 0;  // a drag given up before its release gets no more moves either
+  dragActive_ = false;  // a drag given up before its release gets no more moves either
 }
 
 std::int16_t TCanvas::askChoice(const char* resourceName, Point clickPixels) {
@@ -363,17 +363,17 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
   modifiers_ = modifiers;
   const Point p = toUnits(position);
   showSnapMarker(tool->snapsToPoints() ? snapTarget(p) : std::nullopt);
-  if (dragActive_ == 0) return;
+  if (!dragActive_) return;
   tool->mouseMove(p);
   // A drag keeps its surface for the whole gesture, so its rubber band is shown here.
   viewport()->update();
 }
 
 void TCanvas::releaseAt(Qt::MouseButton button) {
-  if (button != Qt::LeftButton || dragActive_ == 0) return;
+  if (button != Qt::LeftButton || !dragActive_) return;
   TTool* tool = currentTool();
   if (tool) tool->leftUp();
-  dragActive_ = 0;
+  dragActive_ = false;
   requestRepaint();
   if (tool) Q_EMIT toolHandled(tool, Qt::LeftButton);
 }

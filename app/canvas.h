@@ -39,7 +39,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   std::optional<Point> snapTarget(Point p) override;
   void markerToggled(Point p) override;
 
-  std::int16_t dragActive() const { return dragActive_; }
+  bool dragActive() const { return dragActive_; }
   // The image of the visible part as it stands (a pending whole repaint not yet done).
   const QImage& image() const { return image_; }
   // The tool that gets the mouse from now on (null: none), with its cursor.
@@ -98,7 +98,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   void moveAt(QPointF position, Qt::KeyboardModifiers modifiers);
   void releaseAt(Qt::MouseButton button);
   Point toUnits(QPointF position) const;
-  bool viewLocked() const { return dragActive_ != 0 || !held_.empty(); }
+  bool viewLocked() const { return dragActive_ || !held_.empty(); }
   QTransform viewTransform() const;
   void renderWhole();
   void resizeImage();
@@ -110,7 +110,7 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
 
   TTool* tool_ = nullptr;  // owned by the palette
   TDrawing& drawing_;
-  std::int16_t dragActive_ = 0;
+  bool dragActive_ = false;
   QImage image_;
   bool wholeRepaintPending_ = true;
   // A repaint the drawing asked for, which takes the click markers off the screen; a

@@ -36,10 +36,10 @@ const char* laterStep(const TTool& tool) {
   if (const auto* lineUp = dynamic_cast<const TLineUpTool*>(&tool))
     return lineUp->firstHits != 0 ? "klikni drugi konec daljice ali krožnico" : nullptr;
   if (const auto* absLineUp = dynamic_cast<const TAbsLineUpTool*>(&tool))
-    return absLineUp->waitingForSecond != 0 ? "klikni drugo točko proste kote" : nullptr;
+    return absLineUp->waitingForSecond ? "klikni drugo točko proste kote" : nullptr;
   if (const auto* angle = dynamic_cast<const TAngleTool*>(&tool)) {
     if (angle->dragging()) return "povleci do drugega kraka in spusti gumb";
-    return angle->waitingForSecond != 0 ? "pritisni na prvi krak in povleci do drugega" : nullptr;
+    return angle->waitingForSecond ? "pritisni na prvi krak in povleci do drugega" : nullptr;
   }
   if (const auto* hand = dynamic_cast<const THandTool*>(&tool))
     return hand->dragging() ? "spusti gumb, ko je kota na pravem mestu" : nullptr;

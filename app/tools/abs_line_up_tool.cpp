@@ -10,14 +10,14 @@ TAbsLineUpTool::TAbsLineUpTool(ToolContext& context) : TTool(QStringLiteral("Abs
 
 void TAbsLineUpTool::leftDown(Point click) {
   const Point p = context.snapTarget(click).value_or(click);
-  if (waitingForSecond == 0) {
+  if (!waitingForSecond) {
     firstPoint = p;
-    waitingForSecond = 1;
+    waitingForSecond = true;
     drawMarker(context, p);
     return;
   }
   secondPoint = p;
-  waitingForSecond = 0;
+  waitingForSecond = false;
   drawMarker(context, firstPoint);
   if (secondPoint == firstPoint) return;
   TDrawing& drawing = context.drawing();
@@ -26,4 +26,4 @@ void TAbsLineUpTool::leftDown(Point click) {
   if (i >= 0) drawing.applyLineUp(i, p, [this](Point pixels) { return askLineUp(pixels); });
 }
 
-void TAbsLineUpTool::abandonGesture() { waitingForSecond = 0; }
+void TAbsLineUpTool::abandonGesture() { waitingForSecond = false; }

@@ -12,5 +12,5 @@ class TAbsLineUpTool : public TTool {
 
   Point firstPoint;
   Point secondPoint;
-  std::int16_t waitingForSecond = 0;
+  bool waitingForSecond = false;
 };

@@ -20,15 +20,15 @@ TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), co
 
 void TAngleTool::leftDown(Point click) {
   const Point p = context.snapTarget(click).value_or(click);
-  if (waitingForSecond == 0) {
+  if (!waitingForSecond) {
     vertex = p;
-    waitingForSecond = 1;
+    waitingForSecond = true;
     drawMarker(context, p);
     return;
   }
   drawMarker(context, vertex);
   armPoint = p;
-  waitingForSecond = 0;
+  waitingForSecond = false;
   if (armPoint == vertex) return;  // no radius to swing: the gesture is abandoned
   startSwing();
 }
@@ -85,6 +85,6 @@ void TAngleTool::abandonGesture() {
     context.releaseCapture();
     dragDC.reset();
   }
-  waitingForSecond = 0;
+  waitingForSecond = false;
   swingEnd = noSwingEnd;
 }

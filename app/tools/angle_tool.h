@@ -26,7 +26,7 @@ class TAngleTool : public TTool {
   std::int16_t armRadius = 0;
   std::int16_t armDirection = 0;
   std::int16_t swingDirection = 0;
-  std::int16_t waitingForSecond = 0;
+  bool waitingForSecond = false;
   Pen dragPen;  // made when a swing starts
 
  private:

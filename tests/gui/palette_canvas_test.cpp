@@ -156,14 +156,14 @@ void PaletteCanvasTest::movesReachTheToolOnlyDuringADrag() {
 
   f.tool.dragOnLeftDown = true;
   QTest::mousePress(&f.canvas, Qt::LeftButton, {}, f.at(30, 30));
-  QCOMPARE(int(f.canvas.dragActive()), 1);
+  QVERIFY(f.canvas.dragActive());
   QTest::mouseMove(&f.canvas, f.at(74, 37));
   QCOMPARE(f.tool.count("mouseMove"), 1);
   QCOMPARE(int(f.tool.calls.back().p.x), 1850);
   QCOMPARE(int(f.tool.calls.back().p.y), 925);
   QTest::mouseRelease(&f.canvas, Qt::LeftButton, {}, f.at(74, 37));
   QCOMPARE(f.tool.count("leftUp"), 1);
-  QCOMPARE(int(f.canvas.dragActive()), 0);
+  QVERIFY(!f.canvas.dragActive());
 
   // The drag is over: moves and releases go nowhere again.
   QTest::mouseMove(&f.canvas, f.at(50, 50));

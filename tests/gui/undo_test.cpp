@@ -278,10 +278,10 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   const Point grip{std::int16_t((top.dimStart.x + top.dimEnd.x) / 2 + 1000), top.dimStart.y};
   press(grip);
   QTest::mouseMove(window_->canvas(), at(Point{grip.x, std::int16_t(grip.y - 800)}));
-  QCOMPARE(window_->canvas()->dragActive(), std::int16_t(1));
+  QVERIFY(window_->canvas()->dragActive());
   QCOMPARE(window_->toolHint(), QStringLiteral("Hand: spusti gumb, ko je kota na pravem mestu"));
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(window_->canvas()->dragActive(), std::int16_t(0));
+  QVERIFY(!window_->canvas()->dragActive());
   release(Point{grip.x, std::int16_t(grip.y - 800)});
   const QByteArray opened = fileBytes(*window_);
   QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(0));
@@ -300,7 +300,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   click({14500, 3000});
   press({16000, 4000});
   QTest::mouseMove(window_->canvas(), at({17000, 3000}));
-  QCOMPARE(window_->canvas()->dragActive(), std::int16_t(1));
+  QVERIFY(window_->canvas()->dragActive());
   window_->action(cmUndo)->trigger();
   release({17000, 3000});
   QCOMPARE(fileBytes(*window_), opened);

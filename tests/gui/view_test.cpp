@@ -447,7 +447,7 @@ void ViewTest::rubberBandErasedExactlyAtZoomTwo() {
   b.click({2000, 3000});
   const QImage vertex = b.image();
   b.press({4000, 3000});
-  QCOMPARE(int(b.canvas()->dragActive()), 1);
+  QVERIFY(b.canvas()->dragActive());
   const QImage arm = b.image();
   QVERIFY(arm != vertex);  // the marker gone, the arm drawn
   const QPointF armMiddle = b.at({3000, 3000});

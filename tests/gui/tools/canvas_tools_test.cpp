@@ -101,11 +101,11 @@ void CanvasToolsTest::handDragsTheDimension() {
 
   bench.canvas->selectTool(bench.tools[toolHand].get());
   QTest::mousePress(bench.canvas, Qt::LeftButton, {}, bench.at(120, 17));
-  QCOMPARE(bench.canvas->dragActive(), std::int16_t(1));
+  QVERIFY(bench.canvas->dragActive());
   QTest::mouseMove(bench.canvas, bench.at(120, 22));
   QTest::mouseMove(bench.canvas, bench.at(120, 27));  // 675 units: 325 above the line
   QTest::mouseRelease(bench.canvas, Qt::LeftButton, {}, bench.at(120, 27));
-  QCOMPARE(bench.canvas->dragActive(), std::int16_t(0));
+  QVERIFY(!bench.canvas->dragActive());
   QCOMPARE(line.offset, std::int16_t(-325));
   QVERIFY(line.dimStart.y > 600 && line.dimStart.y < 700);
   // The whole repaint after the release shows the line where it was dropped only.

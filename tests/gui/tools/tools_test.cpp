@@ -303,10 +303,10 @@ void ToolsTest::absLineUpAddsFreeDimension() {
   FakeToolContext& ctx = *withFigures_;
   TAbsLineUpTool tool(ctx);
   tool.leftDown(pt(2000, 8000));
-  QCOMPARE(tool.waitingForSecond, std::int16_t(1));
+  QVERIFY(tool.waitingForSecond);
   QCOMPARE(int(ctx.table.count), figureCount);
   tool.leftDown(pt(6000, 8000));
-  QCOMPARE(tool.waitingForSecond, std::int16_t(0));
+  QVERIFY(!tool.waitingForSecond);
   QCOMPARE(int(ctx.table.count), figureCount + 1);
   QCOMPARE(kindAt(ctx.table, figureCount), ShapeKind::Line);
   QCOMPARE(ctx.table.shapeAt(figureCount)->hasDimension, std::int16_t(1));
@@ -325,7 +325,7 @@ void ToolsTest::absLineUpSamePointAddsNothing() {
   tool.leftDown(pt(2000, 8000));
   QVERIFY(ctx.image == blank);
   QCOMPARE(int(ctx.table.count), figureCount);
-  QCOMPARE(tool.waitingForSecond, std::int16_t(0));
+  QVERIFY(!tool.waitingForSecond);
 }
 
 void ToolsTest::fullTableAddsNothing() {
@@ -352,16 +352,16 @@ void ToolsTest::angleAbandonedAtVertex() {
   TAngleTool tool(ctx);
   const Point vertex = pt(3000, 8000);
   tool.leftDown(vertex);
-  QCOMPARE(tool.waitingForSecond, std::int16_t(1));
+  QVERIFY(tool.waitingForSecond);
   tool.leftDown(vertex);
-  QCOMPARE(tool.waitingForSecond, std::int16_t(0));
+  QVERIFY(!tool.waitingForSecond);
   QCOMPARE(ctx.dragsBegun, 0);
   QCOMPARE(ctx.surfacesHeld(), 0);
   QCOMPARE(markers(ctx), (QStringList{markerAt(vertex), markerAt(vertex)}));
   QCOMPARE(int(ctx.table.count), figureCount);
   // The next click is a vertex again.
   tool.leftDown(pt(4000, 8000));
-  QCOMPARE(tool.waitingForSecond, std::int16_t(1));
+  QVERIFY(tool.waitingForSecond);
 }
 
 void ToolsTest::angleSwingAddsAngle() {
