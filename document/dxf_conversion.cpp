@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -232,73 +233,68 @@ std::vector<WideFigure> firstFigures(const DxfModel& model, double e, DxfReport&
   return figures;
 }
 
-// The extents: line ends, circle centres +- r, arc ends and the quadrant points of the
-// arc's sweep, text anchors.
-void addToBox(const WideFigure& f, Box& box) {
-  const long long* v = f.v;
-  switch (f.kind) {
-    case ShapeKind::Line:
-    case ShapeKind::DashDotLine:
-    case ShapeKind::DashedLine:
-      box.add(v[0], v[1]);
-      box.add(v[2], v[3]);
-      return;
-    case ShapeKind::Circle:
-      box.add(v[0] - v[2], v[1] - v[2]);
-      box.add(v[0] + v[2], v[1] + v[2]);
-      return;
-    case ShapeKind::Arc: {
-      const double r = double(v[2]);
-      const auto point = [&](long long tenths) {
-        const double a = double(tenths) / 10.0 * std::numbers::pi / 180.0;
-        box.add(v[0] + roundToUnits(r * std::cos(a)), v[1] - roundToUnits(r * std::sin(a)));
-      };
-      point(v[3]);
-      point(v[4]);
-      for (long long q = 0; q < 3600; q += 900) {
-        const long long start = v[3], end = v[4];
-        const bool inside = start == end || (start < end ? (q >= start && q <= end) : (q >= start || q <= end));
-        if (inside) {
-          const long long dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
-          box.add(v[0] + dx[q / 900] * v[2], v[1] + dy[q / 900] * v[2]);
-        }
-      }
-      return;
+// The extents each kind adds: line ends, circle centres +- r, arc ends and the quadrant
+// points of the arc's sweep, text anchors; an angle is never a figure.
+void addLineToBox(const long long* v, Box& box) {
+  box.add(v[0], v[1]);
+  box.add(v[2], v[3]);
+}
+
+void addCircleToBox(const long long* v, Box& box) {
+  box.add(v[0] - v[2], v[1] - v[2]);
+  box.add(v[0] + v[2], v[1] + v[2]);
+}
+
+void addArcToBox(const long long* v, Box& box) {
+  const double r = double(v[2]);
+  const auto point = [&](long long tenths) {
+    const double a = double(tenths) / 10.0 * std::numbers::pi / 180.0;
+    box.add(v[0] + roundToUnits(r * std::cos(a)), v[1] - roundToUnits(r * std::sin(a)));
+  };
+  point(v[3]);
+  point(v[4]);
+  for (long long q = 0; q < 3600; q += 900) {
+    const long long start = v[3], end = v[4];
+    const bool inside = start == end || (start < end ? (q >= start && q <= end) : (q >= start || q <= end));
+    if (inside) {
+      const long long dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+      box.add(v[0] + dx[q / 900] * v[2], v[1] + dy[q / 900] * v[2]);
     }
-    case ShapeKind::Text:
-      box.add(v[0], v[1]);
-      return;
-    case ShapeKind::Angle:
-      return;
   }
 }
 
-// Which of a figure's numbers are coordinates the placement moves.
-int shiftedValues(ShapeKind kind) {
-  switch (kind) {
-    case ShapeKind::Line:
-    case ShapeKind::DashDotLine:
-    case ShapeKind::DashedLine:
-      return 4;
-    default:
-      return 2;
-  }
-}
+void addTextToBox(const long long* v, Box& box) { box.add(v[0], v[1]); }
 
-int valueCount(ShapeKind kind) {
-  switch (kind) {
-    case ShapeKind::Circle: return 3;
-    case ShapeKind::Arc: return 5;
-    default: return 4;
-  }
-}
+void addNothingToBox(const long long*, Box&) {}
+
+// What the placement needs of each kind: how many numbers it has, how many of them are
+// coordinates the placement moves (x and y in turn), and the extents it adds.
+struct KindPlacement {
+  int valueCount;
+  int shiftedValues;
+  void (*addToBox)(const long long* v, Box& box);
+};
+
+// Indexed by the kind code.
+constexpr KindPlacement kindPlacements[] = {
+    {4, 4, addLineToBox},     // Line
+    {3, 2, addCircleToBox},   // Circle
+    {5, 2, addArcToBox},      // Arc
+    {4, 4, addLineToBox},     // DashDotLine
+    {4, 4, addLineToBox},     // DashedLine
+    {4, 2, addNothingToBox},  // Angle
+    {4, 2, addTextToBox},     // Text
+};
+static_assert(std::size(kindPlacements) == std::size_t(ShapeKind::Text) + 1, "every kind placed");
+
+const KindPlacement& placementOf(ShapeKind kind) { return kindPlacements[std::size_t(kind)]; }
 
 bool narrowed(const WideFigure& f, long long dx, long long dy, FigureRecord& out) {
   if (!f.textSizeFits) return false;
   out.kind = f.kind;
-  for (int k = 0; k < valueCount(f.kind); ++k) {
+  for (int k = 0; k < placementOf(f.kind).valueCount; ++k) {
     long long v = f.v[k];
-    if (k < shiftedValues(f.kind)) v += (k % 2 == 0) ? dx : dy;
+    if (k < placementOf(f.kind).shiftedValues) v += (k % 2 == 0) ? dx : dy;
     if (v < INT16_MIN || v > INT16_MAX) return false;
     out.values[k] = std::int16_t(v);
   }
@@ -324,7 +320,7 @@ DxfConversion convertDxfModel(const DxfModel& model) {
   report.overLimit = int(std::min<long long>(INT32_MAX, std::max<long long>(0, counts.atError[k] - (long long)figures.size())));
 
   Box box;
-  for (const WideFigure& f : figures) addToBox(f, box);
+  for (const WideFigure& f : figures) placementOf(f.kind).addToBox(f.v, box);
   long long dx = 0, dy = 0;
   if (!box.empty && !liesOnSheet(box)) {
     dx = placementMargin - box.minX;
