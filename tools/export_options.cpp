@@ -9,6 +9,7 @@
 const char* const exportUsage =
     "Usage: zelbanje-export INPUT OUTPUT [options]\n"
     "       zelbanje-export INPUT --print [QUEUE] [options]\n"
+    "       zelbanje-export --out-dir DIR [--format FORMAT] [options] INPUT...\n"
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
@@ -33,12 +34,22 @@ const char* const exportUsage =
     "                   them a .zel input keeps the size it stores, a drawing is A4\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
     "                   destination; no OUTPUT is given then\n"
+    "  --out-dir DIR    convert every INPUT into the folder DIR, each output named after\n"
+    "                   its input (plan.vor becomes DIR/plan.pdf); the drawings are\n"
+    "                   converted at the same time on all processors, one line on\n"
+    "                   standard error tells of each, and one failed input does not stop\n"
+    "                   the others\n"
+    "  --format FORMAT  with --out-dir: zel, pdf, png, svg or dxf (default pdf with\n"
+    "                   --sheet, else zel)\n"
     "  -h, --help       show this text\n"
     "\n"
     "The output file is replaced only when it was written completely. The exit status is 0\n"
-    "on success, 1 when a file cannot be read or written, 2 for a mistake in the command.\n";
+    "on success, 1 when a file cannot be read or written (with --out-dir: any of them), 2\n"
+    "for a mistake in the command.\n";
 
 namespace {
+
+const char* const formats[] = {"zel", "pdf", "png", "svg", "dxf"};
 
 std::string lowerExtension(const std::string& name) {
   std::string ext = std::filesystem::path(name).extension().string();
@@ -54,6 +65,8 @@ bool parseWidth(const std::string& text, int& width) {
   width = std::stoi(text);
   return width >= 1 && width <= 10000;
 }
+
+}  // namespace
 
 std::string classifyInput(ExportOptions& o) {
   const std::string ext = lowerExtension(o.input);
@@ -77,12 +90,35 @@ std::string classifyOutput(ExportOptions& o) {
   return {};
 }
 
+namespace {
+
+// The batch form: --out-dir with its format; every positional word is an input, checked
+// (and perhaps refused) when its turn comes.
+std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positional, std::string format,
+                        bool print) {
+  if (print) return "--print and --out-dir exclude each other";
+  if (positional.empty()) return "--out-dir needs at least one INPUT";
+  if (format.empty()) format = o.sheet ? "pdf" : "zel";
+  std::transform(format.begin(), format.end(), format.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (std::find(std::begin(formats), std::end(formats), format) == std::end(formats))
+    return "--format must be zel, pdf, png, svg or dxf: " + format;
+  o.inputs = positional;
+  o.output = "out." + format;  // the kind only; each input gets its own name
+  if (std::string e = classifyOutput(o); !e.empty()) return e;
+  o.output.clear();
+  if (o.sheetSize != 0 && !o.sheet && o.outputKind != OutputKind::Dimensioning)
+    return "--a4 and --a5 apply to the printed sheet (--sheet, pdf) and to zel";
+  return {};
+}
+
 }  // namespace
 
 std::string parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) {
   std::vector<std::string> positional;
   bool print = false;
   bool queueFromNextWord = false;
+  std::string format;
+  bool formatGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-h" || a == "--help") {
@@ -106,6 +142,10 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
         value = a.substr(8);
       }
       if (!parseWidth(value, o.width)) return "--width must be a whole number from 1 to 10000: " + value;
+    } else if (a == "--out-dir" || a == "--format") {
+      if (i + 1 == args.size() || args[i + 1].empty()) return a + " needs a value";
+      (a == "--out-dir" ? o.outDir : format) = args[++i];
+      formatGiven = formatGiven || a == "--format";
     } else if (a == "--print") {
       print = true;
       if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
@@ -122,6 +162,8 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
       positional.push_back(a);
     }
   }
+  if (!o.outDir.empty()) return finishBatch(o, positional, format, print);
+  if (formatGiven) return "--format goes with --out-dir";
   // "--print INPUT": the word after --print was the input, not a queue.
   if (print && queueFromNextWord && positional.empty()) {
     positional.push_back(o.queue);

@@ -18,7 +18,15 @@ struct ExportOptions {
   bool withDimensions = true;
   std::string queue;  // empty: the default destination
   bool help = false;
+  // Many drawings at once (--out-dir): every input converted into outDir, named after it.
+  std::string outDir;  // empty: one INPUT and one OUTPUT
+  std::vector<std::string> inputs;
 };
+
+// The input kind of a file name and the output kind of an extension such as ".pdf";
+// each returns an error message, empty on success.
+std::string classifyInput(ExportOptions& options);
+std::string classifyOutput(ExportOptions& options);
 
 // Fills options from the arguments (without the program name); returns an error message,
 // empty on success.

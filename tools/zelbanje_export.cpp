@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "document/drawing.h"
-#include "shapes/metrics.h"
+#include "tools/batch_export.h"
+#include "tools/export_job.h"
 #include "tools/export_options.h"
-#include "tools/export_render.h"
 
 namespace {
 
@@ -39,19 +39,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // No display is needed; one named in the environment is still honoured.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(forwardQtMessage);
-  int qtArgc = 1;  // the options are ours, not Qt's
-  char* qtArgv[] = {argv[0], nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
+  // No display is needed; one named in the environment is still honoured. Qt starts only
+  // for what it draws: a dimensioning file or a DXF drawing needs nothing of it.
+  std::unique_ptr<QGuiApplication> app;
+  const auto startQt = [&app, argv] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(forwardQtMessage);
+    static int qtArgc = 1;  // the options are ours, not Qt's
+    static char* qtArgv[] = {argv[0], nullptr};
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+  };
+  if (!options.outDir.empty()) return runBatch(options, startQt);
 
-  TDrawing& drawing = theDrawing();
-  fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
-  DrawingData data;
-  std::string warning;
-  if (std::string e = loadInput(options, drawing, data, warning); !e.empty()) return fail(e, 1);
-  if (!warning.empty()) std::cerr << "zelbanje-export: " << options.input << ": " << warning << '\n';
-  if (std::string e = writeOutput(options, drawing, data); !e.empty()) return fail(e, 1);
+  if (needsQt(options)) startQt();
+  const JobOutcome outcome = runExportJob(options);
+  if (!outcome.warning.empty()) std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
+  if (!outcome.error.empty()) return fail(outcome.error, 1);
   return 0;
 }

@@ -286,6 +286,51 @@ case $case_name in
       [[ $dark -gt 500 ]] || fail "the printed page is nearly blank ($dark dark pixels)"
     fi
     ;;
+  batch)
+    # Many inputs in one run: outputs named after the inputs, the same bytes and pages as
+    # single runs give, one line per input and a total, a bad input reported and passed by.
+    filled_zel d.zel
+    cp "$vaja" plan.vor
+    echo "no drawing" >broken.zel
+    echo "text" >notes.txt
+    run --out-dir out d.zel broken.zel plan.vor notes.txt
+    [[ $? -eq 1 ]] || fail "a batch with failed inputs did not exit with 1"
+    [[ $(ls out | tr '\n' ' ') == "d.zel plan.zel " ]] || fail "the batch wrote: $(ls out | tr '\n' ' ')"
+    grep -qF '[1/4] d.zel -> out/d.zel' stderr || fail "no progress line for d.zel: $(cat stderr)"
+    grep -qF '[2/4] broken.zel: broken.zel is not a dimensioning file' stderr || fail "broken.zel not reported"
+    grep -qF '[3/4] plan.vor -> out/plan.zel' stderr || fail "no progress line for plan.vor"
+    grep -qF '[4/4] notes.txt: INPUT must be' stderr || fail "notes.txt not reported"
+    grep -qF '4 inputs: 2 written, 2 failed' stderr || fail "no total line: $(cat stderr)"
+    cmp -s d.zel out/d.zel || fail "the batch's d.zel differs from its input"
+    expect_ok plan.vor single.zel
+    cmp -s single.zel out/plan.zel || fail "the batch's plan.zel differs from a single run's"
+    # With --sheet the default is the sheet PDF; other formats by --format.
+    expect_ok --sheet --out-dir sheets d.zel plan.vor --a5
+    expect_ok d.zel single.pdf --a5
+    pdftotext single.pdf single.txt && pdftotext sheets/d.pdf batch.txt
+    cmp -s single.txt batch.txt || fail "the batch's sheet text differs from a single run's"
+    pdftoppm -r 50 single.pdf single && pdftoppm -r 50 sheets/d.pdf batch
+    cmp -s single-1.ppm batch-1.ppm || fail "the batch's sheet page differs from a single run's"
+    expect_ok --out-dir pictures --format PNG plan.vor d.zel
+    expect_ok plan.vor single.png
+    cmp -s single.png pictures/plan.png || fail "the batch's plan.png differs from a single run's"
+    expect_ok --out-dir cad --format dxf plan.vor
+    expect_ok plan.vor single.dxf
+    cmp -s single.dxf cad/plan.dxf || fail "the batch's plan.dxf differs from a single run's"
+    # A second input of the same name would overwrite the first's output.
+    mkdir other && cp d.zel other/plan.zel
+    run --out-dir twice plan.vor other/plan.zel
+    [[ $? -eq 1 ]] || fail "two inputs for one output did not fail"
+    grep -qF 'an earlier input is also written to twice/plan.zel' stderr || fail "the second plan not refused: $(cat stderr)"
+    cmp -s single.zel twice/plan.zel || fail "the first plan's output was not kept"
+    expect_refusal 2 "--format goes with --out-dir" plan.vor x.zel --format pdf
+    expect_refusal 2 "exclude each other" --out-dir x --print plan.vor
+    expect_refusal 2 "--format must be" --out-dir x --format jpg plan.vor
+    expect_refusal 2 "at least one INPUT" --out-dir x
+    expect_refusal 2 "--sheet renders to" --out-dir x --sheet --format zel plan.vor
+    run --help
+    grep -q -- '--out-dir DIR' stdout || fail "--help does not explain --out-dir"
+    ;;
   *)
     echo "unknown case $case_name" >&2
     exit 2
