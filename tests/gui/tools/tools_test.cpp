@@ -117,6 +117,7 @@ class ToolsTest : public QObject {
   void arrow_data();
   void arrow();
   void arrowMissAsksNothing();
+  void arrowPickTakesTheFirstEntryOfAPendingLineUp();
 
   void lengthPlacesTextAndCyclesPrefix();
   void handDrag();
@@ -457,6 +458,25 @@ void ToolsTest::arrowMissAsksNothing() {
   QCOMPARE(tool.firstHits, std::int16_t(0));
   QVERIFY(ctx.questions.empty());
   QCOMPARE(ctx.table.shapeAt(0)->arrow1Shown, std::int16_t(0));
+}
+
+// The LineUp and Arrow tools of the palette share the first pick list: an Arrow pick in the
+// middle of a LineUp gesture replaces the first click's candidate, so the second click finds
+// no shape in common and the gesture ends without a dimension.
+void ToolsTest::arrowPickTakesTheFirstEntryOfAPendingLineUp() {
+  FakeToolContext& ctx = *withFigures_;
+  const TShape& dimensioned = dimensionFirstLine(ctx);
+  const auto tools = makeTools(ctx);
+  auto& lineUp = static_cast<TLineUpTool&>(*tools[0]);
+  TTool& arrow = *tools[3];
+  lineUp.leftDown(pt(1000, 3000));  // one end of the oblique line, its only candidate
+  QCOMPARE(lineUp.firstHits, std::int16_t(1));
+  ctx.answers = {1};
+  arrow.leftDown(inward(dimensioned.dimStart, dimensioned.dimEnd));
+  QCOMPARE(int(dimensioned.arrow1Shown), 1);
+  lineUp.leftDown(pt(4000, 6000));  // the oblique line's other end
+  QCOMPARE(ctx.table.shapeAt(1)->hasDimension, std::int16_t(0));
+  QCOMPARE(lineUp.firstHits, std::int16_t(0));
 }
 
 void ToolsTest::lengthPlacesTextAndCyclesPrefix() {
