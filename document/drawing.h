@@ -1,6 +1,6 @@
-// TDrawing: the one open drawing, a table of at most 500 shapes (the figures read from a
-// file and the dimensions added by the tools), with its editing, picking, file and
-// drawing operations.
+// TDrawing: a drawing's table of at most 500 shapes (the figures read from a file and the
+// dimensions added by the tools) with its own count, and its editing, picking, file and
+// drawing operations. The program's open drawing is theDrawing(); others may stand beside it.
 #pragma once
 
 #include <cstdint>
