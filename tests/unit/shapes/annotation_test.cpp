@@ -34,7 +34,14 @@ class AnnotationTest : public CanvasTest {
   BareShape shape;
 };
 
-TEST_F(ShapeGlobalsTest, MetricsAtStartUpAndAfterTheFirstLayout) {
+// Every metric comes back from whatever a run left in it; the first layout then derives the
+// canvas scale, the number height and the line pattern.
+TEST_F(ShapeGlobalsTest, MetricsComeBackAtStartUpAndFollowTheFirstLayout) {
+  for (std::int16_t* metric : {&defaultDimOffset, &extensionOvershoot, &arrowLeader, &arrowHalfWidth,
+                               &arrowLength, &pickTolerance, &dotRadius, &circlePickTolerance,
+                               &arcPickTolerance})
+    *metric = 1;
+  computeDimensionMetrics();
   EXPECT_EQ(defaultDimOffset, -580);
   EXPECT_EQ(extensionOvershoot, 170);
   EXPECT_EQ(arrowLeader, 750);
