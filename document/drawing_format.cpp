@@ -4,10 +4,9 @@
 #include "document/drawing_format.h"
 
 #include "document/drawing.h"
+#include "document/dxf_prepass.h"
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The next line of the start, with spaces, tabs and a final CR trimmed; false at the end.
 bool nextLine(std::string_view& rest, std::string_view& line) {
@@ -15,8 +14,7 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
   const std::size_t end = rest.find('\n');
   line = rest.substr(0, end);
   rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  line = trimmedDxfLine(line);
   return true;
 }
 

@@ -8,14 +8,6 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Lines as the library reads them: split at LF, a CR before the LF dropped.
 class Lines {
  public:
@@ -40,7 +32,7 @@ class Lines {
 
 // A whole decimal integer with an optional sign; false for anything else or an overflow.
 bool parseInteger(std::string_view text, long long& value) {
-  text = trimmed(text);
+  text = trimmedDxfLine(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -70,7 +62,7 @@ bool isDecimalNumber(std::string_view s) {
 }
 
 bool parseReal(std::string_view text, double& value) {
-  text = trimmed(text);
+  text = trimmedDxfLine(text);
   if (!isDecimalNumber(text)) return false;
   if (text.front() == '+') text.remove_prefix(1);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -134,14 +126,14 @@ DxfPrepassResult prepassDxf(std::string_view bytes) {
   bool started = false, sectionStart = false, entities = false;
   while (lines.next(codeLine)) {
     // Blank lines before the first pair that is not a comment, as the format check skips.
-    if (!started && trimmed(codeLine).empty()) continue;
+    if (!started && trimmedDxfLine(codeLine).empty()) continue;
     long long code;
     if (!parseInteger(codeLine, code)) return refused("a group code is not an integer", lines.number());
     if (!lines.next(valueLine)) return refused("the last pair has no value", lines.number());
     started = started || code != 999;
     if (std::string problem = valueProblem(code, valueLine); !problem.empty())
       return refused(problem, lines.number());
-    const std::string_view word = trimmed(valueLine);
+    const std::string_view word = trimmedDxfLine(valueLine);
     if (sectionStart && code == 2 && word == "ENTITIES") entities = true;
     sectionStart = code == 0 && word == "SECTION";
     append(result.pairs, code, valueLine);
@@ -153,4 +145,11 @@ DxfPrepassResult prepassDxf(std::string_view bytes) {
   }
   return refused(entities ? "the file does not end with 0 EOF" : "there is no ENTITIES section",
                  lines.number());
+}
+
+std::string_view trimmedDxfLine(std::string_view line) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
 }

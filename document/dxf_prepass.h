@@ -23,6 +23,10 @@ struct DxfPrepassResult {
 
 DxfPrepassResult prepassDxf(std::string_view bytes);
 
+// A line of a DXF file as its readers compare it: spaces, tabs and carriage returns gone
+// from both ends.
+std::string_view trimmedDxfLine(std::string_view line);
+
 // Group codes whose values are numbers, and those among them that count things.
 bool isRealGroupCode(long code);
 bool isIntegerGroupCode(long code);
