@@ -42,6 +42,7 @@ bool isMouseEvent(QEvent::Type type) {
 struct TCanvas::HeldSurface {
   HeldSurface(QPainter& painter, DeviceMetrics metrics, double zoom) : surface(painter, metrics) {
     surface.setPenZoom(zoom);
+    surface.setDamageTracking(true);
   }
   QtSurface surface;
 };
@@ -304,11 +305,12 @@ void TCanvas::showSnapMarker(std::optional<Point> target) {
   viewport()->update();
 }
 
-void TCanvas::paintEvent(QPaintEvent*) {
+void TCanvas::paintEvent(QPaintEvent* event) {
   if (image_.size() != viewport()->size() && !imagePainter_) resizeImage();
   if (wholeRepaintPending_) renderWhole();
   QPainter painter(viewport());
-  painter.drawImage(0, 0, image_);
+  const QRect shown = event->rect();
+  painter.drawImage(shown, image_, shown);
   paintOverlays(painter);
 }
 
@@ -365,8 +367,15 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
   showSnapMarker(tool->snapsToPoints() ? snapTarget(p) : std::nullopt);
   if (!dragActive_) return;
   tool->mouseMove(p);
-  // A drag keeps its surface for the whole gesture, so its rubber band is shown here.
-  viewport()->update();
+  // A drag keeps its surface for the whole gesture, so its rubber band is shown here: just
+  // where the move drew (the old picture erased and the new one drawn).
+  showDrawnOnHeldSurfaces();
+}
+
+void TCanvas::showDrawnOnHeldSurfaces() {
+  QRect drawn;
+  for (const auto& held : held_) drawn |= held->surface.takeDamage();
+  if (!drawn.isEmpty()) viewport()->update(drawn);
 }
 
 void TCanvas::releaseAt(Qt::MouseButton button) {

@@ -105,6 +105,8 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   DeviceMetrics metrics() const;
   void paintOverlays(QPainter& painter) const;
   void showSnapMarker(std::optional<Point> target);
+  // Schedules the paint of what the tools drew on their held surfaces since the last time.
+  void showDrawnOnHeldSurfaces();
   // The view moved or zoomed: the same drawing and markers drawn anew at the new place.
   void viewChanged();
 

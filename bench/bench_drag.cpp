@@ -1,6 +1,6 @@
 // One step of a Hand-tool drag in the real main window: the move event reaches the canvas,
-// the drawing moves the grabbed dimension in XOR on the held surface, and the window paints
-// what the move asked for, as the event loop would. Measured with a drawing of one
+// the drawing moves the grabbed dimension in XOR on the held surface, and the event loop
+// paints and flushes what the move asked for. Measured with a drawing of one
 // dimensioned line and with the big drawing, at two window sizes; "own_ms" is the table's
 // own part (the XOR redraw on the held surface without the widget's paint).
 #include <benchmark/benchmark.h>
@@ -51,7 +51,8 @@ int fillTable(TDrawing& drawing, bool big) {
     std::istringstream in(fileBytes(benchFile("big500.zel")));
     if (drawing.readDimensioningFile(in, data).status != DimensioningReadStatus::Ok) return -1;
   } else {
-    std::istringstream in("L 200 300 800 300\n");
+    // As long as the big drawing's first dimensioned edge, so both drag the same picture.
+    std::istringstream in("L 200 300 340 300\n");
     drawing.readDrawingFile(in);
     drawing.applyLineUp(0, drawing.shapeAt(0)->anchor);
   }
@@ -101,7 +102,7 @@ void BM_DragStep(benchmark::State& state) {
     const QPointF to = start + QPointF(0, (++step % 2 ? stepPixels : -stepPixels));
     const auto begin = Clock::now();
     send(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    canvas.viewport()->repaint();
+    QCoreApplication::processEvents();  // the paint the move asked for, and its flush
     total += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
   }
   state.counters["step_ms"] = total / double(state.iterations());

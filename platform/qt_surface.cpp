@@ -88,6 +88,11 @@ struct QtSurface::State {
   std::function<bool()> keepGoing;
   bool aborted = false;
 
+  bool trackDamage = false;
+  QRect damage;
+  // Adds a box in the painter's current coordinates, widened by the pen.
+  void addDamage(const QRectF& box);
+
   void applyMapping();
   bool proceed();
   MixMode effectiveMix() const { return rasterOps ? mix : MixMode::Copy; }
@@ -119,6 +124,12 @@ void QtSurface::State::applyMapping() {
   if (y != scaleY) fontEntry = nullptr;
   scaleX = x;
   scaleY = y;
+}
+
+void QtSurface::State::addDamage(const QRectF& box) {
+  if (!trackDamage) return;
+  const int margin = (pen.style == PenStyle::Null ? 0 : penDevicePixels()) + 2;
+  damage |= painter.deviceTransform().mapRect(box).toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
 bool QtSurface::State::proceed() {
@@ -238,6 +249,10 @@ QtSurface::~QtSurface() {
 
 void QtSurface::setAbortCheck(std::function<bool()> keepGoing) { state_->keepGoing = std::move(keepGoing); }
 
+void QtSurface::setDamageTracking(bool on) { state_->trackDamage = on; }
+
+QRect QtSurface::takeDamage() { return std::exchange(state_->damage, QRect()); }
+
 void QtSurface::setPenZoom(double zoom) {
   state_->penZoom = zoom > 0.0 ? zoom : 1.0;
   state_->qtPens.reset();
@@ -301,6 +316,7 @@ bool QtSurface::polyline(const Point* points, int count) {
   if (!state_->proceed()) return false;
   if (count < 2) return true;
   const QPolygonF line = polygonOf(points, count);
+  state_->addDamage(line.boundingRect());
   state_->paint(false, [&] { state_->painter.drawPolyline(line); });
   return true;
 }
@@ -309,6 +325,7 @@ bool QtSurface::polygon(const Point* points, int count) {
   if (!state_->proceed()) return false;
   if (count < 2) return true;
   const QPolygonF shape = polygonOf(points, count);
+  state_->addDamage(shape.boundingRect());
   state_->paint(true, [&] { state_->painter.drawPolygon(shape, Qt::OddEvenFill); });
   return true;
 }
@@ -316,6 +333,7 @@ bool QtSurface::polygon(const Point* points, int count) {
 bool QtSurface::rectangle(int left, int top, int right, int bottom) {
   if (!state_->proceed()) return false;
   const QRectF box = state_->withoutFarEdges(left, top, right, bottom);
+  state_->addDamage(box);
   state_->paint(true, [&] { state_->painter.drawRect(box); });
   return true;
 }
@@ -323,6 +341,7 @@ bool QtSurface::rectangle(int left, int top, int right, int bottom) {
 bool QtSurface::ellipse(int left, int top, int right, int bottom) {
   if (!state_->proceed()) return false;
   const QRectF box = state_->withoutFarEdges(left, top, right, bottom);
+  state_->addDamage(box);
   state_->paint(true, [&] { state_->painter.drawEllipse(box); });
   return true;
 }
@@ -364,6 +383,7 @@ bool QtSurface::arc(int left, int top, int right, int bottom, int xs, int ys, in
   QPainterPath path;
   path.arcMoveTo(box, start);
   path.arcTo(box, start, sweep);
+  state_->addDamage(box);
   state_->paint(false, [&] { state_->painter.drawPath(path); });
   return true;
 }
@@ -377,6 +397,7 @@ bool QtSurface::moveTo(int x, int y) {
 bool QtSurface::lineTo(int x, int y) {
   if (!state_->proceed()) return false;
   const QLineF line(state_->current, QPointF(x, y));
+  state_->addDamage(QRectF(line.p1(), line.p2()).normalized());
   state_->paint(false, [&] { state_->painter.drawLine(line); });
   state_->current = line.p2();
   return true;
@@ -404,6 +425,7 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.translate(x, y);
   p.rotate(-s.font.escapement / 10.0);
+  s.addDamage(QRectF(left, top, width, cell));
   p.fillRect(QRectF(left, top, width, cell), background);
   p.setFont(font);
   p.setPen(textColour);

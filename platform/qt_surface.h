@@ -31,6 +31,11 @@ class QtSurface : public DrawingSurface {
   // natural size: lines stay crisp, and a one-pixel dotted pen stays one pixel (and visible
   // in XOR mix) at every zoom.
   void setPenZoom(double zoom);
+  // While on, the surface keeps the device rectangle of everything it paints (pen widths
+  // included), so a view can show just what changed.
+  void setDamageTracking(bool on);
+  // The rectangle painted since the last call (empty when nothing was), in device pixels.
+  QRect takeDamage();
 
   MapMode setMapMode(MapMode mode) override;
   void setWindowOrg(int x, int y) override;

@@ -151,6 +151,7 @@ class ViewTest : public QObject {
   void figureLowOnTheSheetReachedByScrolling();
   void sameGesturesAtEveryZoomGiveTheSameFile();
   void rubberBandErasedExactlyAtZoomTwo();
+  void dragRepaintsOnlyWhatItChanged();
   void markerStaysAcrossAScroll();
   void choiceDialogLowOnTheSheetStaysOnScreen();
   void outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing();
@@ -662,6 +663,67 @@ void ViewTest::swingSnapsItsDirection() {
   QCOMPARE(angle->startAngle, std::int16_t(0));
   // Straight down the upright, not the pointer's 88 degrees below the arm.
   QCOMPARE(angle->endAngle, std::int16_t(2700));
+}
+
+namespace {
+
+// The rectangles the viewport is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// The pixels that differ between two images of one size: how many, and how many of them
+// lie outside the region.
+std::pair<int, int> changedPixels(const QImage& a, const QImage& b, const QRegion& region) {
+  int changed = 0, outside = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        ++changed;
+        outside += !region.contains(QPoint(x, y));
+      }
+  return {changed, outside};
+}
+
+}  // namespace
+
+// A Hand drag at zoom 2: each move paints the part of the viewport where the grabbed
+// dimension was and is, a small part of the whole, and every pixel it changed lies in it.
+void ViewTest::dragRepaintsOnlyWhatItChanged() {
+  ViewBench b(QSize(1366, 768), "L 100 100 500 100\n");
+  b.window.action(cmSnapToPoints)->setChecked(false);
+  b.canvas()->setZoom(2.0, QPointF(0, 0));
+  b.viewport()->repaint();
+  b.tool(lineUpTool);
+  b.click({1000, 1000});
+  b.click({5000, 1000});
+  b.viewport()->repaint();
+  b.tool(handTool);
+  b.press({3000, 420});
+  QVERIFY(b.canvas()->dragActive());
+  QCoreApplication::processEvents();
+  PaintRecorder recorder;
+  b.viewport()->installEventFilter(&recorder);
+  for (const Point to : {Point{3000, 380}, Point{3000, 250}, Point{3000, 600}}) {
+    const QImage before = b.canvas()->image().copy();
+    recorder.painted = QRegion();
+    b.move(to);
+    QCoreApplication::processEvents();
+    const auto [changed, unpainted] = changedPixels(before, b.canvas()->image(), recorder.painted);
+    QVERIFY(changed > 0);
+    QCOMPARE(unpainted, 0);
+    const QRect painted = recorder.painted.boundingRect();
+    QVERIFY(painted.contains(b.at(to).toPoint()));
+    QVERIFY2(painted.width() * painted.height() * 8 < b.viewport()->width() * b.viewport()->height(),
+             "the move painted much of the viewport");
+  }
+  b.viewport()->removeEventFilter(&recorder);
+  b.release({3000, 600});
 }
 
 QTEST_MAIN(ViewTest)
