@@ -3,6 +3,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS zelbanje zelbanje-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# zelbanje-export hands --print to its printing companion, found beside it or here.
+install(TARGETS zelbanje-export-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelbanje)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/zelbanje.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The shared MIME database takes one file per package, named after it.

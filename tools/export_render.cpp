@@ -8,9 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QSvgGenerator>
-#include <cups/cups.h>
 
 #include <cerrno>
 #include <cmath>
@@ -21,7 +19,6 @@
 #include <memory>
 
 #include "app/printing/sheet_page.h"
-#include "app/printing/sheet_print_job.h"
 #include "document/drawing.h"
 #include "document/drawing_opening.h"
 #include "document/dxf_writer.h"
@@ -34,6 +31,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+QueuePrinter queuePrinter = nullptr;
 
 constexpr int pdfDpi = 600;
 constexpr int pictureDpi = 150;
@@ -187,30 +186,6 @@ std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingDat
   return {};
 }
 
-// The sheet on the queue as the desktop program prints it: on the queue's printable area with
-// its default job options. The page is handed to the queue only once it is complete, so a
-// sheet that fails to draw never becomes a job.
-std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  const QPrinterInfo info =
-      o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
-  if (info.isNull())
-    return o.queue.empty() ? std::string("there is no default print destination")
-                           : "there is no print queue named " + o.queue;
-  const std::string queue = info.printerName().toStdString();
-  std::unique_ptr<QPrinter> device = queueDevice(info.printerName());
-  if (!device) return "printing on " + queue + " failed: the queue cannot be used";
-  SheetPrintJob job(std::move(device), data.sheetSize, qtPath(fileName(o.input)));
-  if (!job.begin()) return "printing on " + queue + " failed: the page could not be started";
-  const bool drawn = renderSheet(job.painter(), job.metrics(), drawing, o, data);
-  if (!job.end()) return "printing on " + queue + " failed: the page could not be finished";
-  if (!drawn) return "printing on " + queue + " failed: cannot draw the sheet";
-  if (const std::error_code failed = job.submitToQueue(info.printerName())) {
-    // An input-output error is the server's refusal, which it explains itself.
-    const std::string reason = failed == std::errc::io_error ? cupsLastErrorString() : failed.message();
-    return "the print job on " + queue + " failed: " + reason;
-  }
-  return {};
-}
 
 std::string damageReport(const DimensioningReadResult& r) {
   if (r.recordsExpected <= 0) return "the file ends before its records";
@@ -219,6 +194,15 @@ std::string damageReport(const DimensioningReadResult& r) {
 }
 
 }  // namespace
+
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing, const ExportOptions& o,
+                   const DrawingData& data) {
+  return renderSheet(painter, metrics, drawing, o, data);
+}
+
+void setQueuePrinter(QueuePrinter printer) { queuePrinter = printer; }
+
+bool canPrint() { return queuePrinter != nullptr; }
 
 int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
 
@@ -253,7 +237,8 @@ std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const Drawing
     case OutputKind::Dimensioning:
       return writeDimensioning(o, drawing, data);
     case OutputKind::Printer:
-      return printToQueue(o, drawing, data);
+      if (!queuePrinter) return "printing is not available in this program";
+      return queuePrinter(o, drawing, data);
     case OutputKind::Pdf:
       return writeSheetPdf(o, drawing, data);
     case OutputKind::Dxf:

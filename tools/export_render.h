@@ -7,7 +7,9 @@
 #include "document/drawing_data.h"
 #include "tools/export_options.h"
 
+class QPainter;
 class TDrawing;
+struct DeviceMetrics;
 
 // Each returns an error message, empty on success.
 // warning receives what the user is told about an opened drawing (in Slovenian), if anything.
@@ -17,3 +19,13 @@ std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const D
 
 // The canvas height that shows the whole sheet for a canvas width.
 int canvasHeightFor(int width);
+
+// The printed sheet drawn on a painter whose device the metrics describe.
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing, const ExportOptions& options,
+                   const DrawingData& data);
+
+// The print job of --print. Printing support lives in a program of its own, which sets it;
+// without it writeOutput refuses to print.
+using QueuePrinter = std::string (*)(const ExportOptions&, TDrawing&, const DrawingData&);
+void setQueuePrinter(QueuePrinter printer);
+bool canPrint();

@@ -2,7 +2,7 @@
 #include "app/printing/sheet_page.h"
 
 #include <QPageSize>
-#include <QPrinter>
+#include <QRect>
 
 SheetPage sheetPageOn(const QPageLayout& base, char sheetSize, int resolution) {
   QPageLayout layout = base;
@@ -19,17 +19,4 @@ SheetPage sheetPageOn(const QPageLayout& base, char sheetSize, int resolution) {
 SheetPage filePage(char sheetSize, int resolution) {
   return sheetPageOn(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), sheetSize,
                      resolution);
-}
-
-int placeSheet(QPrinter& device, char sheetSize) {
-  const SheetPage page = sheetPageOn(device.pageLayout(), sheetSize, device.resolution());
-  device.setPageLayout(page.layout);
-  // On A4 the device itself says what its page holds.
-  return sheetSize == '5' ? page.layoutHeight : device.height();
-}
-
-QPageLayout printableArea(const QPrinter& device) {
-  QPageLayout layout = device.pageLayout();
-  layout.setMargins(layout.minimumMargins());
-  return layout;
 }

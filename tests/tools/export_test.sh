@@ -331,6 +331,20 @@ case $case_name in
     run --help
     grep -q -- '--out-dir DIR' stdout || fail "--help does not explain --out-dir"
     ;;
+  lean_program)
+    # The printing support and the print server's library are the printing companion's;
+    # a dimensioning file or a DXF drawing is written without starting Qt at all (a
+    # platform that does not exist would stop it).
+    if command -v ldd >/dev/null; then
+      ldd "$export_bin" | grep -E 'libcups|libQt6PrintSupport|libQt6Widgets' &&
+        fail "zelbanje-export links printing or widget libraries"
+    fi
+    [[ -x $(dirname "$export_bin")/zelbanje-export-print ]] || fail "no zelbanje-export-print beside zelbanje-export"
+    QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.zel 2>stderr || fail "the .zel conversion started Qt: $(cat stderr)"
+    QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.dxf 2>stderr || fail "the .dxf conversion started Qt: $(cat stderr)"
+    QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.png 2>stderr && fail "a picture was drawn without Qt"
+    expect_files v.dxf v.zel
+    ;;
   *)
     echo "unknown case $case_name" >&2
     exit 2

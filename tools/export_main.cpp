@@ -1,0 +1,83 @@
+// The run of zelbanje-export: the command line read, then one conversion, a batch, or the
+// print job handed to the program that has the printing support.
+#include "tools/export_main.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/batch_export.h"
+#include "tools/export_job.h"
+#include "tools/export_options.h"
+#include "tools/export_render.h"
+
+namespace {
+
+// Qt's own notes go to stderr as usual, except the one about a missing runtime folder,
+// which every run without a desktop session would print.
+void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
+int fail(const std::string& message, int status) {
+  std::cerr << "zelbanje-export: " << message << '\n';
+  return status;
+}
+
+// The printing program beside this one (the build folder) or in the installed program
+// folder; it is given the same command line.
+int runPrintingProgram(char** argv) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path here = ec ? fs::path(argv[0]).parent_path() : self.parent_path();
+  for (const fs::path& candidate : {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
+    if (::access(candidate.c_str(), X_OK) != 0) continue;
+    ::execv(candidate.c_str(), argv);
+    return fail("cannot start " + candidate.string() + ": " + std::strerror(errno), 1);
+  }
+  return fail(std::string("printing needs ") + printingProgram + ", which is not installed beside " + here.string(), 1);
+}
+
+}  // namespace
+
+int exportMain(int argc, char** argv) {
+  ExportOptions options;
+  const std::string usageError =
+      parseExportOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+  if (!usageError.empty())
+    return fail(usageError + "\nTry 'zelbanje-export --help' for more information.", 2);
+  if (options.help) {
+    std::cout << exportUsage;
+    return 0;
+  }
+
+  // No display is needed; one named in the environment is still honoured. Qt starts only
+  // for what it draws: a dimensioning file or a DXF drawing needs nothing of it.
+  std::unique_ptr<QGuiApplication> app;
+  const auto startQt = [&app, argv] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(forwardQtMessage);
+    static int qtArgc = 1;  // the options are ours, not Qt's
+    static char* qtArgv[] = {argv[0], nullptr};
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+  };
+  if (!options.outDir.empty()) return runBatch(options, startQt);
+  if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
+
+  if (needsQt(options)) startQt();
+  const JobOutcome outcome = runExportJob(options);
+  if (!outcome.warning.empty()) std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
+  if (!outcome.error.empty()) return fail(outcome.error, 1);
+  return 0;
+}
