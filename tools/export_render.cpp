@@ -37,6 +37,9 @@ QueuePrinter queuePrinter = nullptr;
 constexpr int pdfDpi = 600;
 constexpr int pictureDpi = 150;
 constexpr int canvasDpi = 96;
+// zlib level 3 (Qt maps quality 0..100 to levels 9..0): a drawing's long runs of one colour
+// compress at a third of the default level's time, in about 1.6 times its bytes.
+constexpr int pngQuality = 60;
 
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
 
@@ -85,7 +88,7 @@ std::string writeImage(const std::string& path, const QImage& image) {
   const std::optional<QImage> palette = paletteImage(image);
   const QImage& written = palette ? *palette : image;
   return saveAtomically(path, [&](QIODevice& device) -> std::string {
-    if (!written.save(&device, "PNG")) return "cannot write " + path + ": the PNG could not be made";
+    if (!written.save(&device, "PNG", pngQuality)) return "cannot write " + path + ": the PNG could not be made";
     return {};
   });
 }
