@@ -47,7 +47,8 @@ struct TCanvas::HeldSurface {
   QtSurface surface;
 };
 
-TCanvas::TCanvas(QWidget* parent, TDrawing& drawing) : QAbstractScrollArea(parent), drawing_(drawing) {
+TCanvas::TCanvas(QWidget* parent, TDrawing& drawing)
+    : QAbstractScrollArea(parent), drawing_(drawing) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setFocusPolicy(Qt::StrongFocus);
@@ -156,7 +157,8 @@ void TCanvas::releaseCapture() {
 std::int16_t TCanvas::askChoice(const char* resourceName, Point clickPixels) {
   // The click as it shows in the viewport, which stands in for the canvas's outer size.
   const QPoint s = scrollOffset();
-  TChoiceDialog dialog(window(), resourceName, viewport(), viewportPositionOf(clickPixels.x, s.x(), zoom_),
+  TChoiceDialog dialog(window(), resourceName, viewport(),
+                       viewportPositionOf(clickPixels.x, s.x(), zoom_),
                        viewportPositionOf(clickPixels.y, s.y(), zoom_));
   return dialog.choose();
 }
@@ -236,7 +238,8 @@ void TCanvas::zoomToWholeSheet() {
   const QSize logical = logicalSize();
   if (logical.isEmpty()) return;
   const QSize room = maximumViewportSize();
-  setZoom(std::min(zoomToFit(room.width(), logical.width()), zoomToFit(room.height(), logical.height())),
+  setZoom(std::min(zoomToFit(room.width(), logical.width()),
+                   zoomToFit(room.height(), logical.height())),
           QPointF(0, 0));
 }
 
@@ -279,7 +282,8 @@ void TCanvas::renderWhole() {
 void TCanvas::paintOverlays(QPainter& painter) const {
   if (logicalSize().isEmpty()) return;
   const double unitsToLogical = canvasScale.canvasPixelWidth / double(sheetWidthUnits);
-  const QTransform toViewport = QTransform::fromScale(unitsToLogical, unitsToLogical) * viewTransform();
+  const QTransform toViewport =
+      QTransform::fromScale(unitsToLogical, unitsToLogical) * viewTransform();
   const auto at = [&toViewport](Point p) {
     const QPointF q = toViewport.map(QPointF(p.x, p.y));
     return QPoint(int(std::floor(q.x())), int(std::floor(q.y())));
@@ -294,7 +298,8 @@ void TCanvas::paintOverlays(QPainter& painter) const {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(markerColour, 2));
     const QPoint c = at(*marker_);
-    painter.drawRect(QRect(c - QPoint(markerHalfSide, markerHalfSide), QSize(2 * markerHalfSide, 2 * markerHalfSide)));
+    painter.drawRect(QRect(c - QPoint(markerHalfSide, markerHalfSide),
+                           QSize(2 * markerHalfSide, 2 * markerHalfSide)));
   }
   painter.restore();
 }
@@ -343,7 +348,9 @@ bool TCanvas::viewportEvent(QEvent* event) {
   return QAbstractScrollArea::viewportEvent(event);
 }
 
-void TCanvas::mousePressEvent(QMouseEvent* event) { pressAt(event->position(), event->button(), event->modifiers()); }
+void TCanvas::mousePressEvent(QMouseEvent* event) {
+  pressAt(event->position(), event->button(), event->modifiers());
+}
 void TCanvas::mouseMoveEvent(QMouseEvent* event) { moveAt(event->position(), event->modifiers()); }
 void TCanvas::mouseReleaseEvent(QMouseEvent* event) { releaseAt(event->button()); }
 
@@ -398,8 +405,10 @@ void TCanvas::wheelEvent(QWheelEvent* event) {
   }
   // One step per notch of a wheel; a touchpad's small deltas add up to notches.
   wheelZoomDelta_ += event->angleDelta().y();
-  for (; wheelZoomDelta_ >= wheelNotch; wheelZoomDelta_ -= wheelNotch) setZoom(zoomedIn(zoom_), event->position());
-  for (; wheelZoomDelta_ <= -wheelNotch; wheelZoomDelta_ += wheelNotch) setZoom(zoomedOut(zoom_), event->position());
+  for (; wheelZoomDelta_ >= wheelNotch; wheelZoomDelta_ -= wheelNotch)
+    setZoom(zoomedIn(zoom_), event->position());
+  for (; wheelZoomDelta_ <= -wheelNotch; wheelZoomDelta_ += wheelNotch)
+    setZoom(zoomedOut(zoom_), event->position());
   event->accept();
 }
 

@@ -17,7 +17,8 @@ constexpr int lineUpFirstId = 53;
 constexpr int cancelResult = 2;  // what Escape and every other way of closing give
 
 int firstButtonId(const char* resourceName) {
-  return QString::fromLatin1(resourceName).compare(QStringLiteral("CHOOSEARROW"), Qt::CaseInsensitive) == 0
+  return QString::fromLatin1(resourceName)
+                     .compare(QStringLiteral("CHOOSEARROW"), Qt::CaseInsensitive) == 0
              ? arrowFirstId
              : lineUpFirstId;
 }

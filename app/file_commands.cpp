@@ -29,10 +29,12 @@ std::filesystem::path toPath(const QString& name) {
 QString damagedFileText(const DimensioningReadResult& result) {
   // Without the announced count (the file ends before it) there is no "of M" to tell.
   if (result.recordsExpected == 0)
-    return QStringLiteral("Datoteka je poškodovana ali nepopolna: ni bilo mogoče prebrati "
-                          "nobenega elementa.");
-  return QStringLiteral("Datoteka je poškodovana ali nepopolna: prebranih je bilo %1 od %2 "
-                        "elementov.")
+    return QStringLiteral(
+        "Datoteka je poškodovana ali nepopolna: ni bilo mogoče prebrati "
+        "nobenega elementa.");
+  return QStringLiteral(
+             "Datoteka je poškodovana ali nepopolna: prebranih je bilo %1 od %2 "
+             "elementov.")
       .arg(result.recordsRead)
       .arg(result.recordsExpected);
 }
@@ -56,8 +58,7 @@ QString fieldText(const char* field, int width) {
   return fromCp1250(std::string_view(field, strnlen(field, std::size_t(width))));
 }
 
-FileCommands::FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data,
-                           FileNames& names)
+FileCommands::FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data, FileNames& names)
     : window_(window), drawing_(drawing), data_(data), names_(names) {}
 
 void FileCommands::showFileError() {
@@ -98,7 +99,8 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   if (!opened.report.empty())
-    showMessage(window_, QMessageBox::Warning, QString::fromStdString(opened.report), warningCaption);
+    showMessage(window_, QMessageBox::Warning, QString::fromStdString(opened.report),
+                warningCaption);
   return Opened::asDrawing;
 }
 
@@ -173,7 +175,8 @@ void FileCommands::exportDxf() {
       window_, {QStringLiteral("Izvozi v DXF"), QStringLiteral("Risbe DXF (*.dxf)"),
                 QStringLiteral("dxf"), dxfNameFor(names_)});
   if (chosen.isEmpty()) return;
-  const QString target = fileTitleOf(chosen).contains(u'.') ? chosen : chosen + QStringLiteral(".dxf");
+  const QString target =
+      fileTitleOf(chosen).contains(u'.') ? chosen : chosen + QStringLiteral(".dxf");
   if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
     showFailure(window_, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"), warningCaption,
                 failed);

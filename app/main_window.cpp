@@ -59,7 +59,7 @@ void TSorvelinWin::createHistory() {
 }
 
 TSorvelinWin::~TSorvelinWin() {
-  history_.reset();  // its steps go before the state they reach into
+  history_.reset();              // its steps go before the state they reach into
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
   if (mainWindow == this) mainWindow = nullptr;
 }
@@ -106,22 +106,30 @@ void TSorvelinWin::createMenus() {
     }
   };
   QMenu* drawingMenu = menuBar()->addMenu(QStringLiteral("&Risba"));
-  addItems(drawingMenu,
-           {{cmOpenDrawing, "Odpri &risbo", &TSorvelinWin::openDrawing, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-            {cmOpenDimensioning, "&Odpri zelbanje", &TSorvelinWin::openDimensioning,
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
-            {cmSaveDimensioning, "&Shrani zelbanje", &TSorvelinWin::saveCommand,
-             {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-            {cmExportDxf, "Izvozi v &DXF", &TSorvelinWin::exportDxf, {}},
-            {0, nullptr, nullptr, {}},
-            {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-            {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter, {}},
-            {0, nullptr, nullptr, {}}});
+  addItems(
+      drawingMenu,
+      {{cmOpenDrawing,
+        "Odpri &risbo",
+        &TSorvelinWin::openDrawing,
+        {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+       {cmOpenDimensioning,
+        "&Odpri zelbanje",
+        &TSorvelinWin::openDimensioning,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+       {cmSaveDimensioning,
+        "&Shrani zelbanje",
+        &TSorvelinWin::saveCommand,
+        {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+       {cmExportDxf, "Izvozi v &DXF", &TSorvelinWin::exportDxf, {}},
+       {0, nullptr, nullptr, {}},
+       {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+       {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter, {}},
+       {0, nullptr, nullptr, {}}});
   recentMenu_ = drawingMenu->addMenu(QStringLiteral("&Nedavne datoteke"));
   fillRecentMenu();
-  addItems(drawingMenu, {{0, nullptr, nullptr, {}},
-                         {cmQuit, "&Konec", &TSorvelinWin::closeCommand,
-                          {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
+  addItems(drawingMenu,
+           {{0, nullptr, nullptr, {}},
+            {cmQuit, "&Konec", &TSorvelinWin::closeCommand, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
   createEditMenu();
   createViewMenu();
   addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
@@ -138,8 +146,8 @@ void TSorvelinWin::createEditMenu() {
   connect(undoAction_, &QAction::triggered, this, &TSorvelinWin::undo);
   redoAction_ = menu->addAction(QString());
   redoAction_->setData(int(cmRedo));
-  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  redoAction_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(redoAction_, &QAction::triggered, this, &TSorvelinWin::redo);
 }
 
@@ -160,23 +168,28 @@ namespace {
 
 const QString snapSetting = QStringLiteral("view/snapToPoints");
 
-QSettings viewSettings() { return QSettings(QStringLiteral("Zelbanje"), QStringLiteral("Zelbanje")); }
+QSettings viewSettings() {
+  return QSettings(QStringLiteral("Zelbanje"), QStringLiteral("Zelbanje"));
+}
 
 }  // namespace
 
 // Zoom and snapping: views of the drawing, not changes of it.
 void TSorvelinWin::createViewMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("Po&gled"));
-  const auto add = [this, menu](int id, const char* text, QList<QKeySequence> keys, void (TCanvas::*zoom)()) {
+  const auto add = [this, menu](int id, const char* text, QList<QKeySequence> keys,
+                                void (TCanvas::*zoom)()) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setData(id);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, zoom] { (canvas_.get()->*zoom)(); });
   };
-  add(cmZoomIn, "Po&večaj", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+  add(cmZoomIn, "Po&večaj",
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       &TCanvas::zoomIn);
   add(cmZoomOut, "Po&manjšaj", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TCanvas::zoomOut);
-  add(cmNaturalSize, "&Naravna velikost", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TCanvas::zoomToNaturalSize);
+  add(cmNaturalSize, "&Naravna velikost", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+      &TCanvas::zoomToNaturalSize);
   add(cmFitWidth, "Na š&irino", {}, &TCanvas::zoomToWidth);
   add(cmWholeSheet, "Cel &list", {}, &TCanvas::zoomToWholeSheet);
   menu->addSeparator();
@@ -221,8 +234,8 @@ bool TSorvelinWin::mayDiscardDrawing() {
   if (!hasUnsavedChanges()) return true;
   const QMessageBox::StandardButton answer = showMessage(
       this, QMessageBox::Question,
-      QStringLiteral("Shranim spremembe risbe »%1«?").arg(drawingName()), QStringLiteral("Zelbanje"),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      QStringLiteral("Shranim spremembe risbe »%1«?").arg(drawingName()),
+      QStringLiteral("Zelbanje"), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   if (answer == QMessageBox::Save) return saveDimensioning();
   return answer == QMessageBox::Discard;
 }

@@ -17,7 +17,8 @@ std::vector<OutlineSegment> sheetOutline(char sheetSize) {
   if (sheetSize == '4') {
     // The sides start at the canvas's top edge: the frame's top is above it.
     return {segment(l, 0, l, a4FrameBottom), segment(r, 0, r, a4FrameBottom),
-            segment(l, a4FrameBottom, r, a4FrameBottom), segment(l, a4TitleBlockTop, r, a4TitleBlockTop)};
+            segment(l, a4FrameBottom, r, a4FrameBottom),
+            segment(l, a4TitleBlockTop, r, a4TitleBlockTop)};
   }
   return {segment(l, a5FrameTop, r, a5FrameTop), segment(l, a5FrameTop, l, a5FrameBottom),
           segment(r, a5FrameTop, r, a5FrameBottom), segment(l, a5FrameBottom, r, a5FrameBottom),

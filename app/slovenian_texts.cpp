@@ -62,9 +62,9 @@ struct ButtonText {
 };
 
 constexpr ButtonText buttonTexts[] = {
-    {QMessageBox::Ok, "V redu"},  {QMessageBox::Cancel, "Prekliči"},
+    {QMessageBox::Ok, "V redu"},   {QMessageBox::Cancel, "Prekliči"},
     {QMessageBox::Save, "Shrani"}, {QMessageBox::Discard, "Ne shrani"},
-    {QMessageBox::Yes, "Da"},     {QMessageBox::No, "Ne"},
+    {QMessageBox::Yes, "Da"},      {QMessageBox::No, "Ne"},
 };
 
 }  // namespace
@@ -102,7 +102,8 @@ void setSlovenianButtonTexts(QDialogButtonBox& buttons) {
 
 void setSlovenianLabels(QFileDialog& dialog) {
   const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
-  dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Shrani") : QStringLiteral("Odpri"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      saving ? QStringLiteral("Shrani") : QStringLiteral("Odpri"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Prekliči"));
   dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Išči v:"));
   dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime datoteke:"));

@@ -17,4 +17,6 @@ void TTool::mouseMove(Point) {}
 void TTool::leftUp() {}
 void TTool::abandonGesture() {}
 
-std::int16_t TTool::askLineUp(Point clickPixels) const { return context.askChoice("CHOOSELINEUP", clickPixels); }
+std::int16_t TTool::askLineUp(Point clickPixels) const {
+  return context.askChoice("CHOOSELINEUP", clickPixels);
+}

@@ -20,7 +20,9 @@ constexpr int cellSize = 32;
 }  // namespace
 
 TToolPalette::TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools)
-    : QWidget(parent), tools_(std::move(tools)), selected_(tools_.empty() ? nullptr : tools_.front().get()) {
+    : QWidget(parent),
+      tools_(std::move(tools)),
+      selected_(tools_.empty() ? nullptr : tools_.front().get()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the status bar tells about the tool under the pointer
 }

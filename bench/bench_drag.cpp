@@ -34,10 +34,12 @@ using Clock = std::chrono::steady_clock;
 QPointF viewportAt(const TCanvas& canvas, Point units) {
   const QPoint s = canvas.scrollOffset();
   const double zoom = canvas.zoom();
-  return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(), (unitsToPixels(units.y) + 0.5) * zoom - s.y());
+  return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(),
+                 (unitsToPixels(units.y) + 0.5) * zoom - s.y());
 }
 
-void send(TCanvas& canvas, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+void send(TCanvas& canvas, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
   QMouseEvent event(type, at, canvas.viewport()->mapToGlobal(at), button, buttons, {});
   QCoreApplication::sendEvent(canvas.viewport(), &event);
 }
@@ -58,7 +60,8 @@ int fillTable(TDrawing& drawing, bool big) {
   }
   for (int i = 0; i < drawing.count; ++i) {
     const TShape& s = *drawing.shapeAt(i);
-    if (drawing.slots[i].kind == ShapeKind::Line && s.hasDimension && s.dimStart.y == s.dimEnd.y) return i;
+    if (drawing.slots[i].kind == ShapeKind::Line && s.hasDimension && s.dimStart.y == s.dimEnd.y)
+      return i;
   }
   return -1;
 }
@@ -113,9 +116,11 @@ void BM_DragStep(benchmark::State& state) {
   const auto begin = Clock::now();
   constexpr int ownSteps = 200;
   for (int i = 0; i < ownSteps; ++i)
-    drawing.dragDimension(*held, std::int16_t(grabbed),
-                          Point{middle.x, std::int16_t(middle.y + (i % 2 ? 1 : -1) * stepPixels * 10)});
-  state.counters["own_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - begin).count() / ownSteps;
+    drawing.dragDimension(
+        *held, std::int16_t(grabbed),
+        Point{middle.x, std::int16_t(middle.y + (i % 2 ? 1 : -1) * stepPixels * 10)});
+  state.counters["own_ms"] =
+      std::chrono::duration<double, std::milli>(Clock::now() - begin).count() / ownSteps;
   held.reset();
   send(canvas, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
   drawing.clear();

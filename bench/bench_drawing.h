@@ -14,4 +14,5 @@ std::string benchFile(const std::string& name);
 std::string fileBytes(const std::string& path);
 // Fixes the canvas scale for a canvas width and reads a dimensioning file into the table;
 // false when it cannot be read.
-bool loadBenchDrawing(TDrawing& drawing, DrawingData& data, const std::string& zelPath, int canvasWidth = 1850);
+bool loadBenchDrawing(TDrawing& drawing, DrawingData& data, const std::string& zelPath,
+                      int canvasWidth = 1850);

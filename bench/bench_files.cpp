@@ -42,7 +42,8 @@ BENCHMARK(BM_ReadDimensioningFile)->Unit(benchmark::kMicrosecond);
 void BM_WriteDimensioningFile(benchmark::State& state) {
   TDrawing& drawing = theDrawing();
   DrawingData data;
-  if (!loadBenchDrawing(drawing, data, benchFile("big500.zel"))) return state.SkipWithError("no big500.zel");
+  if (!loadBenchDrawing(drawing, data, benchFile("big500.zel")))
+    return state.SkipWithError("no big500.zel");
   for (auto _ : state) {
     std::ostringstream out;
     drawing.writeDimensioningBytes(out, data, 1850);
@@ -54,7 +55,8 @@ BENCHMARK(BM_WriteDimensioningFile)->Unit(benchmark::kMicrosecond);
 void BM_WriteDxf(benchmark::State& state) {
   TDrawing& drawing = theDrawing();
   DrawingData data;
-  if (!loadBenchDrawing(drawing, data, benchFile("big500.zel"))) return state.SkipWithError("no big500.zel");
+  if (!loadBenchDrawing(drawing, data, benchFile("big500.zel")))
+    return state.SkipWithError("no big500.zel");
   for (auto _ : state) benchmark::DoNotOptimize(dxfDrawingText(drawing).size());
 }
 BENCHMARK(BM_WriteDxf)->Unit(benchmark::kMicrosecond);
@@ -71,7 +73,8 @@ void exportBig(benchmark::State& state, const char* output, bool sheet) {
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, o.input)) return state.SkipWithError("no big500.zel");
   for (auto _ : state)
-    if (std::string e = writeOutput(o, drawing, data); !e.empty()) return state.SkipWithError(e.c_str());
+    if (std::string e = writeOutput(o, drawing, data); !e.empty())
+      return state.SkipWithError(e.c_str());
   state.counters["bytes"] = double(std::filesystem::file_size(o.output));
   std::filesystem::remove(o.output);
 }

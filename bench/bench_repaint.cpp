@@ -12,8 +12,8 @@
 #include <QPainterPath>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -32,12 +32,15 @@ constexpr int canvasWidth = 1850;
 
 using Clock = std::chrono::steady_clock;
 
-QColor qtColour(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor qtColour(Colour c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 // The recorded primitives replayed on a plain QPainter.
 class PlainReplay {
  public:
-  PlainReplay(std::vector<RecordedCall> calls, double scale) : calls_(std::move(calls)), scale_(scale) {
+  PlainReplay(std::vector<RecordedCall> calls, double scale)
+      : calls_(std::move(calls)), scale_(scale) {
     for (const RecordedCall& c : calls_)
       if (c.op == "textOut" && !fonts_.contains(key(c.font))) {
         QFont font = qtFontFor(c.font, scale_, false);
@@ -62,17 +65,23 @@ class PlainReplay {
       if (c.op == "polyline" || c.op == "polygon") {
         QPolygonF poly;
         for (std::size_t i = 0; i + 1 < a.size(); i += 2) poly << QPointF(a[i], a[i + 1]);
-        if (c.op == "polyline") p.drawPolyline(poly);
-        else p.drawPolygon(poly);
+        if (c.op == "polyline")
+          p.drawPolyline(poly);
+        else
+          p.drawPolygon(poly);
       } else if (c.op == "ellipse" || c.op == "rectangle") {
         const QRectF box(a[0], a[1], a[2] - a[0], a[3] - a[1]);
-        if (c.op == "ellipse") p.drawEllipse(box);
-        else p.drawRect(box);
+        if (c.op == "ellipse")
+          p.drawEllipse(box);
+        else
+          p.drawRect(box);
       } else if (c.op == "arc") {
         const QRectF box(a[0], a[1], a[2] - a[0], a[3] - a[1]);
         const QPointF centre = box.center();
-        const double start = std::atan2(centre.y() - a[5], a[4] - centre.x()) * 180 / std::numbers::pi;
-        const double end = std::atan2(centre.y() - a[7], a[6] - centre.x()) * 180 / std::numbers::pi;
+        const double start =
+            std::atan2(centre.y() - a[5], a[4] - centre.x()) * 180 / std::numbers::pi;
+        const double end =
+            std::atan2(centre.y() - a[7], a[6] - centre.x()) * 180 / std::numbers::pi;
         p.drawArc(box, int(start * 16), int(std::fmod(end - start + 720, 360) * 16));
       } else if (c.op == "moveTo") {
         current = QPointF(a[0], a[1]);
@@ -101,7 +110,9 @@ class PlainReplay {
     QFont font;
     QFontMetricsF metrics;
   };
-  static std::tuple<int, int, std::string> key(const Font& f) { return {f.height, f.escapement, f.face}; }
+  static std::tuple<int, int, std::string> key(const Font& f) {
+    return {f.height, f.escapement, f.face};
+  }
 
   std::vector<RecordedCall> calls_;
   double scale_;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int columns = 10;
-constexpr int tileWidth = 180;   // tenths of a millimetre
+constexpr int tileWidth = 180;  // tenths of a millimetre
 constexpr int tileHeight = 180;
 constexpr int sheetLeft = 20;
 constexpr int sheetTop = 40;
@@ -31,11 +31,15 @@ void writeTile(std::ostream& out, int tile) {
   out << "L " << x + 150 << ' ' << y + 30 << ' ' << x + 150 << ' ' << y + 150 << '\n';
   out << "C " << x + 60 << ' ' << y + 90 << ' ' << 30 + tile % 4 * 5 << '\n';
   out << "A " << x + 140 << ' ' << y + 30 << ' ' << 10 << ' ' << 0 << ' ' << 90 << '\n';
-  out << (tile % 2 ? "M " : "U ") << x + 10 << ' ' << y + 90 << ' ' << x + 120 << ' ' << y + 160 << '\n';
-  if (tile % 3 == 0) out << "T " << x + 10 << ' ' << y + 185 << ' ' << 0 << ' ' << 25 << " \"Del " << tile << "\"\n";
+  out << (tile % 2 ? "M " : "U ") << x + 10 << ' ' << y + 90 << ' ' << x + 120 << ' ' << y + 160
+      << '\n';
+  if (tile % 3 == 0)
+    out << "T " << x + 10 << ' ' << y + 185 << ' ' << 0 << ' ' << 25 << " \"Del " << tile << "\"\n";
 }
 
-Point unitsAt(int x, int y) { return Point{std::int16_t(x * unitFactor), std::int16_t(y * unitFactor)}; }
+Point unitsAt(int x, int y) {
+  return Point{std::int16_t(x * unitFactor), std::int16_t(y * unitFactor)};
+}
 
 // Terminators on both ends and the number beside the dimension's start.
 void finishDimension(TDrawing& drawing, std::int16_t i, int kind) {
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
   for (int t = 0; drawing.count < maxShapes; ++t) {
     const int x = sheetLeft + (t % columns) * tileWidth;
     const int y = sheetTop + (t / columns % 9) * tileHeight;
-    const std::int16_t i = drawing.addLinearDimension(unitsAt(x + 30, y + 60), unitsAt(x + 90, y + 60));
+    const std::int16_t i =
+        drawing.addLinearDimension(unitsAt(x + 30, y + 60), unitsAt(x + 90, y + 60));
     if (i < 0) break;
     drawing.applyLineUp(i, unitsAt(x + 30, y + 60));
     if (drawing.shapeAt(i)->hasDimension) {
@@ -95,6 +100,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot write " << argv[2] << ": " << e.message() << '\n';
     return 1;
   }
-  std::cout << drawing.count << " slots, " << figures << " figures, " << dimensions << " dimensions\n";
+  std::cout << drawing.count << " slots, " << figures << " figures, " << dimensions
+            << " dimensions\n";
   return 0;
 }

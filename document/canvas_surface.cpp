@@ -12,7 +12,8 @@ CanvasSurface::CanvasSurface(CanvasServices& services, DrawingSurface* surface)
 }
 
 CanvasSurface::CanvasSurface(CanvasSurface&& other) noexcept
-    : services_(std::exchange(other.services_, nullptr)), surface_(std::exchange(other.surface_, nullptr)) {}
+    : services_(std::exchange(other.services_, nullptr)),
+      surface_(std::exchange(other.surface_, nullptr)) {}
 
 CanvasSurface& CanvasSurface::operator=(CanvasSurface&& other) noexcept {
   if (this != &other) {

@@ -18,6 +18,8 @@ struct CodePage {
 };
 
 // Generated from Python's codecs of the same code pages.
+// Eight code points a row, as code-page tables are printed.
+// clang-format off
 const CodePage codePages[] = {
     {"ANSI_1250",
      {
@@ -248,6 +250,7 @@ const CodePage codePages[] = {
       0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
      }},
 };
+// clang-format on
 
 const CodePage* findCodePage(std::string_view name) {
   for (const CodePage& page : codePages)
@@ -294,6 +297,7 @@ std::u32string decodeCodePage(std::string_view codePage, std::string_view bytes)
 int encodeCp1250(char32_t c) {
   if (c < 0x80) return int(c);
   const auto& table = cp1250ByCharacter();
-  const auto found = std::lower_bound(table.begin(), table.end(), std::pair<char32_t, unsigned char>(c, 0));
+  const auto found =
+      std::lower_bound(table.begin(), table.end(), std::pair<char32_t, unsigned char>(c, 0));
   return found != table.end() && found->first == c ? int(found->second) : -1;
 }

@@ -158,7 +158,9 @@ void encodePatternLine(const TPatternLine& line, unsigned char* r) {
 }
 
 // Over the annotation, which a text never uses.
-void encodeText(const TText& text, unsigned char* r) { std::memcpy(r + textAt, text.text, textBytes); }
+void encodeText(const TText& text, unsigned char* r) {
+  std::memcpy(r + textAt, text.text, textBytes);
+}
 
 std::unique_ptr<TShape> decodeLine(const unsigned char* r) {
   const Point a = getPoint(r, anchorAt), e = getPoint(r, endPointAt);
@@ -179,8 +181,8 @@ std::unique_ptr<TShape> decodeCircle(const unsigned char* r) {
 
 std::unique_ptr<TShape> decodeArc(const unsigned char* r) {
   const Point c = getPoint(r, anchorAt);
-  auto arc = std::make_unique<TArc>(c.x, c.y, get(r, radiusAt), get(r, startAngleAt),
-                                    get(r, endAngleAt));
+  auto arc =
+      std::make_unique<TArc>(c.x, c.y, get(r, radiusAt), get(r, startAngleAt), get(r, endAngleAt));
   arc->requestedDirection = get(r, directionAt);
   arc->radiusDirection = getDouble(r + radiusDirectionAt);
   arc->centreFirst = get(r, centreFirstAt);
@@ -241,7 +243,7 @@ constexpr KindCodec kindCodecs[] = {
     {encodeAs<TPatternLine, encodePatternLine>, decodePatternLine, nullptr},  // DashDotLine
     {encodeAs<TPatternLine, encodePatternLine>, decodePatternLine, nullptr},  // DashedLine
     {encodeAs<TAngle, encodeAngle>, decodeAngle, restoreAs<TAngle, restoreStoredAngle>},  // Angle
-    {encodeAs<TText, encodeText>, decodeText, nullptr},                       // Text
+    {encodeAs<TText, encodeText>, decodeText, nullptr},                                   // Text
 };
 static_assert(std::size(kindCodecs) == std::size_t(ShapeKind::Text) + 1, "a codec for every kind");
 
@@ -271,7 +273,9 @@ double getDouble(const unsigned char* at) {
   return v;
 }
 
-bool isKnownKind(std::int16_t kind) { return kind >= 0 && std::size_t(kind) < std::size(kindCodecs); }
+bool isKnownKind(std::int16_t kind) {
+  return kind >= 0 && std::size_t(kind) < std::size(kindCodecs);
+}
 
 std::int16_t recordKind(const DimensioningRecord& record) { return getInt16(record + kindAt); }
 

@@ -1,5 +1,7 @@
 // Reading a drawing file (.vor): one figure per text line, its letter followed by numbers in
 // file units, turned into the shapes of the drawing table.
+#include "document/drawing_file_reader.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +10,6 @@
 
 #include "document/decimal_reader.h"
 #include "document/drawing.h"
-#include "document/drawing_file_reader.h"
 #include "shapes/metrics.h"
 #include "shapes/text.h"
 #include "shapes/units.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int lineBufferSize = 250;  // 249 characters and the terminating zero
-constexpr int angleScale = 10;  // whole degrees of the file to tenths
+constexpr int angleScale = 10;       // whole degrees of the file to tenths
 
 // Reads lines as a text-mode stream delivers them: a CR LF pair becomes one LF, and a line
 // longer than the buffer comes in parts, the LF kept when it fits.
@@ -131,8 +132,7 @@ bool makeFigure(char* line, FigureRecord& f) {
       f.kind = ShapeKind::Text;
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -152,4 +152,6 @@ DrawingFileFigures readDrawingFileFigures(std::istream& in) {
   return result;
 }
 
-void TDrawing::readDrawingFile(std::istream& in) { placeFigures(readDrawingFileFigures(in).figures); }
+void TDrawing::readDrawingFile(std::istream& in) {
+  placeFigures(readDrawingFileFigures(in).figures);
+}

@@ -42,7 +42,8 @@ bool startsLikeDxf(std::string_view start) {
 
 DrawingFormat detectDrawingFormat(std::string_view start) {
   start = start.substr(0, formatProbeBytes);
-  if (isDimensioningHeader(start.substr(0, dimensioningMagicLength))) return DrawingFormat::Dimensioning;
+  if (isDimensioningHeader(start.substr(0, dimensioningMagicLength)))
+    return DrawingFormat::Dimensioning;
   if (startsLikeDxf(start)) return DrawingFormat::Dxf;
   if (start.substr(0, 18) == "AutoCAD Binary DXF" || start.find('\0') != std::string_view::npos)
     return DrawingFormat::Refused;

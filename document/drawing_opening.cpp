@@ -55,16 +55,12 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
     case DrawingFormat::Dimensioning:
       result.dimensioning = drawing.readDimensioningFile(in, data);
       break;
-    case DrawingFormat::Dxf:
-      openDxf(in, drawing, result);
-      break;
+    case DrawingFormat::Dxf: openDxf(in, drawing, result); break;
     case DrawingFormat::Refused:
       result.refused = true;
       result.refusalReason = "the file is binary";
       break;
-    case DrawingFormat::DrawingFile:
-      openDrawingFigures(in, drawing, result);
-      break;
+    case DrawingFormat::DrawingFile: openDrawingFigures(in, drawing, result); break;
   }
   return result;
 }

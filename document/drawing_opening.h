@@ -13,9 +13,9 @@ struct DrawingOpening {
   DrawingFormat format = DrawingFormat::DrawingFile;
   // Refused (the format or the DXF reader): the table and the drawing data are unchanged.
   bool refused = false;
-  std::string refusalReason;             // for diagnostics, in English
-  DimensioningReadResult dimensioning;   // a dimensioning file's reading
-  std::string report;                    // what to tell in Slovenian (UTF-8); may be empty
+  std::string refusalReason;            // for diagnostics, in English
+  DimensioningReadResult dimensioning;  // a dimensioning file's reading
+  std::string report;                   // what to tell in Slovenian (UTF-8); may be empty
 };
 
 // The stream must be at the file's start and seekable. data receives a dimensioning

@@ -50,9 +50,11 @@ double distanceToChord(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 // How far the curve strays from the chord of [t0, t1], looked at in three places.
-double chordDeviation(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1, long long& work) {
+double chordDeviation(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1,
+                      long long& work) {
   double deviation = 0.0;
-  for (double f : {0.25, 0.5, 0.75}) deviation = std::max(deviation, distanceToChord(s.at(t0 + f * (t1 - t0)), p0, p1));
+  for (double f : {0.25, 0.5, 0.75})
+    deviation = std::max(deviation, distanceToChord(s.at(t0 + f * (t1 - t0)), p0, p1));
   work += 3;
   return deviation;
 }
@@ -154,7 +156,8 @@ bool makeFigures(const DxfPrimitive& p, double e, long long& work, const Out& ou
         if (going) going = out(lineFigure(a, b, ShapeKind::Line));
       };
       if (s.breaks().empty()) {
-        for (std::size_t k = 1; k < s.polygon().size() && going; ++k) segment(s.polygon()[k - 1], s.polygon()[k]);
+        for (std::size_t k = 1; k < s.polygon().size() && going; ++k)
+          segment(s.polygon()[k - 1], s.polygon()[k]);
         return going;
       }
       const int depth = refineDepth(s);
@@ -178,28 +181,32 @@ struct FigureCounts {
 FigureCounts countFigures(const DxfModel& model) {
   FigureCounts counts;
   long long work = 0;
-  explodeDxfModel(model, [&](const DxfPrimitive& p) {
-    long segments[chordErrorCount] = {};
-    if (p.type == DxfPrimitive::Type::Conic) {
-      for (int k = 0; k < chordErrorCount; ++k)
-        segments[k] = chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(), chordErrors[k]);
-    } else if (p.type == DxfPrimitive::Type::Spline && !p.spline->breaks().empty()) {
-      const SplineCurve& s = *p.spline;
-      const int depth = refineDepth(s);
-      for (std::size_t k = 1; k < s.breaks().size() && work <= maxCountingWork; ++k) {
-        const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
-        work += 2;
-        countSpan(s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
-      }
-    } else if (p.type == DxfPrimitive::Type::Spline) {
-      std::fill(segments, segments + chordErrorCount, long(p.spline->polygon().size()) - 1);
-    } else {
-      std::fill(segments, segments + chordErrorCount, 1L);
-    }
-    for (int k = 0; k < chordErrorCount; ++k) counts.atError[k] += segments[k];
-    if (work > maxCountingWork) counts.cut = true;
-    return !counts.cut;
-  }, counts.entities, false);
+  explodeDxfModel(
+      model,
+      [&](const DxfPrimitive& p) {
+        long segments[chordErrorCount] = {};
+        if (p.type == DxfPrimitive::Type::Conic) {
+          for (int k = 0; k < chordErrorCount; ++k)
+            segments[k] =
+                chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(), chordErrors[k]);
+        } else if (p.type == DxfPrimitive::Type::Spline && !p.spline->breaks().empty()) {
+          const SplineCurve& s = *p.spline;
+          const int depth = refineDepth(s);
+          for (std::size_t k = 1; k < s.breaks().size() && work <= maxCountingWork; ++k) {
+            const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
+            work += 2;
+            countSpan(s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
+          }
+        } else if (p.type == DxfPrimitive::Type::Spline) {
+          std::fill(segments, segments + chordErrorCount, long(p.spline->polygon().size()) - 1);
+        } else {
+          std::fill(segments, segments + chordErrorCount, 1L);
+        }
+        for (int k = 0; k < chordErrorCount; ++k) counts.atError[k] += segments[k];
+        if (work > maxCountingWork) counts.cut = true;
+        return !counts.cut;
+      },
+      counts.entities, false);
   counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
   return counts;
 }
@@ -220,16 +227,19 @@ std::vector<WideFigure> firstFigures(const DxfModel& model, double e, DxfReport&
   std::vector<WideFigure> figures;
   long long work = 0;
   DxfExplosionCounts walked;  // the counting walk has counted everything already
-  explodeDxfModel(model, [&](const DxfPrimitive& p) {
-    const std::size_t before = figures.size();
-    makeFigures(p, e, work, [&](WideFigure f) {
-      if (figures.size() >= std::size_t(maxDxfFigures)) return false;
-      figures.push_back(std::move(f));
-      return true;
-    });
-    if (isCurve(p) && figures.size() > before) ++report.curves[int(p.curveKind)];
-    return figures.size() < std::size_t(maxDxfFigures);
-  }, walked);
+  explodeDxfModel(
+      model,
+      [&](const DxfPrimitive& p) {
+        const std::size_t before = figures.size();
+        makeFigures(p, e, work, [&](WideFigure f) {
+          if (figures.size() >= std::size_t(maxDxfFigures)) return false;
+          figures.push_back(std::move(f));
+          return true;
+        });
+        if (isCurve(p) && figures.size() > before) ++report.curves[int(p.curveKind)];
+        return figures.size() < std::size_t(maxDxfFigures);
+      },
+      walked);
   return figures;
 }
 
@@ -255,7 +265,8 @@ void addArcToBox(const long long* v, Box& box) {
   point(v[4]);
   for (long long q = 0; q < 3600; q += 900) {
     const long long start = v[3], end = v[4];
-    const bool inside = start == end || (start < end ? (q >= start && q <= end) : (q >= start || q <= end));
+    const bool inside =
+        start == end || (start < end ? (q >= start && q <= end) : (q >= start || q <= end));
     if (inside) {
       const long long dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
       box.add(v[0] + dx[q / 900] * v[2], v[1] + dy[q / 900] * v[2]);
@@ -317,7 +328,8 @@ DxfConversion convertDxfModel(const DxfModel& model) {
   const int k = chooseChordError(counts);
   report.chordError = chordErrors[k];
   const std::vector<WideFigure> figures = firstFigures(model, chordErrors[k], report);
-  report.overLimit = int(std::min<long long>(INT32_MAX, std::max<long long>(0, counts.atError[k] - (long long)figures.size())));
+  report.overLimit = int(std::min<long long>(
+      INT32_MAX, std::max<long long>(0, counts.atError[k] - (long long)figures.size())));
 
   Box box;
   for (const WideFigure& f : figures) placementOf(f.kind).addToBox(f.v, box);

@@ -26,12 +26,9 @@ DL_Attributes attributes(const std::string& layer) {
 
 int horizontalJustification(unsigned align) {
   switch (align & 6u) {
-    case TextAlign::Centre:
-      return 1;
-    case TextAlign::Right:
-      return 2;
-    default:
-      return 0;
+    case TextAlign::Centre: return 1;
+    case TextAlign::Right: return 2;
+    default: return 0;
   }
 }
 

@@ -16,8 +16,8 @@ constexpr double mtextLineSpacing = 5.0 / 3.0;
 const std::string frameLayerName = "OKVIR";
 
 struct Context {
-  Affine2 m;                               // the entity's coordinates to world millimetres
-  std::string layer;                       // what layer "0" stands for inside a block
+  Affine2 m;                                 // the entity's coordinates to world millimetres
+  std::string layer;                         // what layer "0" stands for inside a block
   std::string blockLinetype = "CONTINUOUS";  // what BYBLOCK stands for
   bool inBlock = false;
   int depth = 0;
@@ -105,7 +105,8 @@ class Walker {
     return linetype;
   }
 
-  void draw(const DxfLeftOut&, const DxfEntity&, const Context&, const std::string&, const std::string&) {}
+  void draw(const DxfLeftOut&, const DxfEntity&, const Context&, const std::string&,
+            const std::string&) {}
 
   void draw(const DxfLine& l, const DxfEntity&, const Context& c, const std::string&,
             const std::string& linetype) {
@@ -163,7 +164,8 @@ class Walker {
     p.curveKind = DxfCurveKind::Ellipse;
     p.conic.centre = c.m.apply(toVec2(ellipse.centre));
     p.conic.u = c.m.applyLinear({a.x, a.y});
-    p.conic.v = c.m.applyLinear(norm > 0.0 ? minor : Vec2{-ellipse.ratio * a.y, ellipse.ratio * a.x});
+    p.conic.v =
+        c.m.applyLinear(norm > 0.0 ? minor : Vec2{-ellipse.ratio * a.y, ellipse.ratio * a.x});
     p.conic.t0 = ellipse.startParameter;
     p.conic.t1 = sweepEnd(ellipse.startParameter, ellipse.endParameter);
     emit(p);
@@ -234,7 +236,8 @@ class Walker {
     child.inBlock = true;
     child.depth = c.depth + 1;
     const Affine2 placed = c.m * ocsToWorld(e.extrusion, insert.point.z) *
-                           translation(insert.point.x, insert.point.y) * rotation(insert.angleDegrees);
+                           translation(insert.point.x, insert.point.y) *
+                           rotation(insert.angleDegrees);
     const Affine2 inner = scaling(insert.scaleX, insert.scaleY) *
                           translation(-block->second.base.x, -block->second.base.y);
     active_.push_back(insert.block);
@@ -270,7 +273,8 @@ class Walker {
       return emit(p);
     }
     const double t0 = radians(a.startDegrees);
-    conic(m, a.centre, a.radius, t0, sweepEnd(t0, radians(a.endDegrees)), DxfCurveKind::StretchedArc);
+    conic(m, a.centre, a.radius, t0, sweepEnd(t0, radians(a.endDegrees)),
+          DxfCurveKind::StretchedArc);
   }
 
   void conic(const Affine2& m, Vec2 centre, double r, double t0, double t1, DxfCurveKind kind) {
@@ -317,8 +321,8 @@ class Walker {
 
 }  // namespace
 
-void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
-                     bool withTexts) {
+void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
+                     DxfExplosionCounts& counts, bool withTexts) {
   Context top;
   const double k = millimetresPerDrawingUnit(model.insunits);
   top.m = scaling(k, k);

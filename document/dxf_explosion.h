@@ -50,5 +50,5 @@ using DxfPrimitiveSink = std::function<bool(const DxfPrimitive&)>;
 inline constexpr long long maxWalkCost = 2000000;
 
 // Without texts, a TEXT's primitive carries no bytes (for counting figures only).
-void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
-                     bool withTexts = true);
+void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
+                     DxfExplosionCounts& counts, bool withTexts = true);

@@ -17,7 +17,9 @@ struct Vec3 {
   double x, y, z;
 };
 
-Vec3 cross(Vec3 p, Vec3 q) { return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x}; }
+Vec3 cross(Vec3 p, Vec3 q) {
+  return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
+}
 
 Vec3 normalised(Vec3 v) {
   const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -32,7 +34,7 @@ double length(Vec2 v) { return std::hypot(v.x, v.y); }
 }  // namespace
 
 Affine2 operator*(const Affine2& o, const Affine2& i) {
-  return {o.a * i.a + o.b * i.c, o.a * i.b + o.b * i.d, o.c * i.a + o.d * i.c,
+  return {o.a * i.a + o.b * i.c, o.a * i.b + o.b * i.d,       o.c * i.a + o.d * i.c,
           o.c * i.b + o.d * i.d, o.a * i.e + o.b * i.f + o.e, o.c * i.e + o.d * i.f + o.f};
 }
 
@@ -125,7 +127,8 @@ SplineCurve::SplineCurve(const DxfSpline& spline) {
     polygon_.push_back(toVec2(p));
   const std::size_t n = spline.control.size();
   const int p = spline.degree;
-  if (p < 1 || p > maxSplineDegree || n < std::size_t(p) + 1 || spline.knots.size() != n + std::size_t(p) + 1)
+  if (p < 1 || p > maxSplineDegree || n < std::size_t(p) + 1 ||
+      spline.knots.size() != n + std::size_t(p) + 1)
     return;
   if (!std::is_sorted(spline.knots.begin(), spline.knots.end())) return;
   for (std::size_t i = 0; i < n; ++i) {

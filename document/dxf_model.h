@@ -91,7 +91,7 @@ using DxfShape = std::variant<DxfLine, DxfCircle, DxfArc, DxfPolyline, DxfEllips
 
 struct DxfEntity {
   DxfShape shape;
-  std::string layer = "0";         // upper case
+  std::string layer = "0";           // upper case
   std::string linetype = "BYLAYER";  // upper case
   DxfPoint extrusion{0.0, 0.0, 1.0};
 };

@@ -105,11 +105,10 @@ bool isRealGroupCode(long code) {
 }
 
 bool isIntegerGroupCode(long code) {
-  return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) ||
-         (code >= 160 && code <= 179) || (code >= 270 && code <= 299) ||
-         (code >= 370 && code <= 389) || (code >= 400 && code <= 409) ||
-         (code >= 420 && code <= 429) || (code >= 440 && code <= 459) ||
-         (code >= 1060 && code <= 1071);
+  return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 160 && code <= 179) ||
+         (code >= 270 && code <= 299) || (code >= 370 && code <= 389) ||
+         (code >= 400 && code <= 409) || (code >= 420 && code <= 429) ||
+         (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
 }
 
 bool isCountGroupCode(long code) {
@@ -128,7 +127,8 @@ DxfPrepassResult prepassDxf(std::string_view bytes) {
     // Blank lines before the first pair that is not a comment, as the format check skips.
     if (!started && trimmedDxfLine(codeLine).empty()) continue;
     long long code;
-    if (!parseInteger(codeLine, code)) return refused("a group code is not an integer", lines.number());
+    if (!parseInteger(codeLine, code))
+      return refused("a group code is not an integer", lines.number());
     if (!lines.next(valueLine)) return refused("the last pair has no value", lines.number());
     started = started || code != 999;
     if (std::string problem = valueProblem(code, valueLine); !problem.empty())

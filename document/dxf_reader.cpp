@@ -25,7 +25,8 @@ namespace {
 constexpr std::size_t maxMTextBytes = 65536;
 
 std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return char(std::toupper(c)); });
   return s;
 }
 
@@ -34,26 +35,46 @@ double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 // Entity types that are never drawn, by the report's name for them.
 const std::map<std::string, DxfLeftOutKind>& leftOutTypes() {
   static const std::map<std::string, DxfLeftOutKind> types = {
-      {"DIMENSION", DxfLeftOutKind::Dimension}, {"ARC_DIMENSION", DxfLeftOutKind::Dimension},
-      {"LEADER", DxfLeftOutKind::Leader},       {"MULTILEADER", DxfLeftOutKind::Leader},
-      {"MLEADER", DxfLeftOutKind::Leader},      {"HATCH", DxfLeftOutKind::Hatch},
-      {"MPOLYGON", DxfLeftOutKind::Hatch},      {"SOLID", DxfLeftOutKind::Solid},
-      {"TRACE", DxfLeftOutKind::Solid},         {"WIPEOUT", DxfLeftOutKind::Solid},
-      {"POINT", DxfLeftOutKind::Point},         {"IMAGE", DxfLeftOutKind::Image},
-      {"OLE2FRAME", DxfLeftOutKind::Image},     {"OLEFRAME", DxfLeftOutKind::Image},
-      {"PDFUNDERLAY", DxfLeftOutKind::Image},   {"DWFUNDERLAY", DxfLeftOutKind::Image},
-      {"DGNUNDERLAY", DxfLeftOutKind::Image},   {"3DFACE", DxfLeftOutKind::ThreeD},
-      {"3DSOLID", DxfLeftOutKind::ThreeD},      {"BODY", DxfLeftOutKind::ThreeD},
-      {"REGION", DxfLeftOutKind::ThreeD},       {"MESH", DxfLeftOutKind::ThreeD},
-      {"SURFACE", DxfLeftOutKind::ThreeD},      {"PLANESURFACE", DxfLeftOutKind::ThreeD},
-      {"EXTRUDEDSURFACE", DxfLeftOutKind::ThreeD}, {"LOFTEDSURFACE", DxfLeftOutKind::ThreeD},
-      {"REVOLVEDSURFACE", DxfLeftOutKind::ThreeD}, {"SWEPTSURFACE", DxfLeftOutKind::ThreeD},
-      {"NURBSURFACE", DxfLeftOutKind::ThreeD},  {"VIEWPORT", DxfLeftOutKind::Viewport},
-      {"XLINE", DxfLeftOutKind::Other},         {"RAY", DxfLeftOutKind::Other},
-      {"SHAPE", DxfLeftOutKind::Other},         {"MLINE", DxfLeftOutKind::Other},
-      {"TOLERANCE", DxfLeftOutKind::Other},     {"ACAD_TABLE", DxfLeftOutKind::Other},
-      {"ACAD_PROXY_ENTITY", DxfLeftOutKind::Other}, {"HELIX", DxfLeftOutKind::Other},
-      {"LIGHT", DxfLeftOutKind::Other},         {"ARCALIGNEDTEXT", DxfLeftOutKind::Other},
+      {"DIMENSION", DxfLeftOutKind::Dimension},
+      {"ARC_DIMENSION", DxfLeftOutKind::Dimension},
+      {"LEADER", DxfLeftOutKind::Leader},
+      {"MULTILEADER", DxfLeftOutKind::Leader},
+      {"MLEADER", DxfLeftOutKind::Leader},
+      {"HATCH", DxfLeftOutKind::Hatch},
+      {"MPOLYGON", DxfLeftOutKind::Hatch},
+      {"SOLID", DxfLeftOutKind::Solid},
+      {"TRACE", DxfLeftOutKind::Solid},
+      {"WIPEOUT", DxfLeftOutKind::Solid},
+      {"POINT", DxfLeftOutKind::Point},
+      {"IMAGE", DxfLeftOutKind::Image},
+      {"OLE2FRAME", DxfLeftOutKind::Image},
+      {"OLEFRAME", DxfLeftOutKind::Image},
+      {"PDFUNDERLAY", DxfLeftOutKind::Image},
+      {"DWFUNDERLAY", DxfLeftOutKind::Image},
+      {"DGNUNDERLAY", DxfLeftOutKind::Image},
+      {"3DFACE", DxfLeftOutKind::ThreeD},
+      {"3DSOLID", DxfLeftOutKind::ThreeD},
+      {"BODY", DxfLeftOutKind::ThreeD},
+      {"REGION", DxfLeftOutKind::ThreeD},
+      {"MESH", DxfLeftOutKind::ThreeD},
+      {"SURFACE", DxfLeftOutKind::ThreeD},
+      {"PLANESURFACE", DxfLeftOutKind::ThreeD},
+      {"EXTRUDEDSURFACE", DxfLeftOutKind::ThreeD},
+      {"LOFTEDSURFACE", DxfLeftOutKind::ThreeD},
+      {"REVOLVEDSURFACE", DxfLeftOutKind::ThreeD},
+      {"SWEPTSURFACE", DxfLeftOutKind::ThreeD},
+      {"NURBSURFACE", DxfLeftOutKind::ThreeD},
+      {"VIEWPORT", DxfLeftOutKind::Viewport},
+      {"XLINE", DxfLeftOutKind::Other},
+      {"RAY", DxfLeftOutKind::Other},
+      {"SHAPE", DxfLeftOutKind::Other},
+      {"MLINE", DxfLeftOutKind::Other},
+      {"TOLERANCE", DxfLeftOutKind::Other},
+      {"ACAD_TABLE", DxfLeftOutKind::Other},
+      {"ACAD_PROXY_ENTITY", DxfLeftOutKind::Other},
+      {"HELIX", DxfLeftOutKind::Other},
+      {"LIGHT", DxfLeftOutKind::Other},
+      {"ARCALIGNEDTEXT", DxfLeftOutKind::Other},
   };
   return types;
 }
@@ -61,9 +82,9 @@ const std::map<std::string, DxfLeftOutKind>& leftOutTypes() {
 // Object types the adapter builds from the library's calls, or that are no entity.
 const std::set<std::string>& handledTypes() {
   static const std::set<std::string> types = {
-      "LINE",   "CIRCLE", "ARC",    "LWPOLYLINE", "POLYLINE", "VERTEX",  "SEQEND",
-      "ELLIPSE", "SPLINE", "TEXT",  "MTEXT",      "INSERT",   "ATTRIB",  "ATTDEF",
-      "BLOCK",  "ENDBLK", "SECTION", "ENDSEC",    "EOF"};
+      "LINE",    "CIRCLE", "ARC",     "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND",
+      "ELLIPSE", "SPLINE", "TEXT",    "MTEXT",      "INSERT",   "ATTRIB", "ATTDEF",
+      "BLOCK",   "ENDBLK", "SECTION", "ENDSEC",     "EOF"};
   return types;
 }
 
@@ -217,9 +238,7 @@ class Adapter : public DL_CreationAdapter {
     add(DxfLeftOut{kind != leftOutTypes().end() ? kind->second : DxfLeftOutKind::Other}, false);
   }
 
-  bool inEntitySection() const {
-    return block_ != nullptr || completed_.section == "ENTITIES";
-  }
+  bool inEntitySection() const { return block_ != nullptr || completed_.section == "ENTITIES"; }
 
   int intValue(int code) const {
     const auto v = completed_.values.find(code);
@@ -246,7 +265,9 @@ class Adapter : public DL_CreationAdapter {
     return t;
   }
 
-  std::vector<DxfEntity>& container() { return block_ != nullptr ? block_->entities : model_.modelSpace; }
+  std::vector<DxfEntity>& container() {
+    return block_ != nullptr ? block_->entities : model_.modelSpace;
+  }
 
   DxfSpline& openSpline() { return std::get<DxfSpline>(container()[spline_].shape); }
 
@@ -259,7 +280,8 @@ class Adapter : public DL_CreationAdapter {
     if (!std::holds_alternative<DxfPolyline>(shape)) closePolyline();
     splineOpen_ = false;
     if (!inEntitySection()) return false;
-    const bool paperSpace = intValue(67) == 1 || (fromLibraryCall && getAttributes().isInPaperSpace());
+    const bool paperSpace =
+        intValue(67) == 1 || (fromLibraryCall && getAttributes().isInPaperSpace());
     if (block_ == nullptr && paperSpace) {
       ++model_.paperSpaceEntities;
       return false;

@@ -20,4 +20,5 @@ DxfReadResult readDxf(std::string_view bytes);
 
 // The library's reading of pairs the pre-pass accepted; false (with a reason) when the
 // library gave up.
-[[nodiscard]] bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& reason);
+[[nodiscard]] bool readDxfModel(std::string_view acceptedPairs, DxfModel& model,
+                                std::string& reason);

@@ -81,11 +81,19 @@ std::size_t percentCode(const std::u32string& s, std::size_t i, char32_t& c, boo
   if (i + 2 >= s.size() || s[i] != '%' || s[i + 1] != '%') return 0;
   dropped = false;
   switch (s[i + 2]) {
-    case 'c': case 'C': c = diameterSign; return 3;
-    case 'd': case 'D': c = degreeSign; return 3;
-    case 'p': case 'P': c = plusMinusSign; return 3;
+    case 'c':
+    case 'C': c = diameterSign; return 3;
+    case 'd':
+    case 'D': c = degreeSign; return 3;
+    case 'p':
+    case 'P': c = plusMinusSign; return 3;
     case '%': c = '%'; return 3;
-    case 'u': case 'U': case 'o': case 'O': case 'k': case 'K': dropped = true; return 3;
+    case 'u':
+    case 'U':
+    case 'o':
+    case 'O':
+    case 'k':
+    case 'K': dropped = true; return 3;
     default: break;
   }
   std::size_t n = 0;
@@ -99,11 +107,18 @@ std::size_t percentCode(const std::u32string& s, std::size_t i, char32_t& c, boo
 
 bool isCodeWithArgument(char32_t c) {
   switch (c) {
-    case 'f': case 'F': case 'H': case 'W': case 'Q': case 'T': case 'A':
-    case 'C': case 'c': case 'p': case 'S':
-      return true;
-    default:
-      return false;
+    case 'f':
+    case 'F':
+    case 'H':
+    case 'W':
+    case 'Q':
+    case 'T':
+    case 'A':
+    case 'C':
+    case 'c':
+    case 'p':
+    case 'S': return true;
+    default: return false;
   }
 }
 

@@ -28,7 +28,8 @@ double radians(std::int16_t degrees) { return degrees * std::numbers::pi / 180.0
 
 std::string upper(std::string_view name) {
   std::string s(name);
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return char(std::toupper(c)); });
   return s;
 }
 
@@ -54,14 +55,14 @@ bool fitsInt16(std::int32_t value) { return value >= INT16_MIN && value <= INT16
 
 double millimetresPerDrawingUnit(int insunits) {
   switch (insunits) {
-    case 1: return 25.4;       // inches
-    case 2: return 304.8;      // feet
-    case 5: return 10.0;       // centimetres
-    case 6: return 1000.0;     // metres
-    case 10: return 914.4;     // yards
-    case 13: return 0.001;     // micrometres
-    case 14: return 100.0;     // decimetres
-    default: return 1.0;       // unitless, millimetres and the rest
+    case 1: return 25.4;    // inches
+    case 2: return 304.8;   // feet
+    case 5: return 10.0;    // centimetres
+    case 6: return 1000.0;  // metres
+    case 10: return 914.4;  // yards
+    case 13: return 0.001;  // micrometres
+    case 14: return 100.0;  // decimetres
+    default: return 1.0;    // unitless, millimetres and the rest
   }
 }
 
@@ -75,7 +76,9 @@ double dxfX(std::int32_t x) { return x / unitsPerMillimetre; }
 double dxfY(std::int32_t y) { return (dxfOriginYUnits - y) / unitsPerMillimetre; }
 double dxfLength(std::int32_t length) { return length / unitsPerMillimetre; }
 
-std::int16_t arcAngleTenths(double degrees) { return wrapped(roundHalfAway(10.0 * degrees), 3600.0); }
+std::int16_t arcAngleTenths(double degrees) {
+  return wrapped(roundHalfAway(10.0 * degrees), 3600.0);
+}
 double dxfArcDegrees(std::int16_t tenths) { return tenths / 10.0; }
 std::int16_t textRotationDegrees(double degrees) { return wrapped(roundHalfAway(degrees), 360.0); }
 

@@ -59,11 +59,13 @@ std::vector<std::string> leftOutParts(const DxfReport& r) {
            {"element prostora papirja", "elementa prostora papirja", "elementi prostora papirja",
             "elementov prostora papirja"});
   addCount(parts, r.entities.hiddenLayer,
-           {"element izklopljenih ali zamrznjenih slojev", "elementa izklopljenih ali zamrznjenih slojev",
+           {"element izklopljenih ali zamrznjenih slojev",
+            "elementa izklopljenih ali zamrznjenih slojev",
             "elementi izklopljenih ali zamrznjenih slojev",
             "elementov izklopljenih ali zamrznjenih slojev"});
   addCount(parts, r.entities.frameLayer,
-           {"element sloja Okvir", "elementa sloja Okvir", "elementi sloja Okvir", "elementov sloja Okvir"});
+           {"element sloja Okvir", "elementa sloja Okvir", "elementi sloja Okvir",
+            "elementov sloja Okvir"});
   addCount(parts, r.outsideRange,
            {"lik zunaj lista", "lika zunaj lista", "liki zunaj lista", "likov zunaj lista"});
   addCount(parts, r.overLimit,
@@ -80,7 +82,8 @@ std::string chordErrorText(double e) {
 // The clauses after the count of figures, each its own part of one sentence.
 std::vector<std::string> clauses(const DxfReport& r) {
   std::vector<std::string> out;
-  if (const auto parts = leftOutParts(r); !parts.empty()) out.push_back("izpuščeno: " + joined(parts, ", "));
+  if (const auto parts = leftOutParts(r); !parts.empty())
+    out.push_back("izpuščeno: " + joined(parts, ", "));
   if (r.entities.cut) out.push_back("risba je prevelika, prebran je le njen začetek");
   std::vector<std::string> curves;
   for (int k = 0; k < 4; ++k) addCount(curves, r.curves[k], curveKinds[k]);
@@ -90,13 +93,14 @@ std::vector<std::string> clauses(const DxfReport& r) {
     out.push_back(c);
   }
   if (r.replacedCharacters > 0)
-    out.push_back(counted(r.replacedCharacters,
-                          {"znak zamenjan z '?'", "znaka zamenjana z '?'", "znaki zamenjani z '?'",
-                           "znakov zamenjanih z '?'"}));
+    out.push_back(
+        counted(r.replacedCharacters, {"znak zamenjan z '?'", "znaka zamenjana z '?'",
+                                       "znaki zamenjani z '?'", "znakov zamenjanih z '?'"}));
   if (r.textsWithWidthOrOblique > 0)
-    out.push_back("pri " + counted(r.textsWithWidthOrOblique,
-                                   {"besedilu", "besedilih", "besedilih", "besedilih"}) +
-                  " prezrta širina ali nagib črk");
+    out.push_back(
+        "pri " +
+        counted(r.textsWithWidthOrOblique, {"besedilu", "besedilih", "besedilih", "besedilih"}) +
+        " prezrta širina ali nagib črk");
   return out;
 }
 
@@ -112,7 +116,8 @@ std::string counted(long n, const CountedForms& forms) { return withNumber(n, fo
 std::string dxfReportText(const DxfReport& r) {
   const std::vector<std::string> said = clauses(r);
   if (said.empty() && !r.moved && r.figures > 0) return {};
-  std::string text = r.figures == 0 ? "V datoteki ni nobenega lika." : withNumber(r.figures, formFor(r.figures, figuresRead));
+  std::string text = r.figures == 0 ? "V datoteki ni nobenega lika."
+                                    : withNumber(r.figures, formFor(r.figures, figuresRead));
   if (!said.empty()) text += ' ' + capitalised(joined(said, "; ")) + '.';
   if (r.beyondSheet)
     text += " Risba je premaknjena na list, a sega čez njegov rob.";
@@ -124,6 +129,6 @@ std::string dxfReportText(const DxfReport& r) {
 std::string drawingFileReportText(int kept, int found) {
   if (found == 0) return "V datoteki ni nobenega lika.";
   if (found <= kept) return {};
-  return "Risba ima " + counted(found, {"lik", "lika", "like", "likov"}) + "; prebranih je le prvih " +
-         std::to_string(kept) + ", kolikor jih sprejme tabela.";
+  return "Risba ima " + counted(found, {"lik", "lika", "like", "likov"}) +
+         "; prebranih je le prvih " + std::to_string(kept) + ", kolikor jih sprejme tabela.";
 }

@@ -56,7 +56,8 @@ SheetMeasures sheetMeasures(DrawingSurface& dc, char sheetSize) {
 }
 
 bool line(DrawingSurface& dc, int x1, int y1, int x2, int y2) {
-  const Point points[2] = {{std::int16_t(x1), std::int16_t(y1)}, {std::int16_t(x2), std::int16_t(y2)}};
+  const Point points[2] = {{std::int16_t(x1), std::int16_t(y1)},
+                           {std::int16_t(x2), std::int16_t(y2)}};
   return dc.polyline(points, 2);
 }
 
@@ -68,7 +69,8 @@ void drawTitleBlockLines(DrawingSurface& dc, const SheetMeasures& m) {
   line(dc, 0, T + 2 * R, c7_5, T + 2 * R);
   line(dc, 2 * C, T + 3 * R, c7_5, T + 3 * R);
   line(dc, 13 * C, T + 3 * R, W, T + 3 * R);
-  for (int y : {T + R + g, T + 2 * R - g, T + 2 * R + g, T + 3 * R - g, T + 3 * R + g, T + 4 * R - g})
+  for (int y :
+       {T + R + g, T + 2 * R - g, T + 2 * R + g, T + 3 * R - g, T + 3 * R + g, T + 4 * R - g})
     line(dc, 4 * C, y, 4 * C + p, y);
   for (int x : {int(1.4 * C), 9 * C, int(10.7 * C), int(15.3 * C)}) line(dc, x, T, x, T + R);
   for (int x : {2 * C, 4 * C, c7_5, 13 * C}) line(dc, x, T + R, x, H);
@@ -161,8 +163,8 @@ Font titleBlockFont() {
 
 }  // namespace
 
-std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions, ElementCounter* counter,
-                                  const DrawingData& data) {
+std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
+                                  ElementCounter* counter, const DrawingData& data) {
   const int k = dc.windowExt().cx / dc.viewportExt().cx;
   printerPens(dc.deviceCaps(DeviceCap::LogPixelsX), k, dimPen, shapePen);
   const Pen previousPen = dc.selectPen(shapePen);

@@ -27,7 +27,8 @@ std::int16_t TDrawing::addLinearDimension(Point p1, Point p2) {
 
 std::int16_t TDrawing::addAngleDimension(Point vertex, Point p1, Point p2) {
   if (count >= maxShapes) return -1;
-  std::unique_ptr<TAngle> angle(new (std::nothrow) TAngle(vertex.x, vertex.y, p1.x, p1.y, p2.x, p2.y));
+  std::unique_ptr<TAngle> angle(new (std::nothrow)
+                                    TAngle(vertex.x, vertex.y, p1.x, p1.y, p2.x, p2.y));
   if (!angle) return -1;
   const std::int16_t i = place(std::move(angle));
   applyLineUp(i, vertex);

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string first = written(drawing, data);
   DrawingData again;
   std::istringstream reread(first);
-  if (drawing.readDimensioningFile(reread, again).status != DimensioningReadStatus::Ok) std::abort();
+  if (drawing.readDimensioningFile(reread, again).status != DimensioningReadStatus::Ok)
+    std::abort();
   if (written(drawing, again) != first) std::abort();
   RecordingSurface canvas;
   setScreenMapping(canvas);

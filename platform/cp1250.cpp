@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* codePage = "windows-1250";
 
-
 // Encodes one character (a code point, so a surrogate pair stays whole); empty when the
 // code page has no byte for it.
 QByteArray encodeOne(QStringView character) {

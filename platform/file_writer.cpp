@@ -101,7 +101,7 @@ std::error_code writeFileAtomically(const fs::path& path, const FileProducer& pr
   if (std::error_code ec = followLinks(target)) return ec;
   if (target.filename().empty() || target.filename() == "." || target.filename() == "..")
     return std::make_error_code(std::errc::is_a_directory);
-  struct stat old{};
+  struct stat old {};
   bool exists = false;
   if (std::error_code ec = checkTarget(target, old, exists)) return ec;
 

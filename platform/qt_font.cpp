@@ -84,7 +84,8 @@ QFont qtFontFor(const Font& font, double deviceScale, bool smooth) {
 
 namespace {
 
-using FontKey = std::tuple<int, int, int, int, int, bool, bool, bool, std::uint8_t, std::string, double, bool, int, int>;
+using FontKey = std::tuple<int, int, int, int, int, bool, bool, bool, std::uint8_t, std::string,
+                           double, bool, int, int>;
 
 // Drawings name few fonts, but every text shape may have its own size and rotation; past
 // this many the cache starts afresh (surfaces keep the entries they hold).
@@ -97,8 +98,10 @@ std::shared_ptr<const FontEntry> cachedFont(const Font& font, double deviceScale
   thread_local std::map<FontKey, std::shared_ptr<const FontEntry>> cache;
   const int dpiX = device ? device->logicalDpiX() : 0;
   const int dpiY = device ? device->logicalDpiY() : 0;
-  FontKey key{font.height, font.width, font.escapement, font.orientation, font.weight, font.italic, font.underline,
-              font.strikeOut, font.charSet, font.face, deviceScale, smooth, dpiX, dpiY};
+  FontKey key{font.height,  font.width,  font.escapement, font.orientation,
+              font.weight,  font.italic, font.underline,  font.strikeOut,
+              font.charSet, font.face,   deviceScale,     smooth,
+              dpiX,         dpiY};
   const auto found = cache.find(key);
   if (found != cache.end()) return found->second;
   if (cache.size() >= fontCacheLimit) cache.clear();

@@ -4,8 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <memory>
 #include <QString>
+#include <memory>
 #include <string>
 #include <string_view>
 

@@ -26,10 +26,14 @@ constexpr unsigned verticalMask = 24;
 constexpr unsigned baselineAlign = 24;
 constexpr unsigned horizontalMask = 6;
 
-QColor qtColour(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor qtColour(Colour c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 // What XOR with white and then with this colour leaves: XOR with the pen colour.
-QColor xorWithBackground(const QColor& c) { return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()); }
+QColor xorWithBackground(const QColor& c) {
+  return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue());
+}
 
 QPainter::CompositionMode compositionFor(MixMode mode) {
   switch (mode) {
@@ -129,7 +133,8 @@ void QtSurface::State::applyMapping() {
 void QtSurface::State::addDamage(const QRectF& box) {
   if (!trackDamage) return;
   const int margin = (pen.style == PenStyle::Null ? 0 : penDevicePixels()) + 2;
-  damage |= painter.deviceTransform().mapRect(box).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+  damage |= painter.deviceTransform().mapRect(box).toAlignedRect().adjusted(-margin, -margin,
+                                                                            margin, margin);
 }
 
 bool QtSurface::State::proceed() {
@@ -247,7 +252,9 @@ QtSurface::~QtSurface() {
   if (state_->painter.isActive()) state_->painter.restore();
 }
 
-void QtSurface::setAbortCheck(std::function<bool()> keepGoing) { state_->keepGoing = std::move(keepGoing); }
+void QtSurface::setAbortCheck(std::function<bool()> keepGoing) {
+  state_->keepGoing = std::move(keepGoing);
+}
 
 void QtSurface::setDamageTracking(bool on) { state_->trackDamage = on; }
 
@@ -416,9 +423,13 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   const double width = metrics.horizontalAdvance(text);
   const double cell = metrics.ascent() + metrics.descent();
   const unsigned horizontal = s.align & horizontalMask;
-  const double left = horizontal == TextAlign::Centre ? -width / 2 : horizontal == TextAlign::Right ? -width : 0.0;
+  const double left = horizontal == TextAlign::Centre  ? -width / 2
+                      : horizontal == TextAlign::Right ? -width
+                                                       : 0.0;
   const unsigned vertical = s.align & verticalMask;
-  const double top = vertical == baselineAlign ? -metrics.ascent() : vertical == TextAlign::Bottom ? -cell : 0.0;
+  const double top = vertical == baselineAlign       ? -metrics.ascent()
+                     : vertical == TextAlign::Bottom ? -cell
+                                                     : 0.0;
 
   QPainter& p = s.painter;
   p.save();

@@ -126,7 +126,8 @@ bool RecordingSurface::rectangle(int left, int top, int right, int bottom) {
 bool RecordingSurface::ellipse(int left, int top, int right, int bottom) {
   return primitive("ellipse", {left, top, right, bottom});
 }
-bool RecordingSurface::arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+bool RecordingSurface::arc(int left, int top, int right, int bottom, int xs, int ys, int xe,
+                           int ye) {
   return primitive("arc", {left, top, right, bottom, xs, ys, xe, ye});
 }
 bool RecordingSurface::moveTo(int x, int y) { return primitive("moveTo", {x, y}); }

@@ -115,17 +115,10 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
 
 void TAngle::angleTextDirection() {
   switch (textPlacement) {
-    case NumberPlacement::Middle:
-      textAngle = chordTextAngle(dimStart, dimEnd);
-      break;
-    case NumberPlacement::BeyondStart:
-      textAngle = chordTextAngle(outerStart, dimStart);
-      break;
-    case NumberPlacement::BeyondEnd:
-      textAngle = chordTextAngle(dimEnd, outerEnd);
-      break;
-    default:
-      break;
+    case NumberPlacement::Middle: textAngle = chordTextAngle(dimStart, dimEnd); break;
+    case NumberPlacement::BeyondStart: textAngle = chordTextAngle(outerStart, dimStart); break;
+    case NumberPlacement::BeyondEnd: textAngle = chordTextAngle(dimEnd, outerEnd); break;
+    default: break;
   }
 }
 
@@ -146,8 +139,7 @@ void TAngle::placeAngleText() {
       m = (endAngle + e) / 2 + (endAngle >= e ? 1800 : 0);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   // m may pass 3599; it only enters sine and cosine.
   const double mid = tenthsToRadians(std::int16_t(m));

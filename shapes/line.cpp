@@ -22,9 +22,12 @@ constexpr std::int16_t lineUpWithoutQuestion = verticalDimension;
 
 bool outsideSheetX(std::int16_t x) { return x < 0 || x >= sheetWidthUnits; }
 
-bool outsideSheetY(std::int16_t y) { return y < 0 || y >= pixelsToUnits(canvasScale.canvasPixelHeight); }
+bool outsideSheetY(std::int16_t y) {
+  return y < 0 || y >= pixelsToUnits(canvasScale.canvasPixelHeight);
+}
 
-TLine::TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t fromDrawing)
+TLine::TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+             std::int16_t fromDrawing)
     : fromDrawing(fromDrawing) {
   anchor = {x1, y1};
   endPoint = {x2, y2};
@@ -99,7 +102,8 @@ void TLine::adjustSideOffset() {
   switch (orientation) {
     case horizontalDimension:
       dimAngle = 0.0;
-      if ((endPoint.y > anchor.y) == (offset > 0)) offset = std::int16_t(offset + diff16(endPoint.y, anchor.y));
+      if ((endPoint.y > anchor.y) == (offset > 0))
+        offset = std::int16_t(offset + diff16(endPoint.y, anchor.y));
       break;
     case verticalDimension:
       dimAngle = -std::numbers::pi / 2;
@@ -170,7 +174,8 @@ std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
   const Point middle = midpoint(dimStart, dimEnd);
   if (half(length) < pointDistance(middle.x, middle.y, px, py)) {
     // Beyond an end: the number goes outside the nearer end, end 2 on a tie.
-    if (pointDistance(outerStart.x, outerStart.y, px, py) < pointDistance(outerEnd.x, outerEnd.y, px, py)) {
+    if (pointDistance(outerStart.x, outerStart.y, px, py) <
+        pointDistance(outerEnd.x, outerEnd.y, px, py)) {
       textPlacement = NumberPlacement::BeyondStart;
       textAlign = TextAlign::Right;
     } else {

@@ -15,7 +15,8 @@ class TLine : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Line; }
   void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
-  TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t fromDrawing);
+  TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+        std::int16_t fromDrawing);
 
   int draw(DrawingSurface& dc) override;
   bool carriesDimension() const override { return true; }

@@ -3,8 +3,8 @@
 #include "shapes/shape.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/surface.h"
@@ -83,7 +83,8 @@ void TShape::setTextAngleFromDirection(double a) {
   if (textAngle == -900) textAngle = 900;  // vertical numbers always read upwards
 }
 
-int TShape::getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const {
+int TShape::getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2,
+                       std::int16_t& y2) const {
   if (hasDimension == 0) return 0;
   x1 = dimStart.x;
   y1 = dimStart.y;
@@ -225,8 +226,8 @@ int TShape::drawArrow(int end, DrawingSurface& dc, TerminatorTails tails) {
 
 std::int16_t TShape::hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const {
   if (hasDimension == 0) return -1;
-  const std::int16_t across =
-      std::int16_t(std::abs(signedLineDistance(px, py, dimStart.x, dimStart.y, dimEnd.x, dimEnd.y)));
+  const std::int16_t across = std::int16_t(
+      std::abs(signedLineDistance(px, py, dimStart.x, dimStart.y, dimEnd.x, dimEnd.y)));
   const Point a = useOuter ? outerStart : dimStart;
   const Point b = useOuter ? outerEnd : dimEnd;
   const std::int16_t length = pointDistance(a.x, a.y, b.x, b.y);

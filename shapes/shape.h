@@ -17,12 +17,12 @@ inline constexpr std::int16_t dotWithTail = 3;
 
 // Where a dimension's number stands; stored in dimensioning files.
 namespace NumberPlacement {
-inline constexpr std::int16_t None = -1;         // no number placed yet
-inline constexpr std::int16_t Middle = 0;        // beside the middle of the dimension line
-inline constexpr std::int16_t BeyondStart = 1;   // beyond end 1 of the dimension line
-inline constexpr std::int16_t BeyondEnd = 2;     // beyond end 2
-inline constexpr std::int16_t TowardStart = 3;   // beside the middle between anchor and end 1
-inline constexpr std::int16_t TowardEnd = 4;     // beside the middle between anchor and end 2
+inline constexpr std::int16_t None = -1;        // no number placed yet
+inline constexpr std::int16_t Middle = 0;       // beside the middle of the dimension line
+inline constexpr std::int16_t BeyondStart = 1;  // beyond end 1 of the dimension line
+inline constexpr std::int16_t BeyondEnd = 2;    // beyond end 2
+inline constexpr std::int16_t TowardStart = 3;  // beside the middle between anchor and end 1
+inline constexpr std::int16_t TowardEnd = 4;    // beside the middle between anchor and end 2
 }  // namespace NumberPlacement
 
 // The prefix characters a dimension number cycles through (square, diameter).

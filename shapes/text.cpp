@@ -9,7 +9,8 @@
 
 Font textLogFont{.face = "Arial"};  // weight 400, default character set
 
-TText::TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size, const char* text) {
+TText::TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size,
+             const char* text) {
   anchor = {x, y};
   // A text never carries a dimension, so dimStart holds its rotation and size.
   dimStart = {rotation, size};

@@ -53,8 +53,8 @@ void sendResult(int pipe, char result) {
 }
 
 // The jobs first, first + step, ... of the list.
-void runShare(const std::vector<BatchJob>& jobs, std::size_t first, std::size_t step, int resultPipe,
-              const std::function<void()>& startQt) {
+void runShare(const std::vector<BatchJob>& jobs, std::size_t first, std::size_t step,
+              int resultPipe, const std::function<void()>& startQt) {
   bool qtStarted = false;
   const std::string total = std::to_string(jobs.size());
   for (std::size_t i = first; i < jobs.size(); i += step) {
@@ -86,7 +86,8 @@ std::vector<BatchJob> batchJobs(const ExportOptions& o) {
     job.options.inputs.clear();
     job.options.outDir.clear();
     job.options.input = input;
-    const fs::path output = fs::path(o.outDir) / fs::path(input).stem().concat(extensionOf(o.outputKind));
+    const fs::path output =
+        fs::path(o.outDir) / fs::path(input).stem().concat(extensionOf(o.outputKind));
     job.options.output = output.string();
     if (std::string e = classifyInput(job.options); !e.empty())
       job.refusal = e;
@@ -131,7 +132,8 @@ int runBatch(const ExportOptions& o, const std::function<void()>& startQt) {
     runShare(jobs, 0, 1, results[1], startQt);
   } else if (children.size() < workers) {
     // Fewer workers than planned: the shares nobody took are done here.
-    for (std::size_t w = children.size(); w < workers; ++w) runShare(jobs, w, workers, results[1], startQt);
+    for (std::size_t w = children.size(); w < workers; ++w)
+      runShare(jobs, w, workers, results[1], startQt);
   }
   ::close(results[1]);
   std::size_t done = 0;
@@ -148,7 +150,7 @@ int runBatch(const ExportOptions& o, const std::function<void()>& startQt) {
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
   const std::size_t notDone = jobs.size() - done;
-  report(std::to_string(jobs.size()) + " inputs: " + std::to_string(done) + " written, " + std::to_string(notDone) +
-         " failed");
+  report(std::to_string(jobs.size()) + " inputs: " + std::to_string(done) + " written, " +
+         std::to_string(notDone) + " failed");
   return notDone == 0 ? 0 : 1;
 }

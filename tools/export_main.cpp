@@ -41,12 +41,15 @@ int runPrintingProgram(char** argv) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   const fs::path here = ec ? fs::path(argv[0]).parent_path() : self.parent_path();
-  for (const fs::path& candidate : {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
+  for (const fs::path& candidate :
+       {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
     if (::access(candidate.c_str(), X_OK) != 0) continue;
     ::execv(candidate.c_str(), argv);
     return fail("cannot start " + candidate.string() + ": " + std::strerror(errno), 1);
   }
-  return fail(std::string("printing needs ") + printingProgram + ", which is not installed beside " + here.string(), 1);
+  return fail(std::string("printing needs ") + printingProgram +
+                  ", which is not installed beside " + here.string(),
+              1);
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ int exportMain(int argc, char** argv) {
 
   if (needsQt(options)) startQt();
   const JobOutcome outcome = runExportJob(options);
-  if (!outcome.warning.empty()) std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
+  if (!outcome.warning.empty())
+    std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
   if (!outcome.error.empty()) return fail(outcome.error, 1);
   return 0;
 }

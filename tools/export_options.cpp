@@ -70,20 +70,29 @@ bool parseWidth(const std::string& text, int& width) {
 
 std::string classifyInput(ExportOptions& o) {
   const std::string ext = lowerExtension(o.input);
-  if (ext == ".vor" || ext == ".dxf") o.inputKind = InputKind::Drawing;
-  else if (ext == ".zel") o.inputKind = InputKind::Dimensioning;
-  else return "INPUT must be a .dxf, .vor or .zel file: " + o.input;
+  if (ext == ".vor" || ext == ".dxf")
+    o.inputKind = InputKind::Drawing;
+  else if (ext == ".zel")
+    o.inputKind = InputKind::Dimensioning;
+  else
+    return "INPUT must be a .dxf, .vor or .zel file: " + o.input;
   return {};
 }
 
 std::string classifyOutput(ExportOptions& o) {
   const std::string ext = lowerExtension(o.output);
-  if (ext == ".zel") o.outputKind = OutputKind::Dimensioning;
-  else if (ext == ".png") o.outputKind = OutputKind::Png;
-  else if (ext == ".svg") o.outputKind = OutputKind::Svg;
-  else if (ext == ".pdf") o.outputKind = OutputKind::Pdf;
-  else if (ext == ".dxf") o.outputKind = OutputKind::Dxf;
-  else return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
+  if (ext == ".zel")
+    o.outputKind = OutputKind::Dimensioning;
+  else if (ext == ".png")
+    o.outputKind = OutputKind::Png;
+  else if (ext == ".svg")
+    o.outputKind = OutputKind::Svg;
+  else if (ext == ".pdf")
+    o.outputKind = OutputKind::Pdf;
+  else if (ext == ".dxf")
+    o.outputKind = OutputKind::Dxf;
+  else
+    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
   if (o.outputKind == OutputKind::Pdf) o.sheet = true;
   if (o.sheet && o.outputKind == OutputKind::Dimensioning)
     return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
@@ -94,12 +103,13 @@ namespace {
 
 // The batch form: --out-dir with its format; every positional word is an input, checked
 // (and perhaps refused) when its turn comes.
-std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positional, std::string format,
-                        bool print) {
+std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positional,
+                        std::string format, bool print) {
   if (print) return "--print and --out-dir exclude each other";
   if (positional.empty()) return "--out-dir needs at least one INPUT";
   if (format.empty()) format = o.sheet ? "pdf" : "zel";
-  std::transform(format.begin(), format.end(), format.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(format.begin(), format.end(), format.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   if (std::find(std::begin(formats), std::end(formats), format) == std::end(formats))
     return "--format must be zel, pdf, png, svg or dxf: " + format;
   o.inputs = positional;
@@ -141,7 +151,8 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
       } else {
         value = a.substr(8);
       }
-      if (!parseWidth(value, o.width)) return "--width must be a whole number from 1 to 10000: " + value;
+      if (!parseWidth(value, o.width))
+        return "--width must be a whole number from 1 to 10000: " + value;
     } else if (a == "--out-dir" || a == "--format") {
       if (i + 1 == args.size() || args[i + 1].empty()) return a + " needs a value";
       (a == "--out-dir" ? o.outDir : format) = args[++i];

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -49,9 +48,7 @@ Dimensions dimensionsOf(bool withDimensions) {
 
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
 
-QSize pagePixels(const SheetPage& page, int dpi) {
-  return page.layout.fullRectPixels(dpi).size();
-}
+QSize pagePixels(const SheetPage& page, int dpi) { return page.layout.fullRectPixels(dpi).size(); }
 
 bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
                  const ExportOptions& o, const DrawingData& data) {
@@ -60,7 +57,8 @@ bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& draw
   return drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
 }
 
-void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing, bool withDimensions) {
+void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
+                  bool withDimensions) {
   painter.fillRect(QRect(0, 0, width, height), Qt::white);
   QtSurface surface(painter, DeviceMetrics{canvasDpi, canvasDpi, width, height});
   setScreenMapping(surface);
@@ -69,7 +67,8 @@ void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing, b
 
 // Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
 // and written through the one checked writer; the target changes only on success.
-std::string saveAtomically(const std::string& path, const std::function<std::string(QIODevice&)>& write,
+std::string saveAtomically(const std::string& path,
+                           const std::function<std::string(QIODevice&)>& write,
                            const std::function<void(QByteArray&)>& finish = {}) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -88,7 +87,8 @@ std::string writeImage(const std::string& path, const QImage& image) {
   const std::optional<QImage> palette = paletteImage(image);
   const QImage& written = palette ? *palette : image;
   return saveAtomically(path, [&](QIODevice& device) -> std::string {
-    if (!written.save(&device, "PNG", pngQuality)) return "cannot write " + path + ": the PNG could not be made";
+    if (!written.save(&device, "PNG", pngQuality))
+      return "cannot write " + path + ": the PNG could not be made";
     return {};
   });
 }
@@ -115,20 +115,24 @@ std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
 std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declaredMillimetres,
                      const std::function<bool(QPainter&)>& render) {
   const auto declareSize = [&](QByteArray& svg) { declareSvgSize(svg, declaredMillimetres); };
-  return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&device);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(dpi);
-    svg.setTitle(qtPath(fileName(o.input)));
-    QPainter painter;
-    if (!painter.begin(&svg)) return "cannot write " + o.output + ": the SVG could not be started";
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    const bool drawn = render(painter);
-    painter.end();
-    return drawn ? std::string() : "cannot draw the sheet";
-  }, declareSize);
+  return saveAtomically(
+      o.output,
+      [&](QIODevice& device) -> std::string {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dpi);
+        svg.setTitle(qtPath(fileName(o.input)));
+        QPainter painter;
+        if (!painter.begin(&svg))
+          return "cannot write " + o.output + ": the SVG could not be started";
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        const bool drawn = render(painter);
+        painter.end();
+        return drawn ? std::string() : "cannot draw the sheet";
+      },
+      declareSize);
 }
 
 std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
@@ -189,7 +193,6 @@ std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingDat
   return {};
 }
 
-
 std::string damageReport(const DimensioningReadResult& r) {
   if (r.recordsExpected <= 0) return "the file ends before its records";
   return std::to_string(r.recordsRead) + " of " + std::to_string(r.recordsExpected) +
@@ -198,8 +201,8 @@ std::string damageReport(const DimensioningReadResult& r) {
 
 }  // namespace
 
-bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing, const ExportOptions& o,
-                   const DrawingData& data) {
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                   const ExportOptions& o, const DrawingData& data) {
   return renderSheet(painter, metrics, drawing, o, data);
 }
 
@@ -221,7 +224,8 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
     // By its contents, as the program's "Odpri risbo" reads it.
     const DrawingOpening opened = openDrawingFile(in, drawing, data);
     if (opened.refused)
-      return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" + opened.refusalReason + ")";
+      return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" +
+             opened.refusalReason + ")";
     warning = opened.report;
     r = opened.dimensioning;
   } else {
@@ -229,7 +233,8 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
     if (r.status == DimensioningReadStatus::Refused)
       return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
   }
-  if (r.status == DimensioningReadStatus::Damaged) return o.input + " is damaged: " + damageReport(r);
+  if (r.status == DimensioningReadStatus::Damaged)
+    return o.input + " is damaged: " + damageReport(r);
   if (in.bad()) return "cannot read " + o.input;
   if (o.sheetSize != 0) data.sheetSize = o.sheetSize;
   return {};
@@ -237,18 +242,14 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
 
 std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
   switch (o.outputKind) {
-    case OutputKind::Dimensioning:
-      return writeDimensioning(o, drawing, data);
+    case OutputKind::Dimensioning: return writeDimensioning(o, drawing, data);
     case OutputKind::Printer:
       if (!queuePrinter) return "printing is not available in this program";
       return queuePrinter(o, drawing, data);
-    case OutputKind::Pdf:
-      return writeSheetPdf(o, drawing, data);
-    case OutputKind::Dxf:
-      return writeDxf(o, drawing, data);
+    case OutputKind::Pdf: return writeSheetPdf(o, drawing, data);
+    case OutputKind::Dxf: return writeDxf(o, drawing, data);
     case OutputKind::Png:
-    case OutputKind::Svg:
-      break;
+    case OutputKind::Svg: break;
   }
   if (o.sheet) return writeSheetPicture(o, drawing, data);
   return o.outputKind == OutputKind::Png ? writeCanvasPng(o, drawing) : writeCanvasSvg(o, drawing);

@@ -21,8 +21,8 @@ std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const D
 int canvasHeightFor(int width);
 
 // The printed sheet drawn on a painter whose device the metrics describe.
-bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing, const ExportOptions& options,
-                   const DrawingData& data);
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                   const ExportOptions& options, const DrawingData& data);
 
 // The print job of --print. Printing support lives in a program of its own, which sets it;
 // without it writeOutput refuses to print.

@@ -7,7 +7,8 @@
 
 std::optional<QImage> paletteImage(const QImage& image) {
   constexpr int paletteLimit = 256;
-  const QImage source = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  const QImage source =
+      image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   QImage indexed(source.size(), QImage::Format_Indexed8);
   QList<QRgb> colours;
   QRgb last = 0;

@@ -18,7 +18,8 @@ class PrintCommands : public QObject {
   ~PrintCommands() override;
 
   // drawingFileTitle names the job; the main window is disabled while it prints.
-  void printDrawing(TDrawing& drawing, const DrawingData& data, const std::string& drawingFileTitle);
+  void printDrawing(TDrawing& drawing, const DrawingData& data,
+                    const std::string& drawingFileTitle);
   void choosePrinter();
 
   TPrinter& printer();

@@ -12,9 +12,10 @@ QString printerString(int id) {
     case 32516: return QStringLiteral("tiskanje je bilo preklicano");
     case 32517: return QStringLiteral("tiskanje je bilo prekinjeno v tiskalni vrsti");
     case 32518:
-      return QStringLiteral("pri tiskanju je prišlo do napake. Preverite tiskalnik ali z ukazom "
-                            "»Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
-                            "tiskanje v datoteko PDF");
+      return QStringLiteral(
+          "pri tiskanju je prišlo do napake. Preverite tiskalnik ali z ukazom "
+          "»Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+          "tiskanje v datoteko PDF");
     case 32519: return QStringLiteral("Napaka pri tiskanju");
     default: return {};
   }

@@ -54,7 +54,9 @@ std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize
 
 PrintJob::PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString queue, QString target,
                    const QString& title)
-    : sheet_(std::move(device), sheetSize, title), queue_(std::move(queue)), target_(std::move(target)) {}
+    : sheet_(std::move(device), sheetSize, title),
+      queue_(std::move(queue)),
+      target_(std::move(target)) {}
 
 PrintJob::~PrintJob() { abandon(); }
 
@@ -66,7 +68,8 @@ PrintResult PrintJob::startDocument() {
 
 PrintResult PrintJob::finish() {
   if (!sheet_.end()) return PrintResult::General;
-  const std::error_code failed = queue_.isEmpty() ? writeFile(target_, sheet_.page()) : sheet_.submitToQueue(queue_);
+  const std::error_code failed =
+      queue_.isEmpty() ? writeFile(target_, sheet_.page()) : sheet_.submitToQueue(queue_);
   sheet_.abandon();
   return failed ? printErrorFor(failed) : PrintResult::Done;
 }

@@ -18,8 +18,8 @@ class TPrinter;
 class PrintJob {
  public:
   // The printer drawing surface: a job for the printer's device with its settings on an A4
-  // page upright or (sheetSize '5') an A5 page across. Null when the printer is not ready, or when the file
-  // printer's save dialog was cancelled.
+  // page upright or (sheetSize '5') an A5 page across. Null when the printer is not ready, or when
+  // the file printer's save dialog was cancelled.
   static std::unique_ptr<PrintJob> open(const TPrinter& printer, char sheetSize,
                                         const QString& documentTitle, QWidget* owner);
   ~PrintJob();

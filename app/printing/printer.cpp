@@ -29,7 +29,8 @@ std::map<QString, QString> queuePorts() {
     QString name = QString::fromUtf8(dest.name);
     if (dest.instance != nullptr) name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
     const char* uri = cupsGetOption("device-uri", dest.num_options, dest.options);
-    if (uri == nullptr) uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (uri == nullptr)
+      uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
     ports[name] = uri != nullptr ? QString::fromUtf8(uri) : QStringLiteral("CUPS:");
   }
   cupsFreeDests(count, dests);

@@ -10,8 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName,
-                                         TPrinter& printer)
+PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName, TPrinter& printer)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       printer_(printer),
       opened_(printer.snapshot()),
@@ -36,8 +35,8 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName
   layout->addWidget(list_);
 
   auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                        QStringLiteral("V redu"), this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("V redu"),
+                        this);
   ok_->setObjectName(QStringLiteral("control1"));
   ok_->setDefault(true);
   setup_ = new QPushButton(QStringLiteral("Nastavi"), this);

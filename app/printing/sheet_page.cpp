@@ -17,6 +17,6 @@ SheetPage sheetPageOn(const QPageLayout& base, char sheetSize, int resolution) {
 }
 
 SheetPage filePage(char sheetSize, int resolution) {
-  return sheetPageOn(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), sheetSize,
-                     resolution);
+  return sheetPageOn(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                     sheetSize, resolution);
 }

@@ -1,8 +1,8 @@
 // The sheet's page set on a print device: the part of the page set-up that needs the
 // printing support (zelbanje-export's files do without it).
-#include "app/printing/sheet_page.h"
-
 #include <QPrinter>
+
+#include "app/printing/sheet_page.h"
 
 int placeSheet(QPrinter& device, char sheetSize) {
   const SheetPage page = sheetPageOn(device.pageLayout(), sheetSize, device.resolution());

@@ -23,7 +23,9 @@ std::error_code writeFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 SheetPrintJob::SheetPrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString title)
-    : device_(std::move(device)), title_(std::move(title)), layoutHeight_(placeSheet(*device_, sheetSize)) {
+    : device_(std::move(device)),
+      title_(std::move(title)),
+      layoutHeight_(placeSheet(*device_, sheetSize)) {
   device_->setDocName(title_);
 }
 
@@ -65,7 +67,8 @@ void SheetPrintJob::abandon() {
 // The queue gets a spool file in a private folder, and only once all of it is written.
 std::error_code SheetPrintJob::submitToQueue(const QString& queue) const {
   QTemporaryDir spoolDir;
-  if (!spoolDir.isValid()) return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  if (!spoolDir.isValid())
+    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
   // Not ".pdf": the server would take that name for the document's format.
   const QString spoolFile = spoolDir.filePath(QStringLiteral("page.job"));
   if (const std::error_code failed = writeFile(spoolFile, page_)) return failed;
@@ -85,7 +88,8 @@ bool SheetPrintJob::sendSpoolFile(const QString& queue, const QString& spoolFile
   }
   // No "landscape": the page of a sheet across is already laid across, the server turns it
   // onto the paper.
-  if (device_->copyCount() > 1) options.emplace_back("copies", std::to_string(device_->copyCount()));
+  if (device_->copyCount() > 1)
+    options.emplace_back("copies", std::to_string(device_->copyCount()));
 
   cups_option_t* cupsOptions = nullptr;
   int count = 0;

@@ -6,7 +6,8 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 
-TAbsLineUpTool::TAbsLineUpTool(ToolContext& context) : TTool(QStringLiteral("AbsLineUp"), context) {}
+TAbsLineUpTool::TAbsLineUpTool(ToolContext& context)
+    : TTool(QStringLiteral("AbsLineUp"), context) {}
 
 void TAbsLineUpTool::leftDown(Point click) {
   const Point p = context.snapTarget(click).value_or(click);

@@ -69,8 +69,8 @@ void TAngleTool::drawSwing() {
   if (!dragDC) return;
   dragDC->moveTo(vertex.x, vertex.y);
   dragDC->lineTo(swingEnd.x, swingEnd.y);
-  dragDC->arc(vertex.x - armRadius, vertex.y - armRadius, vertex.x + armRadius, vertex.y + armRadius,
-              armPoint.x, armPoint.y, swingEnd.x, swingEnd.y);
+  dragDC->arc(vertex.x - armRadius, vertex.y - armRadius, vertex.x + armRadius,
+              vertex.y + armRadius, armPoint.x, armPoint.y, swingEnd.x, swingEnd.y);
 }
 
 void TAngleTool::leftUp() {

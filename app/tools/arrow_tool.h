@@ -11,7 +11,8 @@
 class TArrowTool : public TTool {
  public:
   // firstPickList is the one the LineUp tool shares; a tool alone gets a list of its own.
-  explicit TArrowTool(ToolContext& context, std::shared_ptr<PickList> firstPickList = std::make_shared<PickList>());
+  explicit TArrowTool(ToolContext& context,
+                      std::shared_ptr<PickList> firstPickList = std::make_shared<PickList>());
   void leftDown(Point p) override;
 
   std::int16_t firstHits = 0;  // how often the last click's pick found a nearer end

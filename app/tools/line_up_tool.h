@@ -11,7 +11,8 @@
 class TLineUpTool : public TTool {
  public:
   // firstPickList is the one the Arrow tool shares; a tool alone gets a list of its own.
-  explicit TLineUpTool(ToolContext& context, std::shared_ptr<PickList> firstPickList = std::make_shared<PickList>());
+  explicit TLineUpTool(ToolContext& context,
+                       std::shared_ptr<PickList> firstPickList = std::make_shared<PickList>());
   void leftDown(Point p) override;
   void abandonGesture() override;
 

@@ -1,8 +1,6 @@
 // Habits of a desktop program: the recent files, the palette's tooltips and status-bar
 // hints and the hint of each tool's next step, and Slovenian on the program's buttons,
 // in its file dialogs and on Qt's own standard buttons.
-#include "gui_test_support.h"
-
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHelpEvent>
@@ -22,6 +20,7 @@
 #include "app/slovenian_texts.h"
 #include "app/tool_palette.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -103,7 +102,8 @@ void DesktopHabitsTest::recentFilesNewestFirstAtMostSix() {
     chooser_->answers << paths.back();
     window_->action(cmOpenDrawing)->trigger();
   }
-  QCOMPARE(RecentFiles::list(), (QStringList{paths[7], paths[6], paths[5], paths[4], paths[3], paths[2]}));
+  QCOMPARE(RecentFiles::list(),
+           (QStringList{paths[7], paths[6], paths[5], paths[4], paths[3], paths[2]}));
   const QStringList texts = recentMenuTexts(*window_);
   QCOMPARE(texts.size(), 6);
   QCOMPARE(texts[0], QStringLiteral("&1 ") + QString(paths[7]).replace(u'&', QStringLiteral("&&")));
@@ -112,7 +112,8 @@ void DesktopHabitsTest::recentFilesNewestFirstAtMostSix() {
   // Opened again: first, once. Saved: first.
   chooser_->answers << paths[4];
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(RecentFiles::list(), (QStringList{paths[4], paths[7], paths[6], paths[5], paths[3], paths[2]}));
+  QCOMPARE(RecentFiles::list(),
+           (QStringList{paths[4], paths[7], paths[6], paths[5], paths[3], paths[2]}));
   chooser_->answers << dir_->filePath("vaja.zel");
   window_->action(cmSaveDimensioning)->trigger();
   QCOMPARE(RecentFiles::list().first(), dir_->filePath("vaja.zel"));
@@ -202,9 +203,7 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   const auto at = [canvas](int x, int y) {
     return canvas->contentsRect().topLeft() + QPoint(unitsToPixels(x), unitsToPixels(y));
   };
-  const auto click = [&](int x, int y) {
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(x, y));
-  };
+  const auto click = [&](int x, int y) { QTest::mouseClick(canvas, Qt::LeftButton, {}, at(x, y)); };
   const auto select = [this](int row) {
     QTest::mouseClick(window_->palette(), Qt::LeftButton, {}, QPoint(16, 32 * row + 16));
   };
@@ -219,7 +218,8 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   select(2);
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
   click(14500, 3000);
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: pritisni na prvi krak in povleci do drugega"));
+  QCOMPARE(window_->toolHint(),
+           QStringLiteral("Angle: pritisni na prvi krak in povleci do drugega"));
   QTest::mousePress(canvas, Qt::LeftButton, {}, at(16000, 4000));
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: povleci do drugega kraka in spusti gumb"));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(16000, 4000));
@@ -276,8 +276,8 @@ void DesktopHabitsTest::fileDialogsAreSlovenian() {
       chooser.chooseSave(window_.get(), request);
     else
       chooser.chooseOpen(window_.get(), request);
-    QCOMPARE(texts, (QStringList{save ? "Shrani" : "Odpri", "Prekliči", "Ime datoteke:", "Išči v:",
-                                 "Prekliči"}));
+    QCOMPARE(texts, (QStringList{save ? "Shrani" : "Odpri", "Prekliči",
+                                 "Ime datoteke:", "Išči v:", "Prekliči"}));
   }
 }
 
@@ -286,13 +286,14 @@ void DesktopHabitsTest::qtStandardButtonsAreSlovenian() {
   QDialogButtonBox before(QDialogButtonBox::Cancel);
   QCOMPARE(before.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
   installSlovenianTranslations(*QCoreApplication::instance());
-  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save |
-                           QDialogButtonBox::Discard | QDialogButtonBox::Yes | QDialogButtonBox::No |
-                           QDialogButtonBox::Close | QDialogButtonBox::Open);
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                           QDialogButtonBox::Save | QDialogButtonBox::Discard |
+                           QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Close |
+                           QDialogButtonBox::Open);
   QStringList texts = buttonTexts(buttons.buttons());
   for (QString& text : texts) text.remove(u'&');
-  QCOMPARE(texts, (QStringList{"Da", "Ne", "Odpri", "Prekliči", "Shrani", "V redu", "Zapri",
-                               "Zavrzi"}));
+  QCOMPARE(texts,
+           (QStringList{"Da", "Ne", "Odpri", "Prekliči", "Shrani", "V redu", "Zapri", "Zavrzi"}));
   // Qt's own catalogue (qt6-translations-l10n) is loaded beneath it.
   QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
   // What that catalogue lacks in the page settings of the printer choice.

@@ -1,7 +1,7 @@
 // The drawing data dialog with real key and mouse events: the transfer both ways, the
 // date check when the date field loses the focus, the code-page filter, and the caption
 // after the dialog.
-#include "gui_test_support.h"
+#include "app/drawing_data_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -10,9 +10,9 @@
 #include <QTest>
 #include <cstring>
 
-#include "app/drawing_data_dialog.h"
 #include "app/main_window.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -75,8 +75,12 @@ class DrawingDataDialogTest : public QObject {
 
 void DrawingDataDialogTest::showsTheDrawingData() {
   DialogFixture f;
-  std::strcpy(f.data.drawingTitle, "Plo\xe8" "a");
-  std::strcpy(f.data.drawnBy, "Ana \x8a" "ega");  // Š
+  std::strcpy(f.data.drawingTitle,
+              "Plo\xe8"
+              "a");
+  std::strcpy(f.data.drawnBy,
+              "Ana \x8a"
+              "ega");  // Š
   std::strcpy(f.data.schoolName, "O\x8a Trnovo");
   f.data.drawingDate = DateRecord{1995, 5, 3};
   f.data.sheetSize = '5';
@@ -105,9 +109,12 @@ void DrawingDataDialogTest::okStoresTrimmedTextsAndSheetSize() {
   QTest::mouseClick(f.radio("a5"), Qt::LeftButton);
   f.press(QDialogButtonBox::Ok);
   QVERIFY(!f.dialog->isVisible());
-  QCOMPARE(QByteArray(f.data.drawingTitle), QByteArray("Plo\xe8" "a z izvrtinama"));
-  QCOMPARE(QByteArray(f.data.drawnBy), QByteArray("Janez \x8e" "agar"));
-  QCOMPARE(QByteArray(f.data.schoolName), QByteArray("O\x8a \x8a" "entvid"));
+  QCOMPARE(QByteArray(f.data.drawingTitle), QByteArray("Plo\xe8"
+                                                       "a z izvrtinama"));
+  QCOMPARE(QByteArray(f.data.drawnBy), QByteArray("Janez \x8e"
+                                                  "agar"));
+  QCOMPARE(QByteArray(f.data.schoolName), QByteArray("O\x8a \x8a"
+                                                     "entvid"));
   QCOMPARE(f.data.sheetSize, '5');
 
   // And back to A4.
@@ -177,10 +184,14 @@ void DrawingDataDialogTest::dateTypedThenEnterIsChecked() {
 void DrawingDataDialogTest::fieldsHoldOnlyCodePage1250_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("č š ž") << "čšž ČŠŽ" << "čšž ČŠŽ";
-  QTest::newRow("other Central European letters") << "ąćęłńőű" << "ąćęłńőű";
-  QTest::newRow("Cyrillic refused") << "aжb" << "ab";
-  QTest::newRow("CJK refused") << "x日y" << "xy";
+  QTest::newRow("č š ž") << "čšž ČŠŽ"
+                         << "čšž ČŠŽ";
+  QTest::newRow("other Central European letters") << "ąćęłńőű"
+                                                  << "ąćęłńőű";
+  QTest::newRow("Cyrillic refused") << "aжb"
+                                    << "ab";
+  QTest::newRow("CJK refused") << "x日y"
+                               << "xy";
 }
 
 void DrawingDataDialogTest::fieldsHoldOnlyCodePage1250() {

@@ -1,8 +1,6 @@
 // The file commands with real files in a temporary folder: what they ask, what they read
 // and write, which drawing data and file names change, the caption and the messages;
 // one case each drives the real file dialog.
-#include "gui_test_support.h"
-
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -157,10 +156,14 @@ void FileCommandsTest::cancelledChoosersChangeNothing() {
 void FileCommandsTest::saveAppendsZelOnlyToANameWithoutFullStop_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("written");
-  QTest::newRow("vaja") << "vaja" << "vaja.zel";
-  QTest::newRow("folder with a full stop") << "risbe.old/vaja" << "risbe.old/vaja.zel";
-  QTest::newRow("other extension") << "vaja.dat" << "vaja.dat";
-  QTest::newRow("zel already") << "vaja.zel" << "vaja.zel";
+  QTest::newRow("vaja") << "vaja"
+                        << "vaja.zel";
+  QTest::newRow("folder with a full stop") << "risbe.old/vaja"
+                                           << "risbe.old/vaja.zel";
+  QTest::newRow("other extension") << "vaja.dat"
+                                   << "vaja.dat";
+  QTest::newRow("zel already") << "vaja.zel"
+                               << "vaja.zel";
 }
 
 void FileCommandsTest::saveAppendsZelOnlyToANameWithoutFullStop() {
@@ -190,7 +193,9 @@ void FileCommandsTest::saveAppendsZelOnlyToANameWithoutFullStop() {
 void FileCommandsTest::savedFileOpensAgainAndIsProposedForSaving() {
   openSample();
   DrawingData& data = window_->data;
-  std::strcpy(data.drawingTitle, "Plo\xe8" "a");  // cp1250 č
+  std::strcpy(data.drawingTitle,
+              "Plo\xe8"
+              "a");  // cp1250 č
   std::strcpy(data.drawnBy, "Ana");
   data.drawingDate = DateRecord{1995, 5, 3};
   chooser_->answers << dir_->filePath("vaja");
@@ -226,7 +231,8 @@ void FileCommandsTest::refusedFileKeepsTableAndData() {
   chooser_->answers << dir_->filePath("vaja1.vor");  // a drawing file is no dimensioning file
   window_->action(cmOpenDimensioning)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
@@ -246,7 +252,8 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Datoteka je poškodovana ali nepopolna: prebranih je bilo 5 od 18 elementov."));
+           QStringLiteral(
+               "Datoteka je poškodovana ali nepopolna: prebranih je bilo 5 od 18 elementov."));
   QCOMPARE(int(theDrawing().count), 5);
 }
 
@@ -295,8 +302,10 @@ void FileCommandsTest::namedFileThatCannotBeOpenedKeepsTheDrawing() {
 void FileCommandsTest::failedSaveKeepsThePreviousFile_data() {
   QTest::addColumn<QString>("target");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("missing folder") << "ni/vaja.zel" << "No such file or directory";
-  QTest::newRow("folder replaced by a file") << "datoteka/vaja.zel" << "Not a directory";
+  QTest::newRow("missing folder") << "ni/vaja.zel"
+                                  << "No such file or directory";
+  QTest::newRow("folder replaced by a file") << "datoteka/vaja.zel"
+                                             << "Not a directory";
 }
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile() {
@@ -350,7 +359,8 @@ void FileCommandsTest::realSaveDialogAsksBeforeOverwriting() {
         *question = box->text();
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
         // After "No" the dialog stays open: cancel it.
-        if (answer == QMessageBox::No) QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        if (answer == QMessageBox::No)
+          QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
       });
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       name->setText(QStringLiteral("vaja"));

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/tool.h"
-#include "document/drawing.h"
-#include "tests/support/answering_dialogs.h"
-#include "tests/support/private_settings.h"
 #include "app/tool_context.h"
+#include "document/drawing.h"
 #include "platform/surface.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
+#include "tests/support/answering_dialogs.h"
+#include "tests/support/private_settings.h"
 
 // Records every call the canvas makes; can draw a black square at the sheet's top-left
 // corner and start a drag on a left press.

@@ -1,6 +1,6 @@
 // The main window: its menu, the first layout that fixes the canvas scale once, the close
 // question (through the seam and through the real message box) and the About box.
-#include "gui_test_support.h"
+#include "app/main_window.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -11,9 +11,9 @@
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
-#include "app/main_window.h"
 #include "app/tool_palette.h"
 #include "document/date.h"
+#include "gui_test_support.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -188,9 +188,8 @@ void MainWindowTest::realQuestionBoxCanKeepTheProgram() {
   QCOMPARE(icon, QMessageBox::Question);
   QVERIFY(window.isVisible());
 
-  whenModal<QMessageBox>([](QMessageBox* box) {
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-  });
+  whenModal<QMessageBox>(
+      [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
   window.action(cmQuit)->trigger();
   QVERIFY(!window.isVisible());
 }
@@ -217,8 +216,9 @@ void MainWindowTest::aboutBoxShowsFreeMemoryInBytes() {
 void MainWindowTest::memAvailableIsReadInBytes_data() {
   QTest::addColumn<QString>("meminfo");
   QTest::addColumn<qulonglong>("bytes");
-  QTest::newRow("usual") << "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    2048 kB\n"
-                         << qulonglong(2048 * 1024);
+  QTest::newRow("usual")
+      << "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    2048 kB\n"
+      << qulonglong(2048 * 1024);
   QTest::newRow("first line") << "MemAvailable: 1 kB\n" << qulonglong(1024);
   QTest::newRow("missing") << "MemTotal: 5 kB\nXMemAvailable: 7 kB\n" << qulonglong(0);
   QTest::newRow("beyond 32 bits") << "MemAvailable: 8388608 kB\n" << qulonglong(8589934592ULL);

@@ -1,8 +1,6 @@
 // "Odpri risbo" through the main window: the reader chosen by the file's contents (a DXF
 // drawing, a dimensioning file, a binary file refused), the report after a DXF drawing, and
 // drawing files without figures or with more than the table holds.
-#include "gui_test_support.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 #include "shapes/circle.h"
 #include "shapes/line.h"
 #include "shapes/text.h"
@@ -115,7 +114,8 @@ void OpenDrawingTest::dxfDrawingOpensLikeADrawingFile() {
   QCOMPARE(QByteArray(window_->data.drawnBy), QByteArray("Ana"));
   // The point of the drawing is left out, and the report says so.
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka."));
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka."));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
   QCOMPARE(window_->history().stack().undoText(), QStringLiteral("odpiranje risbe"));
@@ -125,11 +125,12 @@ void OpenDrawingTest::dxfDrawingWithLeftOutEntitiesSaysWhat() {
   openThroughMenu(dxfFixtures + "left_out.dxf");
   QCOMPARE(int(theDrawing().count), 1);
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Iz risbe je prebran 1 lik. Izpuščeno: 3 kote, 1 opisna črta, 1 šrafura, "
-                          "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
-                          "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
-                          "Okvir."));
+  QCOMPARE(
+      boxes_->shown[0].text,
+      QStringLiteral("Iz risbe je prebran 1 lik. Izpuščeno: 3 kote, 1 opisna črta, 1 šrafura, "
+                     "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
+                     "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
+                     "Okvir."));
 }
 
 void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
@@ -137,7 +138,8 @@ void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
   writeFile(dir_->filePath("cut.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1.5\n20\n");
   openThroughMenu(dir_->filePath("cut.dxf"));
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
@@ -151,7 +153,8 @@ void OpenDrawingTest::binaryFileIsRefused() {
   writeFile(dir_->filePath("image.vor"), QByteArray("L 10 10 20 20\n\0\x01\x02", 17));
   openThroughMenu(dir_->filePath("image.vor"));
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
@@ -187,15 +190,17 @@ void OpenDrawingTest::drawingFileWithoutFiguresSaysSo() {
 
 void OpenDrawingTest::drawingFileWithMoreFiguresThanTheTableSaysHowManyWereKept() {
   QByteArray many;
-  for (int i = 0; i < 601; ++i) many += "L 10 " + QByteArray::number(i) + " 20 " + QByteArray::number(i) + "\n";
+  for (int i = 0; i < 601; ++i)
+    many += "L 10 " + QByteArray::number(i) + " 20 " + QByteArray::number(i) + "\n";
   writeFile(dir_->filePath("many.vor"), many);
   openThroughMenu(dir_->filePath("many.vor"));
   QCOMPARE(int(theDrawing().count), 500);
   QCOMPARE(int(theDrawing().loadedCount), 500);
   QCOMPARE(static_cast<const TLine&>(*theDrawing().shapeAt(499)).anchor.y, std::int16_t(4990));
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Risba ima 601 lik; prebranih je le prvih 500, kolikor jih sprejme tabela."));
+  QCOMPARE(
+      boxes_->shown[0].text,
+      QStringLiteral("Risba ima 601 lik; prebranih je le prvih 500, kolikor jih sprejme tabela."));
 }
 
 QTEST_MAIN(OpenDrawingTest)

@@ -1,14 +1,13 @@
 // The palette's selection and painting, and what the canvas hands the selected tool: the
 // pixel-to-unit conversion, moves and the release only during a drag, the whole repaint
 // after a drag, and the line-up question through the choice dialog.
-#include "gui_test_support.h"
-
 #include <QTest>
 
 #include "app/canvas.h"
 #include "app/choice_dialog.h"
 #include "app/main_window.h"
 #include "app/tool_palette.h"
+#include "gui_test_support.h"
 
 class PaletteCanvasTest : public QObject {
   Q_OBJECT
@@ -80,9 +79,11 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
-  const QImage lineUpSelected = window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage lineUpSelected =
+      window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 200));
-  const QImage deleteSelected = window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage deleteSelected =
+      window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   // Cells 0 (LineUp) and 6 (Delete) swap their inversion; inside the 30 x 30 square every
   // pixel is the complement of the other picture, outside it nothing differs.
@@ -90,7 +91,8 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
   for (int y = 0; y < 225; ++y) {
     for (int x = 0; x < 32; ++x) {
       const int cell = y / 32;
-      const bool inSquare = x >= 1 && x < 31 && y % 32 >= 1 && y % 32 < 31 && (cell == 0 || cell == 6);
+      const bool inSquare =
+          x >= 1 && x < 31 && y % 32 >= 1 && y % 32 < 31 && (cell == 0 || cell == 6);
       const QRgb a = lineUpSelected.pixel(x, y) & 0xFFFFFF;
       const QRgb b = deleteSelected.pixel(x, y) & 0xFFFFFF;
       if (inSquare) {
@@ -124,12 +126,14 @@ void PaletteCanvasTest::pressesReachTheToolInUnits_data() {
   QTest::addColumn<int>("x");
   QTest::addColumn<int>("y");
   QTest::newRow("left 37,40") << QPoint(37, 40) << int(Qt::LeftButton) << "leftDown" << 925 << 1000;
-  QTest::newRow("right 37,40") << QPoint(37, 40) << int(Qt::RightButton) << "rightDown" << 925 << 1000;
+  QTest::newRow("right 37,40") << QPoint(37, 40) << int(Qt::RightButton) << "rightDown" << 925
+                               << 1000;
   QTest::newRow("client origin") << QPoint(0, 0) << int(Qt::LeftButton) << "leftDown" << 0 << 0;
   QTest::newRow("3,1") << QPoint(3, 1) << int(Qt::LeftButton) << "leftDown" << 75 << 25;
   // On the left border, one pixel left of the client area.
   QTest::newRow("border") << QPoint(-1, 4) << int(Qt::LeftButton) << "leftDown" << -25 << 100;
-  QTest::newRow("right edge") << QPoint(739, 499) << int(Qt::LeftButton) << "leftDown" << 18475 << 12475;
+  QTest::newRow("right edge") << QPoint(739, 499) << int(Qt::LeftButton) << "leftDown" << 18475
+                              << 12475;
 }
 
 void PaletteCanvasTest::pressesReachTheToolInUnits() {

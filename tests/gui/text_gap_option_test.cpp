@@ -1,7 +1,8 @@
 // The "/p:" option: where it is found, how its number is read and what textGap becomes.
+#include "app/text_gap_option.h"
+
 #include <QTest>
 
-#include "app/text_gap_option.h"
 #include "shapes/metrics.h"
 
 class TextGapOptionTest : public QObject {

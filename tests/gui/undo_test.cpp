@@ -3,8 +3,6 @@
 // makes again, byte for byte as the dimensioning file holds them; an angle whose fields
 // the file reader would derive differently survives them; a gesture in progress is given
 // up first.
-#include "gui_test_support.h"
-
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +19,7 @@
 #include "app/tool_palette.h"
 #include "app/tools/line_up_tool.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 #include "shapes/angle.h"
 #include "shapes/shape.h"
 
@@ -44,10 +43,10 @@ QByteArray contents(const QString& path) {
 }  // namespace
 
 // checkStep, ending the test case when it failed.
-#define CHECK_STEP(before, name)                \
-  do {                                          \
-    checkStep(before, name);                    \
-    if (QTest::currentTestFailed()) return;     \
+#define CHECK_STEP(before, name)            \
+  do {                                      \
+    checkStep(before, name);                \
+    if (QTest::currentTestFailed()) return; \
   } while (false)
 
 class UndoTest : public QObject {
@@ -254,7 +253,8 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
 
   // A first click of LineUp and of AbsLineUp pending, their markers on the canvas.
   click({3000, 9000});
-  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits > 0, true);
+  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits > 0,
+           true);
   select(absLineUp);
   click({5000, 11000});
   window_->canvas()->repaint();
@@ -263,7 +263,8 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   window_->action(cmUndo)->trigger();
   window_->action(cmRedo)->trigger();
   QCOMPARE(fileBytes(*window_), dimensioned);
-  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits, std::int16_t(0));
+  QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits,
+           std::int16_t(0));
   window_->canvas()->repaint();
   QCOMPARE(window_->canvas()->image(), clean);  // both markers gone
   QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));

@@ -1,8 +1,6 @@
 // Unsaved changes: the quit, close and session-end question and the one before opening
 // another drawing appear only when the drawing differs from the one last opened or saved,
 // and each answer does what it says.
-#include "gui_test_support.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/undo_history.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -58,14 +57,9 @@ class UnsavedChangesTest : public QObject {
   // Asks as the entry does; true when the program would end.
   bool leave(Entry entry) {
     switch (entry) {
-      case Entry::quitCommand:
-        window_->action(cmQuit)->trigger();
-        return !window_->isVisible();
-      case Entry::windowClose:
-        window_->close();
-        return !window_->isVisible();
-      case Entry::sessionEnd:
-        return window_->canClose();
+      case Entry::quitCommand: window_->action(cmQuit)->trigger(); return !window_->isVisible();
+      case Entry::windowClose: window_->close(); return !window_->isVisible();
+      case Entry::sessionEnd: return window_->canClose();
     }
     return false;
   }
@@ -169,11 +163,13 @@ void UnsavedChangesTest::changesAskToSave() {
   for (const ShownMessage& shown : boxes_->shown) QVERIFY(shown.text != exitQuestion);
   const bool chooserAsked = chooser_->asked.size() > choosersBefore;
   QCOMPARE(chooserAsked, answer == QMessageBox::Save);
-  if (chooserAsked) QCOMPARE(chooser_->asked.back().request.initialName, QStringLiteral("vaja1.zel"));
+  if (chooserAsked)
+    QCOMPARE(chooser_->asked.back().request.initialName, QStringLiteral("vaja1.zel"));
   // A failed save says so, and the program stays.
   QCOMPARE(int(boxes_->shown.size()), saveAs.startsWith(QStringLiteral("ni/")) ? 2 : 1);
   QCOMPARE(QFile::exists(dir_->filePath(QStringLiteral("vaja1.zel"))), saved);
-  if (saved) QCOMPARE(QFile(dir_->filePath(QStringLiteral("vaja1.zel"))).size(), qint64(changed.size()));
+  if (saved)
+    QCOMPARE(QFile(dir_->filePath(QStringLiteral("vaja1.zel"))).size(), qint64(changed.size()));
   // What stays keeps the drawing as it was, changes and all.
   QCOMPARE(fileBytes(*window_), changed);
   QCOMPARE(window_->hasUnsavedChanges(), !saved);
@@ -215,9 +211,12 @@ void UnsavedChangesTest::openingAsksOnlyWithChanges() {
 
   window_->action(command)->trigger();
   QCOMPARE(int(boxes_->shown.size()), changed ? 1 : 0);
-  if (changed) QCOMPARE(boxes_->shown[0].text, QStringLiteral("Shranim spremembe risbe »vaja1.vor«?"));
+  if (changed)
+    QCOMPARE(boxes_->shown[0].text, QStringLiteral("Shranim spremembe risbe »vaja1.vor«?"));
   QCOMPARE(QFile::exists(dir_->filePath("shranjena.zel")), answer == QMessageBox::Save);
-  QCOMPARE(chooser_->asked.size() - choosersBefore, std::size_t(!opens ? 0 : answer == QMessageBox::Save ? 2 : 1));
+  QCOMPARE(chooser_->asked.size() - choosersBefore, std::size_t(!opens                        ? 0
+                                                                : answer == QMessageBox::Save ? 2
+                                                                                              : 1));
   if (!opens) {
     QCOMPARE(fileBytes(*window_), before);
     QVERIFY(window_->hasUnsavedChanges());
@@ -236,10 +235,22 @@ void UnsavedChangesTest::theNameOfTheDrawing_data() {
   QTest::addColumn<QString>("dimFile");
   QTest::addColumn<QString>("drawingFile");
   QTest::addColumn<QString>("name");
-  QTest::newRow("title first") << "Ploščica" << "vaja.zel" << "vaja1.vor" << "Ploščica";
-  QTest::newRow("then the dimensioning file") << "" << "vaja.zel" << "vaja1.vor" << "vaja.zel";
-  QTest::newRow("then the drawing file") << "" << "" << "vaja1.vor" << "vaja1.vor";
-  QTest::newRow("else no name") << "" << "" << "" << "brez imena";
+  QTest::newRow("title first") << "Ploščica"
+                               << "vaja.zel"
+                               << "vaja1.vor"
+                               << "Ploščica";
+  QTest::newRow("then the dimensioning file") << ""
+                                              << "vaja.zel"
+                                              << "vaja1.vor"
+                                              << "vaja.zel";
+  QTest::newRow("then the drawing file") << ""
+                                         << ""
+                                         << "vaja1.vor"
+                                         << "vaja1.vor";
+  QTest::newRow("else no name") << ""
+                                << ""
+                                << ""
+                                << "brez imena";
 }
 
 void UnsavedChangesTest::theNameOfTheDrawing() {
@@ -247,7 +258,8 @@ void UnsavedChangesTest::theNameOfTheDrawing() {
   QFETCH(QString, dimFile);
   QFETCH(QString, drawingFile);
   QFETCH(QString, name);
-  const QByteArray cp1250 = title == QStringLiteral("Ploščica") ? QByteArray("Plo\x9a\xe8ica") : QByteArray();
+  const QByteArray cp1250 =
+      title == QStringLiteral("Ploščica") ? QByteArray("Plo\x9a\xe8ica") : QByteArray();
   std::strcpy(window_->data.drawingTitle, cp1250.constData());
   window_->files.dimFileTitle = dimFile;
   window_->files.drawingFileTitle = drawingFile;

@@ -4,11 +4,9 @@
 // feedback erased exactly at zoom 2, the choice dialog placed through the view, the
 // outline following the sheet size and staying out of the drawing's image and print, and
 // snapping with its menu command, Shift and the remembered setting.
-#include "gui_test_support.h"
-
 #include <QAction>
-#include <QMouseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPageSize>
 #include <QProcess>
 #include <QScrollBar>
@@ -25,6 +23,7 @@
 #include "app/sheet_outline.h"
 #include "app/tool_palette.h"
 #include "app/view_mapping.h"
+#include "gui_test_support.h"
 #include "platform/recording_surface.h"
 #include "shapes/angle.h"
 #include "shapes/line.h"
@@ -57,7 +56,8 @@ struct ViewBench {
   QPointF at(Point units) const {
     const double zoom = canvas()->zoom();
     const QPoint s = canvas()->scrollOffset();
-    return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(), (unitsToPixels(units.y) + 0.5) * zoom - s.y());
+    return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(),
+                   (unitsToPixels(units.y) + 0.5) * zoom - s.y());
   }
   bool visible(Point units) const { return QRectF(viewport()->rect()).contains(at(units)); }
 
@@ -67,15 +67,23 @@ struct ViewBench {
     QMouseEvent event(type, local, viewport()->mapToGlobal(local), button, buttons, modifiers);
     QCoreApplication::sendEvent(viewport(), &event);
   }
-  void press(Point p, Qt::KeyboardModifiers m = {}) { send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, m); }
-  void move(Point p, Qt::KeyboardModifiers m = {}) { send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, m); }
-  void hover(Point p, Qt::KeyboardModifiers m = {}) { send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, m); }
+  void press(Point p, Qt::KeyboardModifiers m = {}) {
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, m);
+  }
+  void move(Point p, Qt::KeyboardModifiers m = {}) {
+    send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, m);
+  }
+  void hover(Point p, Qt::KeyboardModifiers m = {}) {
+    send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, m);
+  }
   void release(Point p) { send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
   void click(Point p, Qt::KeyboardModifiers m = {}) {
     press(p, m);
     send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, m);
   }
-  void tool(int index) { QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 32 * index + 10)); }
+  void tool(int index) {
+    QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 32 * index + 10));
+  }
 
   std::string saved() const {
     std::ostringstream out;
@@ -83,7 +91,9 @@ struct ViewBench {
     return out.str();
   }
 
-  QImage screen() const { return viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage screen() const {
+    return viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
   QImage image() const {
     viewport()->repaint();
     return canvas()->image().copy();
@@ -94,8 +104,8 @@ struct ViewBench {
 
 // Every gesture kind that leaves a number in the file, at points given in units.
 void dimensionEverything(ViewBench& b) {
-  for (Point p : {Point{1000, 1000}, Point{5000, 1000}, Point{3000, 420}, Point{1000, 3000}, Point{6000, 3000},
-                  Point{2000, 2500}})
+  for (Point p : {Point{1000, 1000}, Point{5000, 1000}, Point{3000, 420}, Point{1000, 3000},
+                  Point{6000, 3000}, Point{2000, 2500}})
     QVERIFY2(b.visible(p), "gesture point outside the viewport");
   b.tool(lineUpTool);
   b.click({1000, 1000});
@@ -188,7 +198,8 @@ void ViewTest::pointerMapsToTheLogicalPixelUnderIt() {
   QFETCH(int, logical);
   QCOMPARE(logicalPixelAt(position, scroll, zoom), logical);
   // Painting puts the logical pixel back where the pointer finds it.
-  if (zoom >= 1.0) QCOMPARE(logicalPixelAt(viewportPositionOf(logical, scroll, zoom), scroll, zoom), logical);
+  if (zoom >= 1.0)
+    QCOMPARE(logicalPixelAt(viewportPositionOf(logical, scroll, zoom), scroll, zoom), logical);
 }
 
 void ViewTest::zoomLadder() {
@@ -331,29 +342,32 @@ void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
   b.window.action(cmFitWidth)->trigger();
   QTRY_COMPARE(b.canvas()->horizontalScrollBar()->maximum(), 0);
   QVERIFY(b.canvas()->verticalScrollBar()->isVisible());
-  QVERIFY(std::abs(std::lround(canvasScale.canvasPixelWidth * b.canvas()->zoom()) - b.viewport()->width()) <= 1);
+  QVERIFY(std::abs(std::lround(canvasScale.canvasPixelWidth * b.canvas()->zoom()) -
+                   b.viewport()->width()) <= 1);
 
   // The whole sheet: nothing left to scroll.
   b.window.action(cmWholeSheet)->trigger();
   QTRY_COMPARE(b.canvas()->horizontalScrollBar()->maximum(), 0);
   QTRY_COMPARE(b.canvas()->verticalScrollBar()->maximum(), 0);
-  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) <= b.viewport()->height());
-  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) >= b.viewport()->height() - 1);
+  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) <=
+          b.viewport()->height());
+  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) >=
+          b.viewport()->height() - 1);
 
   // Ctrl and the wheel zoom about the pointer: the logical pixel under it stays there.
   b.window.action(cmNaturalSize)->trigger();
   const QPointF pointer(400.0, 300.0);
   const QPoint under = b.canvas()->logicalPixelAt(pointer);
-  QWheelEvent wheel(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(b.viewport(), &wheel);
   QCOMPARE(b.canvas()->zoom(), 1.25);
   QCOMPARE(b.canvas()->logicalPixelAt(pointer), under);
   // A touchpad's small steps zoom once they make a notch.
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(b.canvas()->zoom(), 1.25);
-    QWheelEvent fine(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -30), Qt::NoButton,
-                     Qt::ControlModifier, Qt::ScrollUpdate, false);
+    QWheelEvent fine(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -30),
+                     Qt::NoButton, Qt::ControlModifier, Qt::ScrollUpdate, false);
     QCoreApplication::sendEvent(b.viewport(), &fine);
   }
   QCOMPARE(b.canvas()->zoom(), 1.0);
@@ -361,8 +375,8 @@ void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
   b.window.action(cmZoomIn)->trigger();
   // Without Ctrl the wheel scrolls.
   const int before = b.canvas()->scrollOffset().y();
-  QWheelEvent plain(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent plain(pointer, b.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(b.viewport(), &plain);
   QVERIFY(b.canvas()->scrollOffset().y() > before);
   QCOMPARE(b.canvas()->zoom(), 1.25);
@@ -413,7 +427,8 @@ void ViewTest::figureLowOnTheSheetReachedByScrolling() {
   const QPointF dimensionLine = laptop.at({5000, 22420});
   bool black = false;
   for (int dy = -1; dy <= 1; ++dy)
-    black |= image.pixelColor(int(dimensionLine.x()), int(dimensionLine.y()) + dy) == QColor(Qt::black);
+    black |=
+        image.pixelColor(int(dimensionLine.x()), int(dimensionLine.y()) + dy) == QColor(Qt::black);
   QVERIFY(black);
   QCOMPARE(laptop.saved(), expected);
 }
@@ -455,7 +470,8 @@ void ViewTest::rubberBandErasedExactlyAtZoomTwo() {
   int black = 0;
   for (int dy = -2; dy <= 1; ++dy)
     for (int dx = 0; dx < 8; ++dx)
-      black += arm.pixelColor(int(armMiddle.x()) + dx, int(armMiddle.y()) + dy) == QColor(Qt::black);
+      black +=
+          arm.pixelColor(int(armMiddle.x()) + dx, int(armMiddle.y()) + dy) == QColor(Qt::black);
   QVERIFY(black >= 2);  // a one-pixel dotted line at zoom 2 too
   b.move({3000, 5000});
   const QImage first = b.image();
@@ -534,7 +550,9 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   b.window.action(cmWholeSheet)->trigger();
   QTRY_COMPARE(b.canvas()->verticalScrollBar()->maximum(), 0);
   const double unitsToViewport = canvasScale.canvasPixelWidth / 18500.0 * b.canvas()->zoom();
-  const auto rowOf = [unitsToViewport](int units) { return int(std::floor(units * unitsToViewport)); };
+  const auto rowOf = [unitsToViewport](int units) {
+    return int(std::floor(units * unitsToViewport));
+  };
   const int x = int(9000 * unitsToViewport);
   const auto grey = [](const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
@@ -577,7 +595,8 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   QCOMPARE(QProcess::execute(QStringLiteral(ZELBANJE_EXPORT), {drawingFile, picture}), 0);
   const QImage exported(picture);
   QCOMPARE(exported.width(), 1850);
-  for (int row : {a4TitleBlockTop / 10, a4FrameBottom / 10, a5TitleBlockTop / 10, a5FrameBottom / 10})
+  for (int row :
+       {a4TitleBlockTop / 10, a4FrameBottom / 10, a5TitleBlockTop / 10, a5FrameBottom / 10})
     for (int column = 0; column < exported.width(); ++column)
       QCOMPARE(exported.pixelColor(column, row), QColor(Qt::white));
   for (int column : {sheetFrameLeft / 10, sheetFrameRight / 10})
@@ -604,7 +623,8 @@ void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {
   b.click({5025, 1030});
   TShape* shifted = theDrawing().shapeAt(3);
   QVERIFY(shifted != nullptr);
-  QCOMPARE(shifted->anchor, (Point{std::int16_t(pixelsToUnits(unitsToPixels(1030))), std::int16_t(pixelsToUnits(unitsToPixels(1020)))}));
+  QCOMPARE(shifted->anchor, (Point{std::int16_t(pixelsToUnits(unitsToPixels(1030))),
+                                   std::int16_t(pixelsToUnits(unitsToPixels(1020)))}));
   QCOMPARE(static_cast<TLine*>(shifted)->endPoint, (Point{5000, 1000}));
 
   // Switched off in the menu: no click snaps.
@@ -652,9 +672,9 @@ void ViewTest::swingSnapsItsDirection() {
   QCoreApplication::sendEvent(b.viewport(), &leave);
   QCOMPARE(b.canvas()->snapMarker(), std::optional<Point>());
 
-  b.click({1020, 1010});    // the vertex snaps to the corner
-  b.press({4980, 1020});    // the arm point to the line's far end
-  b.move({1100, 3950});     // near the upright's end: the swing points straight at it
+  b.click({1020, 1010});  // the vertex snaps to the corner
+  b.press({4980, 1020});  // the arm point to the line's far end
+  b.move({1100, 3950});   // near the upright's end: the swing points straight at it
   b.release({1100, 3950});
   QCOMPARE(int(theDrawing().count), 3);
   QCOMPARE(int(theDrawing().slots[2].kind), int(ShapeKind::Angle));
@@ -719,8 +739,9 @@ void ViewTest::dragRepaintsOnlyWhatItChanged() {
     QCOMPARE(unpainted, 0);
     const QRect painted = recorder.painted.boundingRect();
     QVERIFY(painted.contains(b.at(to).toPoint()));
-    QVERIFY2(painted.width() * painted.height() * 8 < b.viewport()->width() * b.viewport()->height(),
-             "the move painted much of the viewport");
+    QVERIFY2(
+        painted.width() * painted.height() * 8 < b.viewport()->width() * b.viewport()->height(),
+        "the move painted much of the viewport");
   }
   b.viewport()->removeEventFilter(&recorder);
   b.release({3000, 600});

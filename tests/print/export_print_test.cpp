@@ -1,8 +1,6 @@
 // zelbanje-export INPUT --print [QUEUE]: the headless command sends the sheet of a
 // dimensioning file to the private queue, by default or by name, on the page the desktop
 // program prints, and refuses a queue that is not there.
-#include "print_test_support.h"
-
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,6 +10,7 @@
 #include "app/printing/print_abort_dialog.h"
 #include "app/printing/print_commands.h"
 #include "app/printing/printer.h"
+#include "print_test_support.h"
 
 namespace {
 
@@ -96,7 +95,8 @@ TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
     const QImage desktop = pdfPage(desktopPdf, 100).transformed(upright);
     const QImage exported = pdfPage(exportPdf, 100).transformed(upright);
     ASSERT_EQ(exported.size(), desktop.size());
-    EXPECT_TRUE(titleBlockStrip(exported, 100, row.sheetSize) == titleBlockStrip(desktop, 100, row.sheetSize));
+    EXPECT_TRUE(titleBlockStrip(exported, 100, row.sheetSize) ==
+                titleBlockStrip(desktop, 100, row.sheetSize));
   }
   theDrawing().clear();
 }
@@ -110,4 +110,3 @@ TEST(ExportPrint, RefusesAQueueThatIsNotThere) {
   EXPECT_NE(tool.exitCode(), 0);
   EXPECT_TRUE(tool.readAllStandardError().contains("zelbanje-no-such-queue"));
 }
-

@@ -1,10 +1,11 @@
 // The print command on the private PDF queue and on the file printer: the printed sheet,
 // the abort dialog and its cancel button, the reports of unusable printers and refused
 // jobs, and the file printer's save question.
-#include "print_test_support.h"
+#include <cups/cups.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,10 +15,7 @@
 #include <QTest>
 #include <QTransform>
 #include <QWidget>
-#include <cups/cups.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -25,6 +23,7 @@
 #include "app/printing/print_commands.h"
 #include "app/printing/printer.h"
 #include "platform/cp1250.h"
+#include "print_test_support.h"
 
 namespace {
 
@@ -90,9 +89,10 @@ bool queueHasJobTitled(const char* title) {
 
 // The report of a job that failed, or of a printer that cannot print.
 QString generalError(const char* title) {
-  return QStringLiteral("Risba »%1« ni bila natisnjena: pri tiskanju je prišlo do napake. "
-                        "Preverite tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, "
-                        "tudi »PDF on FILE:« za tiskanje v datoteko PDF.")
+  return QStringLiteral(
+             "Risba »%1« ni bila natisnjena: pri tiskanju je prišlo do napake. "
+             "Preverite tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, "
+             "tudi »PDF on FILE:« za tiskanje v datoteko PDF.")
       .arg(QString::fromUtf8(title));
 }
 
@@ -119,7 +119,8 @@ TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
     int turn;     // degrees clockwise that bring the sheet upright
   };
   // The A5 sheet lies across; the server turns it onto the upright A5 paper.
-  const Row rows[] = {{'4', "Šablona A4 žaga", {595, 842}, 0}, {'5', "Šablona A5 žaga", {421, 595}, 90}};
+  const Row rows[] = {{'4', "Šablona A4 žaga", {595, 842}, 0},
+                      {'5', "Šablona A5 žaga", {421, 595}, 90}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
     RecordingMessageBoxes boxes;
@@ -156,8 +157,9 @@ TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
   watch.timer.stop();
   ASSERT_EQ(watch.texts.size(), 5);
   const QString port = commands.printer().port();
-  EXPECT_EQ(watch.texts, (QStringList{"Tiskanje", "Tiskam", longTitle.left(31),
-                                      QString("na ") + testQueue, "priključen na " + port.left(20)}));
+  EXPECT_EQ(watch.texts,
+            (QStringList{"Tiskanje", "Tiskam", longTitle.left(31), QString("na ") + testQueue,
+                         "priključen na " + port.left(20)}));
   EXPECT_FALSE(watch.mainWindowEnabled);
   EXPECT_TRUE(watch.dialogEnabled);
   // Counts up to the index of the last shape (seven shapes: 6).
@@ -286,8 +288,9 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     EXPECT_NEAR(page.width(), row.page.width(), 0.5);
     EXPECT_NEAR(page.height(), row.page.height(), 0.5);
     expectFrameAt(pdfPage(path, 150), 150, expectedFrame(row.sheetSize));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-              row.sheetSize == '4' ? 1 : 2)
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+        row.sheetSize == '4' ? 1 : 2)
         << "no spool files left behind";
   }
   ::umask(previousMask);

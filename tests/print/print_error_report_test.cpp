@@ -1,11 +1,11 @@
 // The print error report: the reason for each error value, the text with its two full
 // stops, and the real message box it shows.
-#include "print_test_support.h"
+#include "app/printing/print_error_report.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "app/printing/print_error_report.h"
+#include "print_test_support.h"
 
 namespace {
 
@@ -18,11 +18,13 @@ struct ReportRow {
 
 TEST(PrintErrorReport, TextForEachErrorValue) {
   const ReportRow rows[] = {
-      {PrintResult::General, "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
-           "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
-           "tiskanje v datoteko PDF."},
+      {PrintResult::General,
+       "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
+       "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+       "tiskanje v datoteko PDF."},
       {PrintResult::Canceled, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano."},
-      {PrintResult::Aborted, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo prekinjeno v tiskalni vrsti."},
+      {PrintResult::Aborted,
+       "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo prekinjeno v tiskalni vrsti."},
       {PrintResult::Disk, "Risba »VAJA1.VOR« ni bila natisnjena: na disku je zmanjkalo prostora."},
       {PrintResult::Memory, "Risba »VAJA1.VOR« ni bila natisnjena: zmanjkalo je pomnilnika."},
       {PrintResult::None, ""},
@@ -36,9 +38,12 @@ TEST(PrintErrorReport, TextForEachErrorValue) {
 
 TEST(PrintErrorReport, TitleIsTakenAsItStands) {
   const QString canceled = QStringLiteral(": tiskanje je bilo preklicano.");
-  EXPECT_EQ(printErrorText("", PrintResult::Canceled), "Risba »brez imena« ni bila natisnjena" + canceled);
-  EXPECT_EQ(printErrorText("100%s.VOR", PrintResult::Canceled), "Risba »100%s.VOR« ni bila natisnjena" + canceled);
-  EXPECT_EQ(printErrorText("ŠČŽ.VOR", PrintResult::Canceled), "Risba »ŠČŽ.VOR« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("", PrintResult::Canceled),
+            "Risba »brez imena« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("100%s.VOR", PrintResult::Canceled),
+            "Risba »100%s.VOR« ni bila natisnjena" + canceled);
+  EXPECT_EQ(printErrorText("ŠČŽ.VOR", PrintResult::Canceled),
+            "Risba »ŠČŽ.VOR« ni bila natisnjena" + canceled);
 }
 
 TEST(PrintErrorReport, RealBoxHasNoOwnerStopIconAndOk) {

@@ -1,8 +1,6 @@
 // The two menu commands of the real main window: "&Izbira tiskalnika" with its choice
 // dialog (choose, "Nastavi" with the settings dialog, Cancel putting the printer back) and
 // "&Tiskanje" on the file printer through the real save dialog.
-#include "print_test_support.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,11 +18,13 @@
 #include "app/printing/printer.h"
 #include "app/printing/printer_setup_dialog.h"
 #include "platform/cp1250.h"
+#include "print_test_support.h"
 
 namespace {
 
 // Opens the choice through the menu and runs inspect on it while it is up; inspect closes it.
-void withPrinterChoice(TSorvelinWin& window, const std::function<void(PrinterSetupDialog*)>& inspect) {
+void withPrinterChoice(TSorvelinWin& window,
+                       const std::function<void(PrinterSetupDialog*)>& inspect) {
   bool seen = false;
   whenModal<PrinterSetupDialog>([&](PrinterSetupDialog* d) {
     seen = true;

@@ -1,6 +1,8 @@
 // Helpers of the print tests.
 #include "print_test_support.h"
 
+#include <cups/cups.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cups/cups.h>
 #include <cstring>
 #include <sstream>
 
@@ -45,8 +46,9 @@ QImage pdfPage(const QString& pdf, int dpi) {
   QTemporaryDir dir;
   const QString stem = dir.filePath("page");
   bool ok = false;
-  runTool("pdftoppm", {"-gray", "-aa", "no", "-aaVector", "no", "-r", QString::number(dpi),
-                       "-singlefile", pdf, stem},
+  runTool("pdftoppm",
+          {"-gray", "-aa", "no", "-aaVector", "no", "-r", QString::number(dpi), "-singlefile", pdf,
+           stem},
           &ok);
   return ok ? QImage(stem + ".pgm").convertToFormat(QImage::Format_Grayscale8) : QImage();
 }
@@ -125,10 +127,12 @@ DrawingData fixtureData(const QString& title, char sheetSize, const QString& dra
 }
 
 QStringList expectedSheetTexts(const DrawingData& data) {
+  // clang-format off
   return {"KOS", "PREDMET", "POZ.", "MATERIAL", "MERE", "MER.", "RISAL", "DAT.", "PREG.",
           "OSNOVNA ŠOLA", "1:1",
           fromCp1250(data.drawingTitle), fromCp1250(data.drawnBy), fromCp1250(data.schoolName),
           QString::fromStdString(formatDate(data.drawingDate))};
+  // clang-format on
 }
 
 FrameInches expectedFrame(char sheetSize) {

@@ -24,13 +24,13 @@ inline constexpr char testQueue[] = "zelbanje-test-pdf";
 // The folder the private server's PDF queue writes into, or empty (the test is then skipped
 // outside CI and fails in CI, where the server must be there).
 QString pdfFolder();
-#define REQUIRE_PRINT_SERVER()                                                               \
-  do {                                                                                       \
-    if (pdfFolder().isEmpty()) {                                                             \
-      if (qEnvironmentVariable("CI") == QLatin1String("true"))                               \
+#define REQUIRE_PRINT_SERVER()                                                                  \
+  do {                                                                                          \
+    if (pdfFolder().isEmpty()) {                                                                \
+      if (qEnvironmentVariable("CI") == QLatin1String("true"))                                  \
         FAIL() << "no private print server: run the tests through tests/print/private_cups.sh"; \
-      GTEST_SKIP() << "no private print server (run through tests/print/private_cups.sh)";   \
-    }                                                                                        \
+      GTEST_SKIP() << "no private print server (run through tests/print/private_cups.sh)";      \
+    }                                                                                           \
   } while (0)
 
 // While it lives the program's print client talks to a socket no server listens on, as on

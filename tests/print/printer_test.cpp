@@ -1,10 +1,10 @@
 // The printer object: the queues of the print server and the file printer in the list, the
 // default destination, the status a printer gets, and the settings it keeps.
-#include "print_test_support.h"
+#include "app/printing/printer.h"
 
 #include <algorithm>
 
-#include "app/printing/printer.h"
+#include "print_test_support.h"
 
 namespace {
 
@@ -65,7 +65,9 @@ TEST(Printer, StatusOfTheSetPrinter) {
   const Row rows[] = {
       {"queue", TPrinter::defaultPrinter(), TPrinter::ready},
       {"file printer", TPrinter::filePrinter(), TPrinter::ready},
-      {"queue that is not installed", {"zelbanje-no-such-queue", "x", "usb://none"}, TPrinter::driverUnusable},
+      {"queue that is not installed",
+       {"zelbanje-no-such-queue", "x", "usb://none"},
+       TPrinter::driverUnusable},
       {"none", {}, TPrinter::noPrinter},
   };
   for (const Row& row : rows) {

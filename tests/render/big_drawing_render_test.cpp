@@ -52,7 +52,8 @@ class BigDrawingRender : public ::testing::Test {
   // The number of pixels that differ from the kept picture (all of them when it is missing
   // or of another size).
   static long differingPixels(const QImage& drawn, const std::string& keptName) {
-    const QImage kept = QImage(QString::fromStdString(dataDir + keptName)).convertToFormat(QImage::Format_RGB32);
+    const QImage kept =
+        QImage(QString::fromStdString(dataDir + keptName)).convertToFormat(QImage::Format_RGB32);
     if (kept.size() != drawn.size()) return long(drawn.width()) * drawn.height();
     long differing = 0;
     for (int y = 0; y < drawn.height(); ++y) {
@@ -101,9 +102,11 @@ TEST_F(BigDrawingRender, DrawnTwiceInXorLeavesNothing) {
     setScreenMapping(surface);
     surface.setMixMode(MixMode::XorPen);
     for (int i = 0; i < drawing.count; ++i)
-      if (drawing.slots[i].kind != ShapeKind::Text) drawing.drawSlot(i, surface, Dimensions::LeftOut);
+      if (drawing.slots[i].kind != ShapeKind::Text)
+        drawing.drawSlot(i, surface, Dimensions::LeftOut);
     for (int i = 0; i < drawing.count; ++i)
-      if (drawing.slots[i].kind != ShapeKind::Text) drawing.drawSlot(i, surface, Dimensions::LeftOut);
+      if (drawing.slots[i].kind != ShapeKind::Text)
+        drawing.drawSlot(i, surface, Dimensions::LeftOut);
   }
   QImage blank = white(canvasWidth, canvasHeight);
   EXPECT_EQ(image, blank);

@@ -11,7 +11,8 @@ namespace {
 QImage colours(int count) {
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::white);
-  for (int i = 0; i < count - 1; ++i) image.setPixel(i % 40, i / 40 % 30, qRgb(i % 256, i / 256, 7));
+  for (int i = 0; i < count - 1; ++i)
+    image.setPixel(i % 40, i / 40 % 30, qRgb(i % 256, i / 256, 7));
   image.setDotsPerMeterX(5906);
   image.setDotsPerMeterY(3780);
   return image;

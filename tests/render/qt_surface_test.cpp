@@ -94,7 +94,8 @@ class CanvasTest : public testing::Test {
     return copy;
   }
   bool line(int x1, int y1, int x2, int y2) {
-    const Point points[] = {{std::int16_t(x1), std::int16_t(y1)}, {std::int16_t(x2), std::int16_t(y2)}};
+    const Point points[] = {{std::int16_t(x1), std::int16_t(y1)},
+                            {std::int16_t(x2), std::int16_t(y2)}};
     return surface->polyline(points, 2);
   }
 
@@ -149,7 +150,8 @@ TEST_F(CanvasTest, PenWidthScalesButNeverFallsBelowOnePixel) {
     int width;
     int rows;
   };
-  const Case cases[] = {{0, 1}, {5, 1}, {unitsPerPixel, 1}, {3 * unitsPerPixel, 3}, {5 * unitsPerPixel, 5}};
+  const Case cases[] = {
+      {0, 1}, {5, 1}, {unitsPerPixel, 1}, {3 * unitsPerPixel, 3}, {5 * unitsPerPixel, 5}};
   for (const auto& c : cases) {
     restart(QColor(white));
     surface->selectPen(Pen{PenStyle::Solid, c.width, rgb(0, 0, 0)});
@@ -320,10 +322,14 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
     surface->arc(3000, 3000, 7000, 7000, c.xs, c.ys, c.xe, c.ye);
     const QImage& img = done();
     // Quadrants about the centre pixel, keeping 3 pixels clear of the axes.
-    EXPECT_EQ(countOf(img, QRect(QPoint(203, 100), QPoint(300, 197)), isDark) > 0, c.upperRight) << c.name;
-    EXPECT_EQ(countOf(img, QRect(QPoint(100, 100), QPoint(197, 197)), isDark) > 0, c.upperLeft) << c.name;
-    EXPECT_EQ(countOf(img, QRect(QPoint(100, 203), QPoint(197, 300)), isDark) > 0, c.lowerLeft) << c.name;
-    EXPECT_EQ(countOf(img, QRect(QPoint(203, 203), QPoint(300, 300)), isDark) > 0, c.lowerRight) << c.name;
+    EXPECT_EQ(countOf(img, QRect(QPoint(203, 100), QPoint(300, 197)), isDark) > 0, c.upperRight)
+        << c.name;
+    EXPECT_EQ(countOf(img, QRect(QPoint(100, 100), QPoint(197, 197)), isDark) > 0, c.upperLeft)
+        << c.name;
+    EXPECT_EQ(countOf(img, QRect(QPoint(100, 203), QPoint(197, 300)), isDark) > 0, c.lowerLeft)
+        << c.name;
+    EXPECT_EQ(countOf(img, QRect(QPoint(203, 203), QPoint(300, 300)), isDark) > 0, c.lowerRight)
+        << c.name;
   }
 }
 
@@ -345,7 +351,8 @@ TEST_F(CanvasTest, ArcLiesOnTheEllipseOfTheSameBox) {
   int offOutline = 0;
   for (int y = 1; y + 1 < img.height(); ++y)
     for (int x = 1; x + 1 < img.width(); ++x)
-      if (img.pixel(x, y) == red && countOf(ellipseOnly, QRect(x - 1, y - 1, 3, 3), isDark) == 0) ++offOutline;
+      if (img.pixel(x, y) == red && countOf(ellipseOnly, QRect(x - 1, y - 1, 3, 3), isDark) == 0)
+        ++offOutline;
   EXPECT_EQ(offOutline, 0);
 }
 
@@ -357,10 +364,13 @@ TEST_F(CanvasTest, BottomAlignedTextStandsAboveItsReferencePoint) {
     QRect allowed;  // where every dark pixel must lie, reference at (200, 200)
   };
   const Case cases[] = {
-      {"left bottom", TextAlign::Left | TextAlign::Bottom, 0, QRect(QPoint(200, 170), QPoint(260, 199))},
+      {"left bottom", TextAlign::Left | TextAlign::Bottom, 0,
+       QRect(QPoint(200, 170), QPoint(260, 199))},
       {"left top", TextAlign::Left, 0, QRect(QPoint(200, 200), QPoint(260, 230))},
-      {"right bottom", TextAlign::Right | TextAlign::Bottom, 0, QRect(QPoint(140, 170), QPoint(199, 199))},
-      {"reading upwards", TextAlign::Left | TextAlign::Bottom, 900, QRect(QPoint(170, 140), QPoint(199, 199))},
+      {"right bottom", TextAlign::Right | TextAlign::Bottom, 0,
+       QRect(QPoint(140, 170), QPoint(199, 199))},
+      {"reading upwards", TextAlign::Left | TextAlign::Bottom, 900,
+       QRect(QPoint(170, 140), QPoint(199, 199))},
   };
   for (const auto& c : cases) {
     restart(QColor(white));
@@ -460,10 +470,16 @@ TEST(QtSurfaceFonts, FacesResolveToTheInstalledStandIns) {
 }
 
 TEST(QtSurfaceFonts, DimensionFaceShowsSquareAndDiameterForTheirCodes) {
-  EXPECT_EQ(textForFace("\x7f" "25", dimensionFace), QString::fromUtf8("□25"));
+  EXPECT_EQ(textForFace("\x7f"
+                        "25",
+                        dimensionFace),
+            QString::fromUtf8("□25"));
   EXPECT_EQ(textForFace("f25\xb0", dimensionFace), QString::fromUtf8("⌀25°"));
   EXPECT_EQ(textForFace("f25\xb0", "Arial"), QString::fromUtf8("f25°"));
-  EXPECT_EQ(textForFace("\x8a" "OLA", "Arial"), QString::fromUtf8("ŠOLA"));
+  EXPECT_EQ(textForFace("\x8a"
+                        "OLA",
+                        "Arial"),
+            QString::fromUtf8("ŠOLA"));
 }
 
 // The radius prefix, byte 82, is the plain letter R of the lettering face.
@@ -471,7 +487,8 @@ TEST(QtSurfaceFonts, DimensionFaceShowsTheRadiusPrefixAsTheLetterR) {
   EXPECT_EQ(textForFace("R25", dimensionFace), QStringLiteral("R25"));
   const QFontMetricsF metrics(qtFontFor(font(dimensionFace, -400), 1.0, false));
   EXPECT_TRUE(metrics.inFont(QChar(u'R')));
-  EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("R25")), metrics.horizontalAdvance(QStringLiteral("25")));
+  EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("R25")),
+            metrics.horizontalAdvance(QStringLiteral("25")));
 }
 
 // The pixels the surface leaves for one dimension-face byte, and those QPainter leaves

@@ -45,8 +45,10 @@ class Scene {
     addCircle();
     addArc();
     addAngle();
-    shapes.push_back({dashDot, std::make_unique<TPatternLine>(ShapeKind::DashDotLine, 7000, 7000, 12000, 7000)});
-    shapes.push_back({dashed, std::make_unique<TPatternLine>(ShapeKind::DashedLine, 7000, 8500, 12000, 9500)});
+    shapes.push_back(
+        {dashDot, std::make_unique<TPatternLine>(ShapeKind::DashDotLine, 7000, 7000, 12000, 7000)});
+    shapes.push_back(
+        {dashed, std::make_unique<TPatternLine>(ShapeKind::DashedLine, 7000, 8500, 12000, 9500)});
     // "Vaja ŠOLA" in code page 1250.
     shapes.push_back({text, std::make_unique<TText>(13000, 9000, 0, 50, "Vaja \x8aOLA")});
   }
@@ -93,7 +95,8 @@ class Scene {
     l->layoutLinearDim();
     l->layoutArrow(1, insideArrow);
     l->layoutArrow(2, insideArrow);
-    const Point middle{std::int16_t((l->dimStart.x + l->dimEnd.x) / 2), std::int16_t((l->dimStart.y + l->dimEnd.y) / 2)};
+    const Point middle{std::int16_t((l->dimStart.x + l->dimEnd.x) / 2),
+                       std::int16_t((l->dimStart.y + l->dimEnd.y) / 2)};
     l->measureLine(middle.x, middle.y);
     shapes.push_back({line, std::move(l)});
   }
@@ -147,8 +150,9 @@ bool near(const QImage& image, QPoint p, QRgb colour) {
 }
 
 QPoint along(Point a, Point b, double t) {
-  return QPoint(int(std::lround(unitsToPixels(a.x) + t * (unitsToPixels(b.x) - unitsToPixels(a.x)))),
-                int(std::lround(unitsToPixels(a.y) + t * (unitsToPixels(b.y) - unitsToPixels(a.y)))));
+  return QPoint(
+      int(std::lround(unitsToPixels(a.x) + t * (unitsToPixels(b.x) - unitsToPixels(a.x)))),
+      int(std::lround(unitsToPixels(a.y) + t * (unitsToPixels(b.y) - unitsToPixels(a.y)))));
 }
 
 QPoint onCircle(Point centre, int r, double degrees) {
@@ -195,20 +199,24 @@ TEST_F(ShapesRender, FiguresAreRedAndDimensionsBlack) {
   const auto& l = static_cast<const TLine&>(scene.of(line));
   for (double t : {0.2, 0.5, 0.8}) {
     EXPECT_TRUE(near(full, along(l.anchor, l.endPoint, t), red)) << "line at " << t;
-    EXPECT_TRUE(near(full, along(l.dimStart, l.dimEnd, t == 0.5 ? 0.3 : t), black)) << "dimension line at " << t;
+    EXPECT_TRUE(near(full, along(l.dimStart, l.dimEnd, t == 0.5 ? 0.3 : t), black))
+        << "dimension line at " << t;
     EXPECT_FALSE(near(full, along(l.dimStart, l.dimEnd, t == 0.5 ? 0.3 : t), red)) << t;
   }
   EXPECT_TRUE(near(full, along(l.anchor, l.ext1End, 0.5), black));
   EXPECT_TRUE(near(full, along(l.endPoint, l.ext2End, 0.5), black));
 
   const auto& c = static_cast<const TCircle&>(scene.of(circle));
-  for (double degrees : {10.0, 100.0, 160.0, 300.0}) EXPECT_TRUE(near(full, onCircle(c.anchor, c.radius, degrees), red)) << degrees;
+  for (double degrees : {10.0, 100.0, 160.0, 300.0})
+    EXPECT_TRUE(near(full, onCircle(c.anchor, c.radius, degrees), red)) << degrees;
   EXPECT_TRUE(near(full, along(c.dimStart, c.dimEnd, 0.3), black));
   EXPECT_TRUE(near(full, along(c.dimEnd, c.outerEnd, 0.6), black));  // the outside arrow's tail
 
   const auto& a = static_cast<const TArc&>(scene.of(arc));
-  for (double degrees : {20.0, 60.0, 150.0}) EXPECT_TRUE(near(full, onCircle(a.anchor, a.radius, degrees), red)) << degrees;
-  EXPECT_FALSE(near(full, onCircle(a.anchor, a.radius, 270.0), red));  // the lower half is not drawn
+  for (double degrees : {20.0, 60.0, 150.0})
+    EXPECT_TRUE(near(full, onCircle(a.anchor, a.radius, degrees), red)) << degrees;
+  EXPECT_FALSE(
+      near(full, onCircle(a.anchor, a.radius, 270.0), red));  // the lower half is not drawn
   EXPECT_TRUE(near(full, along(a.dimStart, a.dimEnd, 0.5), black));
 
   const auto& g = static_cast<const TAngle&>(scene.of(angle));

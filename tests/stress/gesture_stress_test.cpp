@@ -56,17 +56,34 @@ QByteArray fullDrawing(unsigned seed) {
   auto y = [&] { return 50 + r.below(2400); };
   for (int i = 0; i < maxShapes; ++i) {
     switch (i % 6) {
-      case 0: file += QStringLiteral("L %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1(); break;
-      case 1: file += QStringLiteral("C %1 %2 %3\r\n").arg(x()).arg(y()).arg(5 + r.below(300)).toLatin1(); break;
+      case 0:
+        file += QStringLiteral("L %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1();
+        break;
+      case 1:
+        file += QStringLiteral("C %1 %2 %3\r\n").arg(x()).arg(y()).arg(5 + r.below(300)).toLatin1();
+        break;
       case 2:
         file += QStringLiteral("A %1 %2 %3 %4 %5\r\n")
-                    .arg(x()).arg(y()).arg(5 + r.below(300)).arg(r.below(360)).arg(r.below(360))
+                    .arg(x())
+                    .arg(y())
+                    .arg(5 + r.below(300))
+                    .arg(r.below(360))
+                    .arg(r.below(360))
                     .toLatin1();
         break;
-      case 3: file += QStringLiteral("M %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1(); break;
-      case 4: file += QStringLiteral("U %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1(); break;
+      case 3:
+        file += QStringLiteral("M %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1();
+        break;
+      case 4:
+        file += QStringLiteral("U %1 %2 %3 %4\r\n").arg(x()).arg(y()).arg(x()).arg(y()).toLatin1();
+        break;
       default:
-        file += QStringLiteral("T %1 %2 %3 25 \"Besedilo %4\"\r\n").arg(x()).arg(y()).arg(r.below(4) * 90).arg(i).toLatin1();
+        file += QStringLiteral("T %1 %2 %3 25 \"Besedilo %4\"\r\n")
+                    .arg(x())
+                    .arg(y())
+                    .arg(r.below(4) * 90)
+                    .arg(i)
+                    .toLatin1();
         break;
     }
   }
@@ -95,7 +112,8 @@ class DialogAnswerer {
     if (modal == nullptr || !modal->isVisible()) return;
     ++answered;
     const QList<QPushButton*> buttons = modal->findChildren<QPushButton*>();
-    if (qobject_cast<TChoiceDialog*>(modal) != nullptr && !buttons.isEmpty() && random_.below(4) != 0) {
+    if (qobject_cast<TChoiceDialog*>(modal) != nullptr && !buttons.isEmpty() &&
+        random_.below(4) != 0) {
       QPushButton* button = buttons[random_.below(int(buttons.size()))];
       QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     } else {
@@ -109,7 +127,8 @@ class DialogAnswerer {
 
 class StressRun {
  public:
-  StressRun(long gestures, unsigned seed) : gestures_(gestures), seed_(seed), random_(seed), answerer_(random_) {}
+  StressRun(long gestures, unsigned seed)
+      : gestures_(gestures), seed_(seed), random_(seed), answerer_(random_) {}
 
   int run() {
     QFile full(dir_.filePath("polna.vor"));
@@ -125,7 +144,8 @@ class StressRun {
     boxes_.answer = QMessageBox::Discard;
     open(full.fileName(), maxShapes, 0);
     for (long g = 1; g <= gestures_; ++g) {
-      if (g == gestures_ / 2 + 1) open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"), 18, g);
+      if (g == gestures_ / 2 + 1)
+        open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"), 18, g);
       gesture();
       QCoreApplication::processEvents();  // the canvas repaints as it would between gestures
       checkTable(g);
@@ -141,7 +161,9 @@ class StressRun {
     chooser_.answers << path;
     window_.openDrawing();
     if (theDrawing().count != figures || theDrawing().loadedCount != figures)
-      failWith(path.toStdString() + " opened with " + std::to_string(theDrawing().count) + " figures", g, seed_);
+      failWith(
+          path.toStdString() + " opened with " + std::to_string(theDrawing().count) + " figures", g,
+          seed_);
     points_ = figurePoints();
   }
 
@@ -192,10 +214,12 @@ class StressRun {
   void checkTable(long g) {
     const TDrawing& d = theDrawing();
     if (!(0 <= d.loadedCount && d.loadedCount <= d.count && d.count <= maxShapes))
-      failWith("loaded " + std::to_string(d.loadedCount) + ", count " + std::to_string(d.count), g, seed_);
+      failWith("loaded " + std::to_string(d.loadedCount) + ", count " + std::to_string(d.count), g,
+               seed_);
     for (int i = 0; i < maxShapes; ++i)
       if ((d.slots[i].shape != nullptr) != (i < d.count))
-        failWith("slot " + std::to_string(i) + (i < d.count ? " is empty" : " holds a shape"), g, seed_);
+        failWith("slot " + std::to_string(i) + (i < d.count ? " is empty" : " holds a shape"), g,
+                 seed_);
     if (QApplication::activeModalWidget() != nullptr) failWith("a dialog stayed open", g, seed_);
   }
 
@@ -226,12 +250,15 @@ class StressRun {
       if (first[at] == second[at]) continue;
       const qsizetype record = (at - headerBytes) / dimensioningRecordSize;
       const int offset = int((at - headerBytes) % dimensioningRecordSize);
-      const bool angle = at >= headerBytes &&
-                         getInt16(reinterpret_cast<const unsigned char*>(first.constData()) + headerBytes +
-                                  record * dimensioningRecordSize) == std::int16_t(ShapeKind::Angle);
+      const bool angle =
+          at >= headerBytes &&
+          getInt16(reinterpret_cast<const unsigned char*>(first.constData()) + headerBytes +
+                   record * dimensioningRecordSize) == std::int16_t(ShapeKind::Angle);
       const bool rederived = (offset >= 86 && offset < 88) || (offset >= 90 && offset < 94);
       if (!angle || !rederived)
-        failWith("reopening changed byte " + std::to_string(offset) + " of record " + std::to_string(record), g, seed_);
+        failWith("reopening changed byte " + std::to_string(offset) + " of record " +
+                     std::to_string(record),
+                 g, seed_);
     }
     points_ = figurePoints();
   }

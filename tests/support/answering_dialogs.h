@@ -30,8 +30,7 @@ class RecordingMessageBoxes : public MessageBoxes {
   ~RecordingMessageBoxes() override { setMessageBoxes(nullptr); }
 
   QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                   const QString& caption,
-                                   QMessageBox::StandardButtons buttons,
+                                   const QString& caption, QMessageBox::StandardButtons buttons,
                                    const QString& detail) override {
     shown.push_back({icon, text, caption, buttons, owner != nullptr, detail});
     return answer;

@@ -1,8 +1,8 @@
 // zelbanje-export-print: zelbanje-export with the print job of --print, a program of its
 // own so that the printing support and the print server's library load only for printing.
-#include <QPrinterInfo>
 #include <cups/cups.h>
 
+#include <QPrinterInfo>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -16,7 +16,9 @@ namespace {
 
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
 
-std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string fileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
 
 // The sheet on the queue as the desktop program prints it: on the queue's printable area with
 // its default job options. The page is handed to the queue only once it is complete, so a
@@ -37,7 +39,8 @@ std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const Drawin
   if (!drawn) return "printing on " + queue + " failed: cannot draw the sheet";
   if (const std::error_code failed = job.submitToQueue(info.printerName())) {
     // An input-output error is the server's refusal, which it explains itself.
-    const std::string reason = failed == std::errc::io_error ? cupsLastErrorString() : failed.message();
+    const std::string reason =
+        failed == std::errc::io_error ? cupsLastErrorString() : failed.message();
     return "the print job on " + queue + " failed: " + reason;
   }
   return {};

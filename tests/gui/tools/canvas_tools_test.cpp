@@ -1,7 +1,5 @@
 // The tools on the real canvas, driven by real mouse events: a line dimensioned with two
 // clicks, a dimension dragged with the Hand tool, and a terminator chosen in the real dialog.
-#include "fake_tool_context.h"
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +11,7 @@
 #include "app/choice_dialog.h"
 #include "app/tools.h"
 #include "app/tools/line_up_tool.h"
+#include "fake_tool_context.h"
 #include "shapes/shape.h"
 
 namespace {
@@ -30,13 +29,16 @@ struct CanvasBench {
     fixCanvasScale(740, 400);
     tools = makeTools(*canvas);
     canvas->selectTool(tools[toolLineUp].get());
-    std::istringstream figures("L 100 100 500 100\n");  // (1000,1000)-(5000,1000): pixels 40..200 at 40
+    std::istringstream figures(
+        "L 100 100 500 100\n");  // (1000,1000)-(5000,1000): pixels 40..200 at 40
     drawing.readDrawingFile(figures);
     window.show();
   }
 
   // A canvas client pixel as a position on the widget, inside its one-pixel border.
-  QPoint at(int clientX, int clientY) const { return canvas->contentsRect().topLeft() + QPoint(clientX, clientY); }
+  QPoint at(int clientX, int clientY) const {
+    return canvas->contentsRect().topLeft() + QPoint(clientX, clientY);
+  }
 
   // Shown, with the first whole repaint done, so that markers land on the rendered image.
   bool ready() {

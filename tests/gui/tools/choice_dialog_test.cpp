@@ -1,13 +1,13 @@
 // The real choice dialog answered with real key presses and mouse clicks, its buttons and
 // pictures, and where it opens relative to the click on the canvas.
+#include "app/choice_dialog.h"
+
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-
-#include "app/choice_dialog.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ int answer(TChoiceDialog& dialog, const std::function<void(TChoiceDialog&)>& act
 
 QList<QPushButton*> buttonsLeftToRight(const TChoiceDialog& dialog) {
   QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
-  std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+  std::sort(buttons.begin(), buttons.end(),
+            [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   return buttons;
 }
 
@@ -173,7 +174,8 @@ void ChoiceDialogTest::placedByTheClick() {
   // click counts from there.
   QCOMPARE(canvas->mapToGlobal(QPoint(0, 0)), QPoint(100, 54));
   QCOMPARE(canvas->contentsRect().topLeft(), QPoint(1, 1));
-  const QPoint expected = QPoint(101, 55) + click + QPoint(rightHalf ? -(w / 2) : 0, lowerHalf ? -(h / 2) : h);
+  const QPoint expected =
+      QPoint(101, 55) + click + QPoint(rightHalf ? -(w / 2) : 0, lowerHalf ? -(h / 2) : h);
   QCOMPARE(shownAt, expected);
 }
 
@@ -189,7 +191,10 @@ void ChoiceDialogTest::keptOnTheScreen() {
   });
   QVERIFY(!shown.isEmpty());
   QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("shown at %1,%2 %3x%4")
-                                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+                                                .arg(shown.x())
+                                                .arg(shown.y())
+                                                .arg(shown.width())
+                                                .arg(shown.height())));
   QCOMPARE(shown.right(), area.right());
   QCOMPARE(shown.bottom(), area.bottom());
 }

@@ -131,7 +131,8 @@ class FakeToolContext : public ToolContext, public CanvasServices {
 
   struct ImageSurface {
     explicit ImageSurface(QImage& target)
-        : painter(&target), surface(painter, DeviceMetrics{96, 96, target.width(), target.height()}) {}
+        : painter(&target),
+          surface(painter, DeviceMetrics{96, 96, target.width(), target.height()}) {}
     QPainter painter;
     QtSurface surface;
   };

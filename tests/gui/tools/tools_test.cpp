@@ -1,6 +1,6 @@
 // The seven tools driven through their mouse handlers on a real drawing: what each gesture
 // adds, changes or leaves alone, the click marker, the rubber bands and the drag capture.
-#include "fake_tool_context.h"
+#include "app/tools.h"
 
 #include <QtTest>
 #include <memory>
@@ -9,7 +9,6 @@
 #include "app/marker.h"
 #include "app/resource_names.h"
 #include "app/tool.h"
-#include "app/tools.h"
 #include "app/tools/abs_line_up_tool.h"
 #include "app/tools/angle_tool.h"
 #include "app/tools/arrow_tool.h"
@@ -17,6 +16,7 @@
 #include "app/tools/hand_tool.h"
 #include "app/tools/length_tool.h"
 #include "app/tools/line_up_tool.h"
+#include "fake_tool_context.h"
 #include "shapes/shape.h"
 #include "shapes/units.h"
 
@@ -59,7 +59,11 @@ QStringList drawnIn(const FakeToolContext& ctx, MixMode mix) {
 
 // The marker square of a click at p on the 720-pixel canvas.
 QString markerAt(Point p) {
-  return QStringLiteral("rectangle %1 %2 %3 %4").arg(p.x - 100).arg(p.y - 100).arg(p.x + 125).arg(p.y + 125);
+  return QStringLiteral("rectangle %1 %2 %3 %4")
+      .arg(p.x - 100)
+      .arg(p.y - 100)
+      .arg(p.x + 125)
+      .arg(p.y + 125);
 }
 
 // Gives the horizontal line of slot 0 its dimension with the LineUp tool.
@@ -75,7 +79,8 @@ TShape& dimensionFirstLine(FakeToolContext& ctx) {
 Point inward(Point a, Point b) { return pt(a.x + (b.x > a.x ? 60 : -60), a.y); }
 
 Point middle(const TShape& s) {
-  return pt(s.dimStart.x + (s.dimEnd.x - s.dimStart.x) / 2, s.dimStart.y + (s.dimEnd.y - s.dimStart.y) / 2);
+  return pt(s.dimStart.x + (s.dimEnd.x - s.dimStart.x) / 2,
+            s.dimStart.y + (s.dimEnd.y - s.dimStart.y) / 2);
 }
 
 }  // namespace
@@ -240,7 +245,8 @@ void ToolsTest::lineUp() {
   QVERIFY(tool.firstHits > 0);
   QCOMPARE(markers(ctx), QStringList{markerAt(first)});
   tool.leftDown(second);
-  for (int i = 0; i < figureCount; ++i) QCOMPARE(ctx.table.shapeAt(i)->hasDimension, std::int16_t(i == dimensioned));
+  for (int i = 0; i < figureCount; ++i)
+    QCOMPARE(ctx.table.shapeAt(i)->hasDimension, std::int16_t(i == dimensioned));
   QCOMPARE(int(ctx.table.count), figureCount);
   // The gesture is over either way, with the marker taken off again.
   QCOMPARE(tool.firstHits, std::int16_t(0));
@@ -332,7 +338,8 @@ void ToolsTest::absLineUpSamePointAddsNothing() {
 void ToolsTest::fullTableAddsNothing() {
   FakeToolContext ctx;
   std::string many;
-  for (int i = 0; i < maxShapes; ++i) many += "L 10 " + std::to_string(10 + i) + " 20 " + std::to_string(10 + i) + "\n";
+  for (int i = 0; i < maxShapes; ++i)
+    many += "L 10 " + std::to_string(10 + i) + " 20 " + std::to_string(10 + i) + "\n";
   ctx.load(many);
   QCOMPARE(int(ctx.table.count), maxShapes);
   TAbsLineUpTool abs(ctx);
@@ -386,13 +393,15 @@ void ToolsTest::angleSwingAddsAngle() {
   QCOMPARE(tool.swingEnd, pt(3000, 6000));
   tool.mouseMove(pt(1500, 8000));  // to the left
   QCOMPARE(tool.swingEnd, pt(1000, 8000));
-  QCOMPARE(drawnIn(ctx, MixMode::XorPen),
-           (QStringList{"moveTo 3000 8000", "lineTo 5000 8000",
-                        // first swing
-                        "moveTo 3000 8000", "lineTo 3000 6000", "arc 1000 6000 5000 10000 5000 8000 3000 6000",
-                        // removed again, then the second
-                        "moveTo 3000 8000", "lineTo 3000 6000", "arc 1000 6000 5000 10000 5000 8000 3000 6000",
-                        "moveTo 3000 8000", "lineTo 1000 8000", "arc 1000 6000 5000 10000 5000 8000 1000 8000"}));
+  QCOMPARE(
+      drawnIn(ctx, MixMode::XorPen),
+      (QStringList{
+          "moveTo 3000 8000", "lineTo 5000 8000",
+          // first swing
+          "moveTo 3000 8000", "lineTo 3000 6000", "arc 1000 6000 5000 10000 5000 8000 3000 6000",
+          // removed again, then the second
+          "moveTo 3000 8000", "lineTo 3000 6000", "arc 1000 6000 5000 10000 5000 8000 3000 6000",
+          "moveTo 3000 8000", "lineTo 1000 8000", "arc 1000 6000 5000 10000 5000 8000 1000 8000"}));
 
   tool.leftUp();
   QCOMPARE(ctx.capturesReleased, 1);
@@ -436,7 +445,8 @@ void ToolsTest::arrow() {
   FakeToolContext& ctx = *withFigures_;
   const TShape& shape = dimensionFirstLine(ctx);
   // Just inside the dimension line, by the chosen end.
-  const Point click = end == 1 ? inward(shape.dimStart, shape.dimEnd) : inward(shape.dimEnd, shape.dimStart);
+  const Point click =
+      end == 1 ? inward(shape.dimStart, shape.dimEnd) : inward(shape.dimEnd, shape.dimStart);
   ctx.answers = {std::int16_t(answer)};
   TArrowTool tool(ctx);
   tool.leftDown(click);

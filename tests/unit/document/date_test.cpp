@@ -1,11 +1,11 @@
 // Date parsing and formatting: the accepted spellings, the refused ones and the text each
 // gives back.
+#include "document/date.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
-
-#include "document/date.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ const ParseCase parseCases[] = {
     {"...", false, "", 0, 0, 0},
     {"65537.1.1995", false, "", 0, 0, 0},  // would be 1 if cut to 16 bits
     {"1.65548.1995", false, "", 0, 0, 0},
-    {"1.1.67436", false, "", 0, 0, 0},      // 1900 after cutting to 16 bits
-    {"1.1.1995         ", true, "01.01.1995", 1, 1, 1995},  // 17 characters
+    {"1.1.67436", false, "", 0, 0, 0},                       // 1900 after cutting to 16 bits
+    {"1.1.1995         ", true, "01.01.1995", 1, 1, 1995},   // 17 characters
     {"01.01.1995        ", true, "01.01.1995", 1, 1, 1995},  // exactly 18
     {"01.01.1995         ", false, "", 0, 0, 0},             // 19
 };
@@ -57,7 +57,8 @@ TEST(ParseDate, AcceptsAndRefusesAsTabled) {
     ASSERT_EQ(accepted, c.accepted);
     if (c.accepted) {
       EXPECT_EQ(text, c.rewritten);
-      EXPECT_EQ(date, (DateRecord{std::int16_t(c.year), std::uint8_t(c.day), std::uint8_t(c.month)}));
+      EXPECT_EQ(date,
+                (DateRecord{std::int16_t(c.year), std::uint8_t(c.day), std::uint8_t(c.month)}));
     } else {
       // A refusal leaves both the text and the date alone; the dialog empties the date.
       EXPECT_EQ(text, c.input);
@@ -71,10 +72,8 @@ TEST(FormatDate, NoLeadingZerosAndEmptyForTheEmptyDate) {
     DateRecord date;
     const char* text;
   } cases[] = {
-      {{2001, 7, 3}, "7.3.2001"},
-      {{1995, 5, 3}, "5.3.1995"},
-      {{2099, 31, 12}, "31.12.2099"},
-      {{0, 0, 0}, ""},
+      {{2001, 7, 3}, "7.3.2001"},     {{1995, 5, 3}, "5.3.1995"},
+      {{2099, 31, 12}, "31.12.2099"}, {{0, 0, 0}, ""},
       {{0, 1, 0}, "1.0.0"},  // not all four bytes zero: still written
       {{-5, 200, 255}, "200.255.-5"},
   };

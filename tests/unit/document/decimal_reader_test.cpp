@@ -1,7 +1,7 @@
 // The decimal reader the drawing file and the date share: the %d scan and its saturation.
-#include <gtest/gtest.h>
-
 #include "document/decimal_reader.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

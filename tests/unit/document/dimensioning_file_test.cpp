@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -293,7 +292,7 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_STREQ(data.schoolName, "OS Trnovo");
   EXPECT_EQ(data.sheetSize, '5');  // the sample is an A5 sheet
 
-  const ShapeKind kinds[] = {ShapeKind::Line,       ShapeKind::Circle, ShapeKind::Arc,
+  const ShapeKind kinds[] = {ShapeKind::Line,        ShapeKind::Circle,     ShapeKind::Arc,
                              ShapeKind::DashDotLine, ShapeKind::DashedLine, ShapeKind::Angle,
                              ShapeKind::Text};
   for (int i = 0; i < 7; ++i) {
@@ -315,8 +314,9 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_EQ(line.textAlign, 6);
   ASSERT_NE(drawing.shapeAt(2), nullptr);
   const auto& arc = static_cast<const TArc&>(*drawing.shapeAt(2));
-  EXPECT_EQ(arc.arcStart, (Point{std::int16_t(2000 + roundToInt(600 * std::cos(100 / tenthsPerRadian))),
-                                 std::int16_t(2100 - roundToInt(600 * std::sin(100 / tenthsPerRadian)))}));
+  EXPECT_EQ(arc.arcStart,
+            (Point{std::int16_t(2000 + roundToInt(600 * std::cos(100 / tenthsPerRadian))),
+                   std::int16_t(2100 - roundToInt(600 * std::sin(100 / tenthsPerRadian)))}));
   EXPECT_EQ(arc.radiusDirection, 0.7853981);
   EXPECT_EQ(arc.requestedDirection, 451);
   ASSERT_NE(drawing.shapeAt(6), nullptr);
@@ -513,6 +513,7 @@ TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
     std::vector<int> radii;
     bool dataRead;
   } cases[] = {
+      // clang-format off
       {"ends in the reserved header bytes", good.substr(0, 20), DimensioningReadStatus::Damaged, 0,
        0, {}, false},
       {"ends inside the drawing data", good.substr(0, 96), DimensioningReadStatus::Damaged, 0, 0,
@@ -533,6 +534,7 @@ TEST_F(DimensioningFileTest, DamagedFilesKeepEveryCompleteRecord) {
       {"negative count", withWord(99, -1), DimensioningReadStatus::Ok, 0, -1, {}, true},
       {"trailing bytes after the records", good + "xyz", DimensioningReadStatus::Ok, 3, 3,
        {10, 20, 30}, true},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

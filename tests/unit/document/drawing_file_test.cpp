@@ -32,9 +32,7 @@ std::string describe(const TDrawing& d) {
         out << ' ' << l.endPoint.x << ' ' << l.endPoint.y << " from " << l.fromDrawing;
         break;
       }
-      case ShapeKind::Circle:
-        out << " r " << static_cast<const TCircle&>(s).radius;
-        break;
+      case ShapeKind::Circle: out << " r " << static_cast<const TCircle&>(s).radius; break;
       case ShapeKind::Arc: {
         const auto& a = static_cast<const TArc&>(s);
         out << " r " << a.radius << ' ' << a.startAngle << ' ' << a.endAngle;
@@ -51,8 +49,7 @@ std::string describe(const TDrawing& d) {
         out << ' ' << t.rotation() << ' ' << t.size() << " [" << t.text << ']';
         break;
       }
-      default:
-        out << " ?";
+      default: out << " ?";
     }
     out << " slot " << s.slotIndex << " dim " << s.hasDimension << '\n';
   }
@@ -114,14 +111,18 @@ TEST_F(DrawingFileTest, RecordSpellings) {
        "l 1 2 3 4\n# L 1 2 3 4\nX 1\n\n   \n\t\nc 1 1 1\nC 1 1 1\n", "1 10 10 r 10 slot 0 dim 0\n"},
       {"T with 26 letters keeps 24", "T 10 10 0 35 \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"\n",
        "6 100 100 0 35 [ABCDEFGHIJKLMNOPQRSTUVWX] slot 0 dim 0\n"},
-      {"T text starts at the first quote", "T 1 1 0 35 \"a\" \"b\"\n", "6 10 10 0 35 [a] slot 0 dim 0\n"},
+      {"T text starts at the first quote", "T 1 1 0 35 \"a\" \"b\"\n",
+       "6 10 10 0 35 [a] slot 0 dim 0\n"},
       {"T without a quote is empty", "T 1 1 0 35 Merilo\n", "6 10 10 0 35 [] slot 0 dim 0\n"},
       {"T without a closing quote keeps the line end", "T 1 1 0 35 \"abc\n",
        "6 10 10 0 35 [abc\n] slot 0 dim 0\n"},
       {"T without a closing quote at the end of the file", "T 1 1 0 35 \"abc",
        "6 10 10 0 35 [abc] slot 0 dim 0\n"},
-      {"T keeps code-page bytes", "T 1 1 0 35 \"Plo\x9a\xe8" "a\"\n",
-       "6 10 10 0 35 [Plo\x9a\xe8" "a] slot 0 dim 0\n"},
+      {"T keeps code-page bytes",
+       "T 1 1 0 35 \"Plo\x9a\xe8"
+       "a\"\n",
+       "6 10 10 0 35 [Plo\x9a\xe8"
+       "a] slot 0 dim 0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,11 +131,11 @@ TEST_F(DrawingFileTest, RecordSpellings) {
 }
 
 TEST_F(DrawingFileTest, ValuesOutsideSixteenBitsMakeNoShapeAndTakeNoSlot) {
-  EXPECT_EQ(read("L 3277 0 0 0\n"      // 32770
-                 "L 0 0 0 -3277\n"     // -32770
-                 "C 1 1 3277\n"        // radius
-                 "A 1 1 1 0 3277\n"    // end angle 32770 tenths
-                 "A 1 1 1 -3277 0\n"   // start angle
+  EXPECT_EQ(read("L 3277 0 0 0\n"     // 32770
+                 "L 0 0 0 -3277\n"    // -32770
+                 "C 1 1 3277\n"       // radius
+                 "A 1 1 1 0 3277\n"   // end angle 32770 tenths
+                 "A 1 1 1 -3277 0\n"  // start angle
                  "T 3277 1 0 35 \"x\"\n"
                  "T 1 1 40000 35 \"x\"\n"  // rotation beyond 16 bits
                  "M 1 99999999999999999999 1 1\n"

@@ -1,9 +1,9 @@
 // The decision order of opening a drawing, by the start of the file.
+#include "document/drawing_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "document/drawing_format.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ TEST(DrawingFormat, ChoosesTheReaderByTheStart) {
     std::string start;
     DrawingFormat format;
   } cases[] = {
-      {"dimensioning file", std::string("VORDAL@KJ-VER1.05\0\0\0", 20), DrawingFormat::Dimensioning},
+      {"dimensioning file", std::string("VORDAL@KJ-VER1.05\0\0\0", 20),
+       DrawingFormat::Dimensioning},
       {"DXF", "0\nSECTION\n2\nHEADER\n", DrawingFormat::Dxf},
       {"DXF, indented, CR LF", "  0\r\nSECTION  \r\n", DrawingFormat::Dxf},
       {"DXF after a byte-order mark, blank lines and comments",

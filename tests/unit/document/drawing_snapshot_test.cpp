@@ -1,13 +1,14 @@
 // Snapshots of the drawing: restoring one gives back the very records, loadedCount and
 // drawing data, also where the file reader would derive fields again; and what makes two
 // snapshots differ.
+#include "document/drawing_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <sstream>
 #include <string>
 
-#include "document/drawing_snapshot.h"
 #include "shapes/angle.h"
 #include "shapes/arc.h"
 #include "shapes/circle.h"
@@ -114,15 +115,21 @@ TEST_F(DrawingSnapshotTest, SnapshotsDifferInAnyStoredPart) {
     undo();
     EXPECT_TRUE(takeSnapshot(drawing, data) == base) << what;
   };
-  differs("loadedCount", [&] { drawing.loadedCount = 5; }, [&] { drawing.loadedCount = 4; });
-  differs("sheet size", [&] { data.sheetSize = '4'; }, [&] { data.sheetSize = '5'; });
-  differs("byte after the title", [&] { data.drawingTitle[20] = 0; },
-          [&] { data.drawingTitle[20] = 'x'; });
-  differs("date", [&] { data.drawingDate.day = 1; }, [&] { data.drawingDate.day = 22; });
-  differs("terminator", [&] { drawing.shapeAt(0)->arrow1Kind = 1; },
-          [&] { drawing.shapeAt(0)->arrow1Kind = 2; });
-  differs("angle radius", [&] { const_cast<TAngle&>(angleAt(5)).radius = 1000; },
-          [&] { const_cast<TAngle&>(angleAt(5)).radius = 1234; });
+  differs(
+      "loadedCount", [&] { drawing.loadedCount = 5; }, [&] { drawing.loadedCount = 4; });
+  differs(
+      "sheet size", [&] { data.sheetSize = '4'; }, [&] { data.sheetSize = '5'; });
+  differs(
+      "byte after the title", [&] { data.drawingTitle[20] = 0; },
+      [&] { data.drawingTitle[20] = 'x'; });
+  differs(
+      "date", [&] { data.drawingDate.day = 1; }, [&] { data.drawingDate.day = 22; });
+  differs(
+      "terminator", [&] { drawing.shapeAt(0)->arrow1Kind = 1; },
+      [&] { drawing.shapeAt(0)->arrow1Kind = 2; });
+  differs(
+      "angle radius", [&] { const_cast<TAngle&>(angleAt(5)).radius = 1000; },
+      [&] { const_cast<TAngle&>(angleAt(5)).radius = 1234; });
 }
 
 TEST_F(DrawingSnapshotTest, EmptyDrawingRoundTrips) {

@@ -1,11 +1,11 @@
 // Plane geometry of DXF entities: the arbitrary-axis rule, similarities and their mirrors,
 // bulges, the chord-error rule.
+#include "document/dxf_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "document/dxf_geometry.h"
 
 namespace {
 
@@ -54,7 +54,12 @@ TEST(DxfGeometry, BulgesAsArcs) {
   } cases[] = {
       {"half circle to the right", 1.0, {5, 0}, 5, 180, 0},
       {"half circle to the left", -1.0, {5, 0}, 5, 0, 180},
-      {"quarter counter-clockwise", std::tan(std::numbers::pi / 8), {5, 5}, std::sqrt(50.0), -135, -45},
+      {"quarter counter-clockwise",
+       std::tan(std::numbers::pi / 8),
+       {5, 5},
+       std::sqrt(50.0),
+       -135,
+       -45},
       {"three quarters", std::tan(3 * std::numbers::pi / 8), {5, -5}, std::sqrt(50.0), 135, 45},
   };
   for (const Case& c : cases) {
@@ -72,10 +77,10 @@ TEST(DxfGeometry, BulgesAsArcs) {
 
 TEST(DxfGeometry, ChordErrorRule) {
   const double pi = std::numbers::pi;
-  EXPECT_EQ(chordSegments(pi, 10.0, 0.1), 12);        // ceil(pi / 0.28303)
+  EXPECT_EQ(chordSegments(pi, 10.0, 0.1), 12);  // ceil(pi / 0.28303)
   EXPECT_EQ(chordSegments(2 * pi, 100.0, 0.1), 71);
   EXPECT_EQ(chordSegments(2 * pi, 100.0, 0.2), 50);
-  EXPECT_EQ(chordSegments(2 * pi, 0.05, 0.1), 1);     // smaller than the error
+  EXPECT_EQ(chordSegments(2 * pi, 0.05, 0.1), 1);  // smaller than the error
   EXPECT_EQ(chordSegments(0.0, 10.0, 0.1), 1);
   EXPECT_EQ(chordSegments(2 * pi, 1e300, 0.1), maxSegmentsPerCurve);
   EXPECT_EQ(chordSegments(std::nan(""), 10.0, 0.1), 1);

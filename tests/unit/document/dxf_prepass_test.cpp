@@ -1,10 +1,10 @@
 // The pre-pass over DXF pairs: one case for each way a file is refused before the DXF
 // library sees it, and what it hands on when the file passes.
+#include "document/dxf_prepass.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "document/dxf_prepass.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST(DxfPrepass, RefusesEveryBrokenRule) {
       {"a knot count above the bound", drawing("0\nSPLINE\n72\n100001\n")},
       {"a hatch loop count above the bound", drawing("0\nHATCH\n91\n200000\n")},
       {"no ENTITIES section", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"},
-      {"ENTITIES only as a value elsewhere", "0\nSECTION\n2\nHEADER\n9\n$X\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"},
+      {"ENTITIES only as a value elsewhere",
+       "0\nSECTION\n2\nHEADER\n9\n$X\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"},
       {"no EOF", entitiesStart + "0\nENDSEC\n"},
   };
   for (const Case& c : cases) {
@@ -62,22 +63,26 @@ TEST(DxfPrepass, AcceptsWhatWritersWrite) {
     std::string file;
   } cases[] = {
       {"plain", drawing("0\nLINE\n10\n1.5\n20\n-2\n11\n3E+01\n21\n.5\n")},
-      {"indented codes and values, CR LF", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n 10\r\n   1.0  \r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"},
-      {"byte-order mark, blank lines and a comment first", "\xEF\xBB\xBF\n  \n999\ndxflib 3.26.4.0\n\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"},
+      {"indented codes and values, CR LF",
+       "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n 10\r\n   1.0  \r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"},
+      {"byte-order mark, blank lines and a comment first",
+       "\xEF\xBB\xBF\n  \n999\ndxflib 3.26.4.0\n\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"},
       {"a count at the bound", drawing("0\nLWPOLYLINE\n90\n100000\n70\n-5\n")},
       {"an empty text", drawing("0\nTEXT\n1\n\n")},
       {"no line end after EOF", entitiesStart + "0\nENDSEC\n0\nEOF"},
       {"anything after EOF", drawing("") + "garbage\n"},
       {"a negative group code", drawing("-1\nname\n")},
   };
-  for (const Case& c : cases) EXPECT_TRUE(prepassDxf(c.file).accepted) << c.name << ": " << prepassDxf(c.file).reason;
+  for (const Case& c : cases)
+    EXPECT_TRUE(prepassDxf(c.file).accepted) << c.name << ": " << prepassDxf(c.file).reason;
 }
 
 TEST(DxfPrepass, HandsOnCleanPairsUpToEof) {
-  const DxfPrepassResult r =
-      prepassDxf(" 0\r\nSECTION\r\n  2\nENTITIES\n10\n 1.5 \n1\n" + std::string(1500, 'a') + "\n0\nEOF\n99\nx\n");
+  const DxfPrepassResult r = prepassDxf(" 0\r\nSECTION\r\n  2\nENTITIES\n10\n 1.5 \n1\n" +
+                                        std::string(1500, 'a') + "\n0\nEOF\n99\nx\n");
   ASSERT_TRUE(r.accepted) << r.reason;
-  EXPECT_EQ(r.pairs, "0\nSECTION\n2\nENTITIES\n10\n 1.5 \n1\n" + std::string(maxDxfValueBytes, 'a') + "\n0\nEOF\n");
+  EXPECT_EQ(r.pairs, "0\nSECTION\n2\nENTITIES\n10\n 1.5 \n1\n" +
+                         std::string(maxDxfValueBytes, 'a') + "\n0\nEOF\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Reading DXF drawings from small fixtures: each entity kind, linetypes through layers and
 // blocks, nested inserts, mirrored arcs, bulges, text justifications and sizes, MTEXT,
 // encodings, units, the placement rule both ways, the figure limit and what is left out.
+#include "document/dxf_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "document/dxf_reader.h"
 
 namespace {
 
@@ -58,13 +58,13 @@ TEST(DxfReader, EachEntityKindOnTheSheetKeepsItsPlace) {
 
 TEST(DxfReader, LinetypesThroughLayersAndBlocks) {
   EXPECT_EQ(figures("linetypes.dxf"),
-            "3 1000 1700 2000 1700\n"   // BYLAYER on a CENTER layer
-            "4 1000 2700 2000 2700\n"   // DASHED of its own
-            "0 1000 3700 2000 3700\n"   // CONTINUOUS over the layer's CENTER
-            "3 1000 4700 2000 4700\n"   // ACAD_ISO04W100
-            "1 5000 4700 500\n"         // a circle on the CENTER layer stays plain
-            "3 1000 5700 2000 5700\n"   // BYBLOCK under an insert drawn CENTER
-            "4 1000 6700 2000 6700\n"   // layer 0 in a block inserted on a HIDDEN2 layer
+            "3 1000 1700 2000 1700\n"    // BYLAYER on a CENTER layer
+            "4 1000 2700 2000 2700\n"    // DASHED of its own
+            "0 1000 3700 2000 3700\n"    // CONTINUOUS over the layer's CENTER
+            "3 1000 4700 2000 4700\n"    // ACAD_ISO04W100
+            "1 5000 4700 500\n"          // a circle on the CENTER layer stays plain
+            "3 1000 5700 2000 5700\n"    // BYBLOCK under an insert drawn CENTER
+            "4 1000 6700 2000 6700\n"    // layer 0 in a block inserted on a HIDDEN2 layer
             "3 1000 7700 2000 7700\n");  // BYBLOCK under an insert BYLAYER on the CENTER layer
 }
 
@@ -114,7 +114,8 @@ TEST(DxfReader, MTextParagraphsWithoutTheirCodes) {
   EXPECT_EQ(describe(c.figures),
             "6 2000 5093 0 44 [Prva vrstica]\n"
             "6 2000 5593 0 44 [Druga pod\xe8rtana 11/2 \xb1 0]\n"
-            "6 2000 6093 0 44 [zadnja rde\xe8" "a]\n");
+            "6 2000 6093 0 44 [zadnja rde\xe8"
+            "a]\n");
   EXPECT_EQ(c.report.replacedCharacters, 0);
 }
 
@@ -165,7 +166,8 @@ TEST(DxfReader, EllipsesAndSplinesBecomeSegmentsWithinTheChordError) {
     if (k > 12) {
       EXPECT_EQ(f.values[0], c.figures[k - 1].values[2]);
     }
-    EXPECT_LT(strayMm((f.values[0] + f.values[2]) / 2.0, (f.values[1] + f.values[3]) / 2.0), 0.1 + 0.01);
+    EXPECT_LT(strayMm((f.values[0] + f.values[2]) / 2.0, (f.values[1] + f.values[3]) / 2.0),
+              0.1 + 0.01);
   }
 }
 
@@ -223,14 +225,15 @@ TEST(DxfReader, LeftOutEntitiesAreCounted) {
   EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Point)], 1);
   EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::Image)], 1);
   EXPECT_EQ(e.leftOut[int(DxfLeftOutKind::ThreeD)], 1);
-  EXPECT_EQ(e.hiddenLayer, 2);   // one layer off, one frozen
+  EXPECT_EQ(e.hiddenLayer, 2);  // one layer off, one frozen
   EXPECT_EQ(e.frameLayer, 1);
   EXPECT_EQ(c.report.paperSpace, 2);  // a line and the viewport
 }
 
 TEST(DxfReader, RefusedFilesGiveNothing) {
-  for (const std::string& bytes : {std::string("Pozdravljen\n"), std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n"),
-                                   std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999\n0\nENDSEC\n0\nEOF\n")}) {
+  for (const std::string& bytes :
+       {std::string("Pozdravljen\n"), std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n"),
+        std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999\n0\nENDSEC\n0\nEOF\n")}) {
     const DxfReadResult r = readDxf(bytes);
     EXPECT_TRUE(r.refused);
     EXPECT_TRUE(r.conversion.figures.empty());
@@ -242,7 +245,8 @@ TEST(DxfReader, AnExplosionOfMillionsOfCopiesStopsAtItsBound) {
   const std::string copies =
       "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n"
       "0\nENDBLK\n0\nBLOCK\n2\nM\n10\n0\n20\n0\n0\nINSERT\n2\nL\n70\n200\n71\n200\n44\n1\n45\n1\n"
-      "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nM\n70\n200\n71\n200\n44\n1\n45\n1\n"
+      "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nM\n70\n200\n71\n200\n44\n1\n45"
+      "\n1\n"
       "0\nENDSEC\n0\nEOF\n";
   const DxfReadResult r = readDxf(copies);
   ASSERT_FALSE(r.refused) << r.reason;

@@ -85,19 +85,13 @@ std::string manyFigures(int count) {
         vor << "L " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << between(200, 2200)
             << '\n';
         break;
-      case 1:
-        vor << "C " << x << ' ' << y << ' ' << between(1, 150) << '\n';
-        break;
+      case 1: vor << "C " << x << ' ' << y << ' ' << between(1, 150) << '\n'; break;
       case 2:
         vor << "A " << x << ' ' << y << ' ' << between(1, 150) << ' ' << between(0, 359) << ' '
             << between(0, 359) << '\n';
         break;
-      case 3:
-        vor << "M " << x << ' ' << y << ' ' << x << ' ' << between(200, 2200) << '\n';
-        break;
-      case 4:
-        vor << "U " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << y << '\n';
-        break;
+      case 3: vor << "M " << x << ' ' << y << ' ' << x << ' ' << between(200, 2200) << '\n'; break;
+      case 4: vor << "U " << x << ' ' << y << ' ' << between(200, 1600) << ' ' << y << '\n'; break;
       default:
         vor << "T " << x << ' ' << y << ' ' << between(0, 359) << ' ' << between(10, 80) << " \""
             << words[between(0, 6)] << "\"\n";

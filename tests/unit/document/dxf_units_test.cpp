@@ -1,12 +1,12 @@
 // The DXF conversion rules: rounding once per coordinate, the y flip, angle and rotation
 // wrapping, the text size and anchor rules with their inverses, justifications and
 // linetype names.
+#include "document/dxf_units.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "document/dxf_units.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ TEST(DxfUnits, CoordinatesAreRoundedOnceHalfAwayFromZero) {
     std::int32_t x, y;
   } cases[] = {
       {0.0, 0, 29700},
-      {12.125, 1213, 28488},   // 1212.5 -> 1213; 29700 - 1212.5 = 28487.5 -> 28488
-      {-12.125, -1213, 30913}, // -1212.5 -> -1213; 30912.5 -> 30913
+      {12.125, 1213, 28488},    // 1212.5 -> 1213; 29700 - 1212.5 = 28487.5 -> 28488
+      {-12.125, -1213, 30913},  // -1212.5 -> -1213; 30912.5 -> 30913
       {297.0, 29700, 0},
-      {0.004, 0, 29700},       // 0.4 of a unit rounds away
-      {400.0, 40000, -10300},  // beyond 16 bits is still a number here
+      {0.004, 0, 29700},                 // 0.4 of a unit rounds away
+      {400.0, 40000, -10300},            // beyond 16 bits is still a number here
       {1e300, 1000000000, -1000000000},  // held at the limit, never wrapped
   };
   for (const Case& c : cases) {
@@ -62,8 +62,16 @@ TEST(DxfUnits, ArcAnglesWrapIntoTenthsOfACircle) {
     double degrees;
     std::int16_t tenths;
   } cases[] = {
-      {0.0, 0},     {90.0, 900},    {360.0, 0},     {-90.0, 2700},  {45.25, 453},
-      {-45.25, 3147}, {359.96, 0},  {-0.04, 0},     {-0.05, 3599},  {7200.5, 5},
+      {0.0, 0},
+      {90.0, 900},
+      {360.0, 0},
+      {-90.0, 2700},
+      {45.25, 453},
+      {-45.25, 3147},
+      {359.96, 0},
+      {-0.04, 0},
+      {-0.05, 3599},
+      {7200.5, 5},
       {1e300, std::int16_t(std::fmod(1e301, 3600.0))},
   };
   for (const Case& c : cases) EXPECT_EQ(arcAngleTenths(c.degrees), c.tenths) << c.degrees;
@@ -144,16 +152,26 @@ TEST(DxfUnits, LinetypeNamesByFamily) {
     const char* name;
     LinetypeFamily family;
   } cases[] = {
-      {"CENTER", LinetypeFamily::DashDot},         {"center2", LinetypeFamily::DashDot},
-      {"CENTERX2", LinetypeFamily::DashDot},       {"DASHDOT", LinetypeFamily::DashDot},
-      {"DASHDOTX2", LinetypeFamily::DashDot},      {"PHANTOM", LinetypeFamily::DashDot},
-      {"ACAD_ISO04W100", LinetypeFamily::DashDot}, {"ACAD_ISO09W100", LinetypeFamily::DashDot},
-      {"ACAD_ISO10W100", LinetypeFamily::DashDot}, {"HIDDEN", LinetypeFamily::Dashed},
-      {"HIDDEN2", LinetypeFamily::Dashed},         {"DASHED", LinetypeFamily::Dashed},
-      {"dashedx2", LinetypeFamily::Dashed},        {"ACAD_ISO02W100", LinetypeFamily::Dashed},
-      {"ACAD_ISO03W100", LinetypeFamily::Dashed},  {"CONTINUOUS", LinetypeFamily::Solid},
-      {"ACAD_ISO01W100", LinetypeFamily::Solid},   {"ACAD_ISO4W100", LinetypeFamily::Solid},
-      {"DOT", LinetypeFamily::Solid},              {"", LinetypeFamily::Solid},
+      {"CENTER", LinetypeFamily::DashDot},
+      {"center2", LinetypeFamily::DashDot},
+      {"CENTERX2", LinetypeFamily::DashDot},
+      {"DASHDOT", LinetypeFamily::DashDot},
+      {"DASHDOTX2", LinetypeFamily::DashDot},
+      {"PHANTOM", LinetypeFamily::DashDot},
+      {"ACAD_ISO04W100", LinetypeFamily::DashDot},
+      {"ACAD_ISO09W100", LinetypeFamily::DashDot},
+      {"ACAD_ISO10W100", LinetypeFamily::DashDot},
+      {"HIDDEN", LinetypeFamily::Dashed},
+      {"HIDDEN2", LinetypeFamily::Dashed},
+      {"DASHED", LinetypeFamily::Dashed},
+      {"dashedx2", LinetypeFamily::Dashed},
+      {"ACAD_ISO02W100", LinetypeFamily::Dashed},
+      {"ACAD_ISO03W100", LinetypeFamily::Dashed},
+      {"CONTINUOUS", LinetypeFamily::Solid},
+      {"ACAD_ISO01W100", LinetypeFamily::Solid},
+      {"ACAD_ISO4W100", LinetypeFamily::Solid},
+      {"DOT", LinetypeFamily::Solid},
+      {"", LinetypeFamily::Solid},
   };
   for (const Case& c : cases) EXPECT_EQ(linetypeFamily(c.name), c.family) << c.name;
 }

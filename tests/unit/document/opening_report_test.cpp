@@ -1,10 +1,10 @@
 // The reports after opening a drawing: the grammatical number of every count, and the
 // sentences for what a DXF drawing lost and a drawing file without figures or with too many.
+#include "document/opening_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "document/opening_report.h"
 
 namespace {
 
@@ -15,10 +15,11 @@ TEST(OpeningReport, CountsInTheirGrammaticalNumber) {
     long n;
     const char* text;
   } cases[] = {
-      {1, "1 kota"},     {2, "2 koti"},     {3, "3 kote"},     {4, "4 kote"},    {5, "5 kot"},
-      {11, "11 kot"},    {12, "12 kot"},    {20, "20 kot"},    {21, "21 kot"},   {0, "0 kot"},
-      {101, "101 kota"}, {102, "102 koti"}, {103, "103 kote"}, {104, "104 kote"}, {111, "111 kot"},
-      {201, "201 kota"}, {1002, "1002 koti"},
+      {1, "1 kota"},       {2, "2 koti"},     {3, "3 kote"},     {4, "4 kote"},
+      {5, "5 kot"},        {11, "11 kot"},    {12, "12 kot"},    {20, "20 kot"},
+      {21, "21 kot"},      {0, "0 kot"},      {101, "101 kota"}, {102, "102 koti"},
+      {103, "103 kote"},   {104, "104 kote"}, {111, "111 kot"},  {201, "201 kota"},
+      {1002, "1002 koti"},
   };
   for (const Case& c : cases) EXPECT_EQ(counted(c.n, kota), c.text) << c.n;
 }
@@ -29,17 +30,18 @@ TEST(OpeningReport, TellsWhatADxfDrawingLost) {
   r.entities.leftOut[int(DxfLeftOutKind::Dimension)] = 3;
   r.entities.leftOut[int(DxfLeftOutKind::Hatch)] = 1;
   r.replacedCharacters = 2;
-  EXPECT_EQ(dxfReportText(r), "Iz risbe je prebranih 212 likov. Izpuščeno: 3 kote, 1 šrafura; "
-                              "2 znaka zamenjana z '?'.");
+  EXPECT_EQ(dxfReportText(r),
+            "Iz risbe je prebranih 212 likov. Izpuščeno: 3 kote, 1 šrafura; "
+            "2 znaka zamenjana z '?'.");
 }
 
 TEST(OpeningReport, FirstSentenceAgreesWithTheCount) {
   DxfReport r;
   r.moved = true;
   const std::pair<int, const char*> cases[] = {
-      {1, "Iz risbe je prebran 1 lik."},      {2, "Iz risbe sta prebrana 2 lika."},
-      {3, "Iz risbe so prebrani 3 liki."},    {4, "Iz risbe so prebrani 4 liki."},
-      {5, "Iz risbe je prebranih 5 likov."},  {101, "Iz risbe je prebran 101 lik."},
+      {1, "Iz risbe je prebran 1 lik."},         {2, "Iz risbe sta prebrana 2 lika."},
+      {3, "Iz risbe so prebrani 3 liki."},       {4, "Iz risbe so prebrani 4 liki."},
+      {5, "Iz risbe je prebranih 5 likov."},     {101, "Iz risbe je prebran 101 lik."},
       {450, "Iz risbe je prebranih 450 likov."},
   };
   for (const auto& [n, sentence] : cases) {
@@ -62,7 +64,8 @@ TEST(OpeningReport, ApproximationsMovesAndLimits) {
   EXPECT_EQ(dxfReportText(r),
             "Iz risbe je prebranih 450 likov. Izpuščeno: 1 lik zunaj lista, 7 likov nad mejo 450 "
             "likov; z daljicami nadomeščeno: 2 elipsi, 1 zlepek (z odstopanjem do 0,3 mm); pri 1 "
-            "besedilu prezrta širina ali nagib črk. Risba je premaknjena na list, a sega čez njegov rob.");
+            "besedilu prezrta širina ali nagib črk. Risba je premaknjena na list, a sega čez "
+            "njegov rob.");
 }
 
 TEST(OpeningReport, NothingToTellAboutAFaithfulDrawing) {

@@ -157,7 +157,8 @@ TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
   const struct {
     int dpi;
     int thin, thick;
-  } cases[] = {{300, 16, 40}, {600, 12, 40}, {200, 12, 36}, {250, 20, 50}, {449, 10, 25}, {450, 15, 50}};
+  } cases[] = {{300, 16, 40}, {600, 12, 40}, {200, 12, 36},
+               {250, 20, 50}, {449, 10, 25}, {450, 15, 50}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dpi);
     printer(c.dpi);
@@ -222,8 +223,8 @@ TEST_F(PrintedSheetTest, OverlongFieldsAreCondensedIntoTheirCells) {
   };
   const Row rows[] = {
       {"all fit", "ABCDEFGHIJKL", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQ", 0, 0, 0},
-      {"one character too many", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQR",
-       259, 269, 273},
+      {"one character too many", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQR", 259,
+       269, 273},
       {"longest fields", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQRSTUVWX",
        "ABCDEFGHIJKLMNOPQRSTUVWX", 187, 213, 204},
   };

@@ -49,16 +49,16 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
 
   drawing.drawAll(dc, Dimensions::Drawn);
 
-  const Lines expected = {
-      "polyline 1000 1000 3000 1000", "ellipse 4000 4000 6000 6000",
-      // dash-dot: long dash, gap, short dash, gap
-      "moveTo 0 2000", "lineTo 400 2000", "moveTo 501 2000", "lineTo 532 2000", "moveTo 633 2000",
-      "lineTo 1034 2000", "moveTo 1135 2000", "lineTo 1166 2000", "moveTo 1267 2000", "lineTo 1668 2000",
-      "moveTo 1769 2000", "lineTo 1800 2000", "moveTo 1901 2000", "lineTo 2000 2000",
-      "textOut 1000 6000 \"A\"",
-      // dashed right after dash-dot: only the first two pattern entries
-      "moveTo 0 3000", "lineTo 400 3000", "moveTo 501 3000", "lineTo 902 3000", "moveTo 1003 3000",
-      "lineTo 1200 3000"};
+  const Lines expected = {"polyline 1000 1000 3000 1000", "ellipse 4000 4000 6000 6000",
+                          // dash-dot: long dash, gap, short dash, gap
+                          "moveTo 0 2000", "lineTo 400 2000", "moveTo 501 2000", "lineTo 532 2000",
+                          "moveTo 633 2000", "lineTo 1034 2000", "moveTo 1135 2000",
+                          "lineTo 1166 2000", "moveTo 1267 2000", "lineTo 1668 2000",
+                          "moveTo 1769 2000", "lineTo 1800 2000", "moveTo 1901 2000",
+                          "lineTo 2000 2000", "textOut 1000 6000 \"A\"",
+                          // dashed right after dash-dot: only the first two pattern entries
+                          "moveTo 0 3000", "lineTo 400 3000", "moveTo 501 3000", "lineTo 902 3000",
+                          "moveTo 1003 3000", "lineTo 1200 3000"};
   EXPECT_EQ(drawn(dc), expected);
 
   std::vector<Colour> colours = {red, red};
@@ -94,8 +94,9 @@ TEST_F(RenderingTest, SurfaceGetsItsPenBackAndClosedFiguresStayHollow) {
 TEST_F(RenderingTest, DimensionFollowsItsFigureInTheDimensionPen) {
   dimensionedCircle();
   drawing.drawAll(dc, Dimensions::Drawn);
-  EXPECT_EQ(drawn(dc), (Lines{"ellipse 4000 4000 6000 6000", "polyline 4293 5707 5707 4293",
-                              "polygon 4293 5707 4424 5498 4502 5576", "textOut 4611 5317 \"20\""}));
+  EXPECT_EQ(drawn(dc),
+            (Lines{"ellipse 4000 4000 6000 6000", "polyline 4293 5707 5707 4293",
+                   "polygon 4293 5707 4424 5498 4502 5576", "textOut 4611 5317 \"20\""}));
   EXPECT_EQ(penColours(), (std::vector<Colour>{red, black, black, black}));
 }
 
@@ -128,8 +129,8 @@ TEST_F(RenderingTest, FreeLinearDimensionShowsOnlyItsDimension) {
 TEST_F(RenderingTest, AngleIsDrawnWholeInTheDimensionPen) {
   drawing.addAngleDimension({3000, 3000}, {4000, 3000}, {3000, 2000});
   drawing.drawAll(dc, Dimensions::Drawn);
-  EXPECT_EQ(drawn(dc), (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000", "polyline 3000 3000 4170 3000",
-                              "polyline 3000 3000 3000 1830"}));
+  EXPECT_EQ(drawn(dc), (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000",
+                              "polyline 3000 3000 4170 3000", "polyline 3000 3000 3000 1830"}));
   EXPECT_EQ(penColours(), (std::vector<Colour>{black, black, black}));
 }
 
@@ -140,7 +141,8 @@ TEST_F(RenderingTest, SlotResultIsTheLastDrawingCall) {
   drawing.shapePen = Pen{PenStyle::Solid, 25, red};
   dc.failAfter = 0;
   EXPECT_EQ(drawing.drawSlot(0, dc, Dimensions::LeftOut), 0);  // the text's own output failed
-  EXPECT_EQ(drawing.drawSlot(0, dc, Dimensions::Drawn), 1);  // a text has no number: the last step succeeds
+  EXPECT_EQ(drawing.drawSlot(0, dc, Dimensions::Drawn),
+            1);  // a text has no number: the last step succeeds
   EXPECT_EQ(drawing.drawSlot(1, dc, Dimensions::Drawn), 0);  // the circle's number failed
 }
 

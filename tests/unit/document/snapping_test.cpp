@@ -15,17 +15,17 @@ namespace {
 class SnappingTest : public TableTest {
  protected:
   SnappingTest() {
-    put<TLine>(1000, 1000, 5000, 1000, 1);                   // 0
-    put<TLine>(1000, 1100, 5000, 1100, 0);                   // 1: free dimension
-    put<TCircle>(8000, 8000, 500);                         // 2
-    put<TArc>(12000, 5000, 1000, 0, 900);                     // 3: ends (13000,5000), (12000,4000)
-    put<TPatternLine>(ShapeKind::DashDotLine, 3000, 3000, 3000, 6000);        // 4
-    put<TPatternLine>(ShapeKind::DashedLine, 3000, 6000, 6000, 6000);         // 5: starts where 4 ends
-    put<TAngle>(9000, 2000, 9500, 2000, 9000, 1500);        // 6
-    put<TText>(10000, 2000, 0, 300, "A");                    // 7
-    put<TArc>(15000, 10000, 100, 0, 900);                     // 8: ends (15100,10000), (15000,9900)
-    put<TLine>(1150, 1000, 1150, 500, 1);                    // 9
-    put<TCircle>(5000, 1000, 300);                         // 10: centre on 0's end 2
+    put<TLine>(1000, 1000, 5000, 1000, 1);  // 0
+    put<TLine>(1000, 1100, 5000, 1100, 0);  // 1: free dimension
+    put<TCircle>(8000, 8000, 500);          // 2
+    put<TArc>(12000, 5000, 1000, 0, 900);   // 3: ends (13000,5000), (12000,4000)
+    put<TPatternLine>(ShapeKind::DashDotLine, 3000, 3000, 3000, 6000);  // 4
+    put<TPatternLine>(ShapeKind::DashedLine, 3000, 6000, 6000, 6000);   // 5: starts where 4 ends
+    put<TAngle>(9000, 2000, 9500, 2000, 9000, 1500);                    // 6
+    put<TText>(10000, 2000, 0, 300, "A");                               // 7
+    put<TArc>(15000, 10000, 100, 0, 900);  // 8: ends (15100,10000), (15000,9900)
+    put<TLine>(1150, 1000, 1150, 500, 1);  // 9
+    put<TCircle>(5000, 1000, 300);         // 10: centre on 0's end 2
   }
 };
 
@@ -45,14 +45,24 @@ TEST_F(SnappingTest, NearestSnapPointWithinTheToleranceTiesToTheFirst) {
       {"free dimension ends are not snap points", {5000, 1150}, true, 0, K::End2, {5000, 1000}},
       {"nearer higher slot wins", {1100, 1000}, true, 9, K::End1, {1150, 1000}},
       {"equal distance: lower slot", {1075, 1000}, true, 0, K::End1, {1000, 1000}},
-      {"line end and a circle centre on it: lower slot", {5000, 1000}, true, 0, K::End2, {5000, 1000}},
+      {"line end and a circle centre on it: lower slot",
+       {5000, 1000},
+       true,
+       0,
+       K::End2,
+       {5000, 1000}},
       {"circle centre", {8100, 8100}, true, 2, K::Centre, {8000, 8000}},
       {"circle outline is not a snap point", {8500, 8000}, false, 0, K::End1, {}},
       {"arc end 1", {13050, 5000}, true, 3, K::End1, {13000, 5000}},
       {"arc end 2", {12000, 4100}, true, 3, K::End2, {12000, 4000}},
       {"arc centre", {11900, 5000}, true, 3, K::Centre, {12000, 5000}},
       {"dash-dot end 1", {3000, 3199}, true, 4, K::End1, {3000, 3000}},
-      {"shared end of dash-dot and dashed: lower slot", {3000, 6000}, true, 4, K::End2, {3000, 6000}},
+      {"shared end of dash-dot and dashed: lower slot",
+       {3000, 6000},
+       true,
+       4,
+       K::End2,
+       {3000, 6000}},
       {"tie of arc ends: end 1", {15100, 9900}, true, 8, K::End1, {15100, 10000}},
       {"tie of end 2 and centre: end 2", {14900, 9950}, true, 8, K::End2, {15000, 9900}},
       {"angle vertex is not a snap point", {9000, 2000}, false, 0, K::End1, {}},

@@ -37,7 +37,9 @@ class DrawingTableTest : public TableTest {
     return line;
   }
   // Vertex (3000, 3000), rays along 0 and 90 degrees, radius 1000.
-  std::int16_t rightAngle() { return drawing.addAngleDimension({3000, 3000}, {4000, 3000}, {3000, 2000}); }
+  std::int16_t rightAngle() {
+    return drawing.addAngleDimension({3000, 3000}, {4000, 3000}, {3000, 2000});
+  }
   TAngle& angleAt(std::int16_t i) { return static_cast<TAngle&>(*drawing.shapeAt(i)); }
 };
 
@@ -59,7 +61,8 @@ TEST_F(DrawingTableTest, NewFreeDimensionIsOrderedAndNotYetDrawn) {
 }
 
 TEST_F(DrawingTableTest, FullTableRefusesNewDimensions) {
-  for (int i = 0; i < maxShapes; ++i) ASSERT_EQ(drawing.addLinearDimension({100, 100}, {900, 100}), i);
+  for (int i = 0; i < maxShapes; ++i)
+    ASSERT_EQ(drawing.addLinearDimension({100, 100}, {900, 100}), i);
   const TShape* last = drawing.shapeAt(maxShapes - 1);
 
   EXPECT_EQ(drawing.addLinearDimension({1000, 1000}, {2000, 1000}), -1);
@@ -89,12 +92,14 @@ struct DeleteCase {
   std::vector<int> expectedOrder;  // original slot of each remaining slot
 };
 
-class DeleteUserShapeTest : public DrawingTableTest, public ::testing::WithParamInterface<DeleteCase> {};
+class DeleteUserShapeTest : public DrawingTableTest,
+                            public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(DeleteUserShapeTest, LastSlotFillsTheGap) {
   // Nine free linear dimensions and an angle in slot 9, none from a file.
   std::vector<TShape*> before;
-  for (int i = 0; i < 9; ++i) drawing.addLinearDimension({std::int16_t(1000 + i), 1000}, {3000, 1000});
+  for (int i = 0; i < 9; ++i)
+    drawing.addLinearDimension({std::int16_t(1000 + i), 1000}, {3000, 1000});
   rightAngle();
   for (int i = 0; i < 10; ++i) before.push_back(drawing.shapeAt(i));
   const ShapeKind kinds[10] = {ShapeKind::Line, ShapeKind::Line, ShapeKind::Line, ShapeKind::Line,
@@ -114,12 +119,11 @@ TEST_P(DeleteUserShapeTest, LastSlotFillsTheGap) {
   EXPECT_EQ(canvas.repaints, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeleteUserShapeTest,
-    ::testing::Values(DeleteCase{"middle", 3, {0, 1, 2, 9, 4, 5, 6, 7, 8}},
-                      DeleteCase{"last", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-                      DeleteCase{"first", 0, {9, 1, 2, 3, 4, 5, 6, 7, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteUserShapeTest,
+                         ::testing::Values(DeleteCase{"middle", 3, {0, 1, 2, 9, 4, 5, 6, 7, 8}},
+                                           DeleteCase{"last", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+                                           DeleteCase{"first", 0, {9, 1, 2, 3, 4, 5, 6, 7, 8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTableTest, MovedShapeKeepsItsOldSlotIndex) {
   for (int i = 0; i < 10; ++i) drawing.addLinearDimension({1000, 1000}, {3000, 1000});
@@ -204,13 +208,12 @@ TEST_P(DeleteLoadedShapeTest, OnlyDimensionShapesLoseTheirSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteLoadedShapeTest,
-    ::testing::Values(
-        LoadedDeleteCase{"free_dimension_below_loaded", 1, {0, 2, 3, 4, 5, 6}, 4},
-        LoadedDeleteCase{"angle_below_loaded", 3, {0, 1, 2, 4, 5, 6}, 4},
-        LoadedDeleteCase{"figure_line_keeps_its_slot", 0, {0, 1, 2, 3, 4, 5, 6}, 5},
-        LoadedDeleteCase{"circle_keeps_its_slot", 2, {0, 1, 2, 3, 4, 5, 6}, 5},
-        LoadedDeleteCase{"added_since_by_the_last_slot", 5, {0, 1, 2, 3, 4, 6}, 5},
-        LoadedDeleteCase{"last_added", 6, {0, 1, 2, 3, 4, 5}, 5}),
+    ::testing::Values(LoadedDeleteCase{"free_dimension_below_loaded", 1, {0, 2, 3, 4, 5, 6}, 4},
+                      LoadedDeleteCase{"angle_below_loaded", 3, {0, 1, 2, 4, 5, 6}, 4},
+                      LoadedDeleteCase{"figure_line_keeps_its_slot", 0, {0, 1, 2, 3, 4, 5, 6}, 5},
+                      LoadedDeleteCase{"circle_keeps_its_slot", 2, {0, 1, 2, 3, 4, 5, 6}, 5},
+                      LoadedDeleteCase{"added_since_by_the_last_slot", 5, {0, 1, 2, 3, 4, 6}, 5},
+                      LoadedDeleteCase{"last_added", 6, {0, 1, 2, 3, 4, 5}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTableTest, LastLoadedFreeDimensionLeavesAnEmptyTable) {
@@ -251,7 +254,8 @@ struct NearestCase {
   std::int16_t expected;
 };
 
-class NearestDimensionTest : public DrawingTableTest, public ::testing::WithParamInterface<NearestCase> {};
+class NearestDimensionTest : public DrawingTableTest,
+                             public ::testing::WithParamInterface<NearestCase> {};
 
 TEST_P(NearestDimensionTest, PicksTheNearestWithinTolerance) {
   const NearestCase& c = GetParam();
@@ -281,9 +285,11 @@ TEST_F(DrawingTableTest, NearestDimensionModeDecidesWhetherTailsCount) {
 TEST_F(DrawingTableTest, NearestDimensionFindsAnglesByTheirArc) {
   put<TText>(3778, 2222, 0, 35, "T");
   const std::int16_t angle = rightAngle();
-  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, DimensionReach::DimensionLine), angle);  // 100 outside the arc
+  EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, DimensionReach::DimensionLine),
+            angle);  // 100 outside the arc
   EXPECT_EQ(drawing.findNearestDimension({3778, 2222}, DimensionReach::WithTails), angle);
-  EXPECT_EQ(drawing.findNearestDimension({3500, 2500}, DimensionReach::DimensionLine), -1);  // well inside the arc
+  EXPECT_EQ(drawing.findNearestDimension({3500, 2500}, DimensionReach::DimensionLine),
+            -1);  // well inside the arc
 }
 
 // A = (1000, 1000)-(3000, 1000), B = (1000, 1000)-(1000, 3000), C = (1000, 1150)-(3000, 1150),
@@ -345,7 +351,8 @@ struct CandidateCase {
   std::vector<std::pair<int, int>> expected;  // slot, value
 };
 
-class EndCandidateTest : public DrawingTableTest, public ::testing::WithParamInterface<CandidateCase> {};
+class EndCandidateTest : public DrawingTableTest,
+                         public ::testing::WithParamInterface<CandidateCase> {};
 
 TEST_P(EndCandidateTest, CollectsLineEndsAndCurveDirections) {
   put<TLine>(1000, 1000, 3000, 1000, 1);
@@ -436,11 +443,22 @@ TEST_P(LineUpTest, OrientationAndFirstLayoutAreDrawnAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineUpTest,
     ::testing::Values(
-        LineUpCase{"horizontal_not_asked", {6000, 3080}, {2000, 3080}, 3, 1, 0, {2000, 2500}, {6000, 2500}},
-        LineUpCase{"vertical_not_asked", {3080, 2000}, {3080, 6000}, 3, 2, 0, {2500, 6000}, {2500, 2000}},
-        LineUpCase{"oblique_horizontal", {2000, 3000}, {6000, 5000}, 1, 1, 1, {2000, 2420}, {6000, 2420}},
-        LineUpCase{"oblique_vertical", {2000, 3000}, {6000, 5000}, 2, 2, 1, {1420, 5000}, {1420, 3000}},
-        LineUpCase{"oblique_aligned", {2000, 3000}, {6000, 5000}, 3, 3, 1, {2259, 2481}, {6259, 4481}}),
+        LineUpCase{"horizontal_not_asked",
+                   {6000, 3080},
+                   {2000, 3080},
+                   3,
+                   1,
+                   0,
+                   {2000, 2500},
+                   {6000, 2500}},
+        LineUpCase{
+            "vertical_not_asked", {3080, 2000}, {3080, 6000}, 3, 2, 0, {2500, 6000}, {2500, 2000}},
+        LineUpCase{
+            "oblique_horizontal", {2000, 3000}, {6000, 5000}, 1, 1, 1, {2000, 2420}, {6000, 2420}},
+        LineUpCase{
+            "oblique_vertical", {2000, 3000}, {6000, 5000}, 2, 2, 1, {1420, 5000}, {1420, 3000}},
+        LineUpCase{
+            "oblique_aligned", {2000, 3000}, {6000, 5000}, 3, 3, 1, {2259, 2481}, {6259, 4481}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTableTest, ObliqueLineWithoutCanvasIsDimensionedVertically) {
@@ -477,8 +495,9 @@ TEST_F(DrawingTableTest, FirstLayoutsOfCurvesAndAngles) {
   const std::int16_t angle = rightAngle();
   EXPECT_EQ(angle, 3);
   EXPECT_EQ(angleAt(angle).hasDimension, 1);
-  EXPECT_EQ(drawn(canvas.surface), (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000",
-                                          "polyline 3000 3000 4170 3000", "polyline 3000 3000 3000 1830"}));
+  EXPECT_EQ(drawn(canvas.surface),
+            (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000", "polyline 3000 3000 4170 3000",
+                   "polyline 3000 3000 3000 1830"}));
   EXPECT_EQ(canvas.surfacesHeld(), 0);
 }
 
@@ -499,7 +518,8 @@ TEST_F(DrawingTableTest, TerminatorsAreDrawnOnceAndReplacedWithARepaint) {
   // Another kind: the old one is erased by a repaint, the new one drawn.
   drawing.setTerminator(0, 1, dotWithTail);
   EXPECT_EQ(canvas.repaints, 1);
-  EXPECT_EQ(drawn(canvas.surface), (Lines{"ellipse 950 1950 1060 2060", "polyline 1000 2000 250 2000"}));
+  EXPECT_EQ(drawn(canvas.surface),
+            (Lines{"ellipse 950 1950 1060 2060", "polyline 1000 2000 250 2000"}));
 
   // Any end other than 1 is end 2.
   canvas.surface.clear();
@@ -669,9 +689,10 @@ TEST_F(DragTest, AngleRadiusFollowsThePointerButNeverBecomesZero) {
 
   drawing.dragDimension(dc, i, {4500, 3000});
   EXPECT_EQ(angle.radius, 1500);
-  EXPECT_EQ(drawn(dc), (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000", "polyline 3000 3000 4170 3000",
-                              "polyline 3000 3000 3000 1830", "arc 1500 1500 4500 4500 4500 3000 3000 1500",
-                              "polyline 3000 3000 4670 3000", "polyline 3000 3000 3000 1330"}));
+  EXPECT_EQ(drawn(dc),
+            (Lines{"arc 2000 2000 4000 4000 4000 3000 3000 2000", "polyline 3000 3000 4170 3000",
+                   "polyline 3000 3000 3000 1830", "arc 1500 1500 4500 4500 4500 3000 3000 1500",
+                   "polyline 3000 3000 4670 3000", "polyline 3000 3000 3000 1330"}));
   expectXor();
   EXPECT_EQ(angle.arrow1Corners[0], (Point{4536, 2763}));
   EXPECT_EQ(angle.arrow1Corners[1], (Point{4426, 2763}));
@@ -708,7 +729,8 @@ TEST_F(DrawingTableTest, PlaceSetsSlotKindAndCount) {
 TEST_F(DrawingTableTest, PlaceRefusesNoShapeAndAFullTable) {
   EXPECT_EQ(drawing.place(nullptr), -1);
   EXPECT_EQ(drawing.count, 0);
-  for (int i = 0; i < maxShapes; ++i) ASSERT_EQ(drawing.place(std::make_unique<TCircle>(0, 0, 1)), i);
+  for (int i = 0; i < maxShapes; ++i)
+    ASSERT_EQ(drawing.place(std::make_unique<TCircle>(0, 0, 1)), i);
   EXPECT_EQ(drawing.place(std::make_unique<TCircle>(0, 0, 1)), -1);
   EXPECT_EQ(drawing.count, maxShapes);
 }

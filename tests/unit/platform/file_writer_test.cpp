@@ -42,7 +42,7 @@ class FileWriterTest : public ::testing::Test {
     return names;
   }
   static mode_t modeOf(const fs::path& p) {
-    struct stat s{};
+    struct stat s {};
     ::stat(p.c_str(), &s);
     return s.st_mode & 07777;
   }
@@ -50,8 +50,7 @@ class FileWriterTest : public ::testing::Test {
 };
 
 // Writes that hit a file size limit fail as writes on a full disk do.
-std::error_code writeWithSizeLimit(const fs::path& target, const std::string& bytes,
-                                   rlim_t limit) {
+std::error_code writeWithSizeLimit(const fs::path& target, const std::string& bytes, rlim_t limit) {
   rlimit old{};
   ::getrlimit(RLIMIT_FSIZE, &old);
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);

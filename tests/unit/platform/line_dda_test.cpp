@@ -42,8 +42,8 @@ TEST(LineDDA, SlantedLinesStepAlongTheLongerAxisNearTheTrueLine) {
   struct Line {
     int x1, y1, x2, y2;
   };
-  const Line lines[] = {{0, 0, 7, 3},   {0, 0, 3, 7},    {10, 5, -4, 1},  {0, 0, -5, -13},
-                        {2, 9, 11, -6}, {-8, 3, 9, 4},   {0, 0, 100, 37}, {0, 0, -37, 100},
+  const Line lines[] = {{0, 0, 7, 3},   {0, 0, 3, 7},   {10, 5, -4, 1},  {0, 0, -5, -13},
+                        {2, 9, 11, -6}, {-8, 3, 9, 4},  {0, 0, 100, 37}, {0, 0, -37, 100},
                         {1, 1, 2, 100}, {50, 0, 0, -49}};
   for (const auto& l : lines) {
     const int dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -83,18 +83,29 @@ TEST(LineSteps, GivesEveryPointOfTheWalkByItsStepNumber) {
   struct Line {
     int x1, y1, x2, y2;
   };
-  const Line lines[] = {{0, 0, 7, 3},        {0, 0, 3, 7},          {10, 5, -4, 1},     {0, 0, -5, -13},
-                        {4, 4, 4, 4},        {0, 0, 1, 0},          {0, 0, 2, 1},       {0, 0, 1, 2},
-                        {0, 0, 18500, 1},    {0, 0, 1, -18500},     {-32768, -32768, 32767, 32767},
-                        {32767, -32768, -32768, 30001}, {120, 9000, 17999, 431}, {5, 5, 5, -20000}};
+  const Line lines[] = {{0, 0, 7, 3},
+                        {0, 0, 3, 7},
+                        {10, 5, -4, 1},
+                        {0, 0, -5, -13},
+                        {4, 4, 4, 4},
+                        {0, 0, 1, 0},
+                        {0, 0, 2, 1},
+                        {0, 0, 1, 2},
+                        {0, 0, 18500, 1},
+                        {0, 0, 1, -18500},
+                        {-32768, -32768, 32767, 32767},
+                        {32767, -32768, -32768, 30001},
+                        {120, 9000, 17999, 431},
+                        {5, 5, 5, -20000}};
   for (const auto& l : lines) {
     const Points walked = walk(l.x1, l.y1, l.x2, l.y2);
     const LineSteps steps(l.x1, l.y1, l.x2, l.y2);
-    ASSERT_EQ(steps.steps(), int(walked.size())) << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2;
+    ASSERT_EQ(steps.steps(), int(walked.size()))
+        << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2;
     for (int i = 0; i < steps.steps(); ++i) {
       const LineSteps::Position p = steps.at(i);
-      ASSERT_EQ(std::make_pair(p.x, p.y), walked[std::size_t(i)]) << "step " << i << " of " << l.x1 << ','
-                                                                  << l.y1 << ' ' << l.x2 << ',' << l.y2;
+      ASSERT_EQ(std::make_pair(p.x, p.y), walked[std::size_t(i)])
+          << "step " << i << " of " << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2;
     }
   }
 }

@@ -1,12 +1,13 @@
 // Tests of the angle dimension: construction and layout, terminators along the arc, the
 // value and placement of the number, picking and drawing.
+#include "shapes/angle.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/recording_surface.h"
-#include "shapes/angle.h"
 #include "shapes/shape_kind.h"
 #include "tests/unit/shapes/shape_test_support.h"
 
@@ -152,10 +153,12 @@ TEST_F(AngleTest, NumberOfASweepThroughZeroStaysOverItsArc) {
     Point textPos;
   };
   const Case cases[] = {
+      // clang-format off
       // 300 to 50 degrees, clicked at direction 0: mid-direction 3550.
       {{3500, 3866}, {3643, 2234}, outsideArrow, outsideArrow, 4000, 3000, 110, 0, 850, {3926, 3080}},
       // 270 to 350 degrees, the second tail reaching past 0, clicked on it at direction 3550.
       {{3000, 4000}, {3985, 3174}, insideArrow, outsideArrow, 3996, 3087, 80, 2, -815, {4058, 2841}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     TAngle a(3000, 3000, c.p1.x, c.p1.y, c.p2.x, c.p2.y);
@@ -218,7 +221,7 @@ TEST_F(AngleTest, HitDistanceCountsTailsOnlyWithOuterEnds) {
     std::int16_t expected;
   };
   const Case cases[] = {
-      {3778, 2222, false, 100},   // direction 450, 1100 from the vertex: off the arc
+      {3778, 2222, false, 100},  // direction 450, 1100 from the vertex: off the arc
       {3778, 2222, true, 100},
       {4034, 3376, false, 378},   // direction 3400, over the tail: nearer end dimStart
       {4034, 3376, true, 100},    // the tail's sweep counts: off the arc

@@ -1,10 +1,10 @@
 // The dimension annotation of the shape base: metrics, construction, terminators, number
 // placement and writing, hit distance and the side swap.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
@@ -37,9 +37,9 @@ class AnnotationTest : public CanvasTest {
 // Every metric comes back from whatever a run left in it; the first layout then derives the
 // canvas scale, the number height and the line pattern.
 TEST_F(ShapeGlobalsTest, MetricsComeBackAtStartUpAndFollowTheFirstLayout) {
-  for (std::int16_t* metric : {&defaultDimOffset, &extensionOvershoot, &arrowLeader, &arrowHalfWidth,
-                               &arrowLength, &pickTolerance, &dotRadius, &circlePickTolerance,
-                               &arcPickTolerance})
+  for (std::int16_t* metric :
+       {&defaultDimOffset, &extensionOvershoot, &arrowLeader, &arrowHalfWidth, &arrowLength,
+        &pickTolerance, &dotRadius, &circlePickTolerance, &arcPickTolerance})
     *metric = 1;
   computeDimensionMetrics();
   EXPECT_EQ(defaultDimOffset, -580);
@@ -128,8 +128,11 @@ TEST_F(AnnotationTest, TextAngleFromDirectionNeverStoresMinusNinetyDegrees) {
   const struct {
     double radians;
     std::int16_t tenths;
-  } cases[] = {{std::numbers::pi / 2, 900}, {-std::numbers::pi / 2, 900}, {-std::numbers::pi / 4, 450},
-               {0.3, -172}, {0.0, 0}};
+  } cases[] = {{std::numbers::pi / 2, 900},
+               {-std::numbers::pi / 2, 900},
+               {-std::numbers::pi / 4, 450},
+               {0.3, -172},
+               {0.0, 0}};
   for (const auto& c : cases) {
     shape.setTextAngleFromDirection(c.radians);
     EXPECT_EQ(shape.textAngle, c.tenths) << c.radians;
@@ -257,12 +260,12 @@ TEST_F(AnnotationTest, PlacementModes) {
     std::int16_t mode;
     Point expected;
   } cases[] = {
-      {0, {2000, 450}},   // midpoint (2000, 500), 50 above
-      {1, {950, 450}},    // beyond end 1, 50 up
-      {2, {3051, 450}},   // beyond end 2, 50 up
-      {3, {1500, 950}},   // midway between anchor and dimStart
-      {4, {2500, 950}},   // midway between anchor and dimEnd
-      {-1, {11, 22}},     // none: unchanged
+      {0, {2000, 450}},  // midpoint (2000, 500), 50 above
+      {1, {950, 450}},   // beyond end 1, 50 up
+      {2, {3051, 450}},  // beyond end 2, 50 up
+      {3, {1500, 950}},  // midway between anchor and dimStart
+      {4, {2500, 950}},  // midway between anchor and dimEnd
+      {-1, {11, 22}},    // none: unchanged
       {5, {11, 22}},
   };
   for (const auto& c : cases) {
@@ -315,7 +318,8 @@ TEST_F(AnnotationTest, RefreshBringsTerminatorsAndNumberAlong) {
 TEST_F(AnnotationTest, SwapSidesMirrorsPlacementAndTerminators) {
   const struct {
     std::int16_t placement, align, swappedPlacement, swappedAlign;
-  } cases[] = {{1, 2, 2, 0}, {2, 0, 1, 2}, {3, 6, 4, 6}, {4, 6, 3, 6}, {0, 6, 0, 6}, {-1, 0, -1, 0}};
+  } cases[] = {{1, 2, 2, 0}, {2, 0, 1, 2}, {3, 6, 4, 6},
+               {4, 6, 3, 6}, {0, 6, 0, 6}, {-1, 0, -1, 0}};
   for (const auto& c : cases) {
     BareShape s;
     s.arrow1Kind = dotWithTail;
@@ -342,7 +346,7 @@ TEST_F(AnnotationTest, HitDistanceUsesTheMiddleBeyondHalfTheLength) {
   EXPECT_EQ(shape.hitDistance(3000, 1150, false), 1011);  // just past the end: from the middle
   EXPECT_EQ(shape.hitDistance(4000, 1000, false), 2000);  // on the prolongation
   EXPECT_EQ(shape.hitDistance(3500, 1000, false), 1500);
-  EXPECT_EQ(shape.hitDistance(3500, 1000, true), 0);      // within the tails
+  EXPECT_EQ(shape.hitDistance(3500, 1000, true), 0);  // within the tails
   EXPECT_EQ(shape.hitDistance(3500, 1030, true), 30);
 }
 

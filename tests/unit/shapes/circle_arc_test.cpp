@@ -43,12 +43,12 @@ TEST_F(CircleTest, PickAcceptsClicksWithinToleranceOfTheOutline) {
     std::int16_t px, py, expected;
   };
   const Case cases[] = {
-      {6120, 5000, 0},      // 120 outside the outline, direction 0
-      {5000, 3880, 900},    // 120 outside, straight above
-      {4120, 5000, 1800},   // 120 inside
-      {6121, 5000, -1},     // one unit too far out
-      {4121, 5000, -1},     // one unit too far in
-      {5000, 5000, -1},     // the centre
+      {6120, 5000, 0},     // 120 outside the outline, direction 0
+      {5000, 3880, 900},   // 120 outside, straight above
+      {4120, 5000, 1800},  // 120 inside
+      {6121, 5000, -1},    // one unit too far out
+      {4121, 5000, -1},    // one unit too far in
+      {5000, 5000, -1},    // the centre
   };
   for (const Case& c : cases) {
     EXPECT_EQ(circle.pickOnCircle(c.px, c.py), c.expected) << c.px << "," << c.py;
@@ -187,7 +187,7 @@ TEST_F(ArcTest, RadiusDimensionStartsAtTheMiddleOfTheSweep) {
     Point dimEnd;
   };
   const Case cases[] = {
-      {3000, 600, 0, {6000, 5000}},    // through 0
+      {3000, 600, 0, {6000, 5000}},  // through 0
       {300, 1200, 750, {5259, 4034}},
       {0, 1800, 900, {5000, 4000}},
   };
@@ -254,10 +254,8 @@ TEST_F(ArcTest, LayoutKeepsDimStartLeftOrLowerAndTheSlopeAlongTheLine) {
     std::int16_t centreFirst, textAngle;
   };
   const Case cases[] = {
-      {450, {5000, 5000}, {5707, 4293}, 1, 450},
-      {1350, {4293, 4293}, {5000, 5000}, 0, -450},
-      {900, {5000, 5000}, {5000, 4000}, 1, 900},
-      {2700, {5000, 6000}, {5000, 5000}, 0, 900},
+      {450, {5000, 5000}, {5707, 4293}, 1, 450},   {1350, {4293, 4293}, {5000, 5000}, 0, -450},
+      {900, {5000, 5000}, {5000, 4000}, 1, 900},   {2700, {5000, 6000}, {5000, 5000}, 0, 900},
       {3150, {5000, 5000}, {5707, 5707}, 1, -450},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,12 @@
 // The line and its linear dimension: endpoint order, orientations, side choice and retries
 // at the sheet's edges, extension lines, measuring with the number's placement, dragging
 // and the picking of line ends.
+#include "shapes/line.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
-#include "shapes/line.h"
 
 namespace {
 
@@ -77,12 +78,14 @@ struct OrientationCase {
 
 TEST_F(LineTest, TheThreeOrientationsOfOneLine) {
   const OrientationCase cases[] = {
+      // clang-format off
       {"horizontal", 1, {2000, 3000}, {6000, 5000}, -580, {2000, 2420}, {6000, 2420}, {2000, 2250},
        {6000, 2250}, 40, 0, 0, 6, {4000, 2370}},
       {"vertical", 2, {6000, 5000}, {2000, 3000}, -4580, {1420, 5000}, {1420, 3000}, {1250, 5000},
        {1250, 3000}, 20, 900, 2, 0, {1370, 2950}},
       {"aligned", 3, {2000, 3000}, {6000, 5000}, -580, {2259, 2481}, {6259, 4481}, {2335, 2329},
        {6335, 4329}, 45, -266, 1, 2, {2236, 2414}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     TLine line(2000, 3000, 6000, 5000, 1);
@@ -252,7 +255,7 @@ TEST_F(LineTest, MeasuringOnceKeepsTheValueButMovesTheNumber) {
   EXPECT_EQ(line.measureLine(4000, 2420), 40);  // the middle
   EXPECT_EQ(line.textPlacement, 0);
   EXPECT_EQ(line.textAlign, 6);
-  line.dimEnd.x = 9000;                          // a stale length must not be measured again
+  line.dimEnd.x = 9000;                         // a stale length must not be measured again
   EXPECT_EQ(line.measureLine(12000, 2420), 0);  // beyond end 2
   EXPECT_EQ(line.value, 40);
   EXPECT_EQ(line.textPlacement, 2);

@@ -1,8 +1,8 @@
 // Dash-dot and dashed lines drawn in pieces by the pattern walker, and text shapes written
 // in their own size and rotation.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/line_dda.h"
 #include "platform/recording_surface.h"
@@ -103,13 +103,15 @@ TEST_F(PatternLineTest, DrawsThePiecesOfThePointByPointWalk) {
   struct Line {
     std::int16_t x1, y1, x2, y2;
   };
-  const Line lines[] = {{0, 0, 1200, 0},      {0, 0, 0, 2000},       {1200, 0, 0, 0},     {0, 2000, 0, 0},
-                        {0, 0, 1234, 567},    {0, 0, 567, 1234},     {900, 50, -300, -700}, {5, 5, 6, 5},
-                        {0, 0, 399, 0},       {0, 0, 400, 0},        {0, 0, 401, 0},      {0, 0, 501, 0},
-                        {100, 100, 18400, 12000}, {18500, 0, 0, 24975}, {-32000, 7, 32000, -9}, {3, 3, 3, 3}};
+  const Line lines[] = {
+      {0, 0, 1200, 0},          {0, 0, 0, 2000},      {1200, 0, 0, 0},        {0, 2000, 0, 0},
+      {0, 0, 1234, 567},        {0, 0, 567, 1234},    {900, 50, -300, -700},  {5, 5, 6, 5},
+      {0, 0, 399, 0},           {0, 0, 400, 0},       {0, 0, 401, 0},         {0, 0, 501, 0},
+      {100, 100, 18400, 12000}, {18500, 0, 0, 24975}, {-32000, 7, 32000, -9}, {3, 3, 3, 3}};
   for (const std::int16_t count : {dashDot, dashed})
     for (const Line& l : lines)
-      EXPECT_EQ(drawn(l.x1, l.y1, l.x2, l.y2, count), walkedPointByPoint(l.x1, l.y1, l.x2, l.y2, count))
+      EXPECT_EQ(drawn(l.x1, l.y1, l.x2, l.y2, count),
+                walkedPointByPoint(l.x1, l.y1, l.x2, l.y2, count))
           << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2 << " with " << count << " entries";
 }
 

@@ -1,14 +1,15 @@
 // Rounding, angle and geometry helpers, the two surface mappings, pixel conversions and
 // the text helpers of the unit system.
+#include "shapes/units.h"
+
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <limits>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
-#include "shapes/units.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ TEST(RoundToInt, RoundsHalfAwayFromZero) {
   const struct {
     double x;
     std::int16_t expected;
-  } cases[] = {{2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.5, -1}, {0.5, 1},
-               {1.4999, 1}, {-1.5, -2}, {-1.4999, -1}, {0.0, 0}, {18499.5, 18500}};
+  } cases[] = {{2.5, 3},    {-2.5, -3}, {0.49, 0},     {-0.5, -1}, {0.5, 1},
+               {1.4999, 1}, {-1.5, -2}, {-1.4999, -1}, {0.0, 0},   {18499.5, 18500}};
   for (const auto& c : cases) EXPECT_EQ(roundToInt(c.x), c.expected) << c.x;
 }
 
@@ -65,8 +66,8 @@ TEST(AngleConversion, UsesTheDecimalConstant) {
 TEST(PointDistance, RoundsTheEuclideanDistance) {
   EXPECT_EQ(pointDistance(0, 0, 30, 40), 50);
   EXPECT_EQ(pointDistance(10, 10, 10, 10), 0);
-  EXPECT_EQ(pointDistance(0, 0, 1, 1), 1);   // 1.414
-  EXPECT_EQ(pointDistance(0, 0, 3, 3), 4);   // 4.243
+  EXPECT_EQ(pointDistance(0, 0, 1, 1), 1);    // 1.414
+  EXPECT_EQ(pointDistance(0, 0, 3, 3), 4);    // 4.243
   EXPECT_EQ(pointDistance(0, 0, 10, 5), 11);  // 11.18
 }
 
@@ -99,8 +100,8 @@ TEST(NearerEndDistance, TakesTheCloserEnd) {
 TEST(DirectionAngle, FromOneHundredOneHundred) {
   const struct {
     std::int16_t bx, by, expected;
-  } cases[] = {{200, 100, 0},    {100, 0, 900},    {0, 100, 1800},  {100, 200, 2700}, {100, 100, 2700},
-               {200, 0, 450},    {0, 0, 1350},     {0, 200, 2250},  {200, 200, 3150}};
+  } cases[] = {{200, 100, 0}, {100, 0, 900}, {0, 100, 1800}, {100, 200, 2700}, {100, 100, 2700},
+               {200, 0, 450}, {0, 0, 1350},  {0, 200, 2250}, {200, 200, 3150}};
   for (const auto& c : cases)
     EXPECT_EQ(directionAngle(100, 100, c.bx, c.by), c.expected) << c.bx << "," << c.by;
 }
@@ -125,7 +126,7 @@ TEST(AngleInRange, IncludesBothEndsAndWrapsThroughZero) {
 TEST(ScreenSlopeTenths, FoldsDirectionsToSlopes) {
   const struct {
     std::int16_t a, expected;
-  } cases[] = {{0, 0},     {450, -450}, {900, -900}, {1350, 450}, {1800, 0},
+  } cases[] = {{0, 0},       {450, -450},  {900, -900}, {1350, 450}, {1800, 0},
                {2250, -450}, {2700, -900}, {3150, 450}, {2701, 899}};
   for (const auto& c : cases) EXPECT_EQ(screenSlopeTenths(c.a), c.expected) << c.a;
 }
@@ -169,8 +170,8 @@ TEST_F(MappingTest, PixelConversionsRoundBothWays) {
   EXPECT_EQ(pixelsToUnits(37), 925);
   EXPECT_EQ(unitsToPixels(925), 37);
   EXPECT_EQ(pixelsToUnits(400), 10000);
-  EXPECT_EQ(unitsToPixels(12), 0);   // 0.48
-  EXPECT_EQ(unitsToPixels(13), 1);   // 0.52
+  EXPECT_EQ(unitsToPixels(12), 0);  // 0.48
+  EXPECT_EQ(unitsToPixels(13), 1);  // 0.52
   EXPECT_EQ(unitsToPixels(-13), -1);
 }
 
