@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" --tests
+bash "$root/scripts/check_format.sh"
 bash "$root/scripts/build.sh"
 build="${ZELBANJE_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
