@@ -3,8 +3,6 @@
 // sheet as PDF, the canvas as PNG) written to a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -86,12 +84,3 @@ void BM_CanvasPng(benchmark::State& state) { exportBig(state, "zelbanje-bench-ca
 BENCHMARK(BM_CanvasPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,10 +2,8 @@
 // figure lines, circles, arcs, dotted XOR rubber bands and dimension numbers.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include "platform/qt_surface.h"
 
@@ -57,12 +55,3 @@ void BM_PaintShapes(benchmark::State& state) {
 BENCHMARK(BM_PaintShapes)->Arg(50)->Arg(500);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
