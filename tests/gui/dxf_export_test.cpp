@@ -13,16 +13,12 @@
 #include "app/undo_history.h"
 #include "gui_test_support.h"
 #include "shapes/shape.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
 const QString plateDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/plate.dxf");
 constexpr int plateFigures = 3;
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/undo_history.h"
 #include "gui_test_support.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja
 constexpr int sampleRecords = 18;
 constexpr int headerAndDataBytes = 101;
 constexpr int recordBytes = 140;
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 }  // namespace
 

@@ -12,18 +12,13 @@
 #include "shapes/circle.h"
 #include "shapes/line.h"
 #include "shapes/text.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
 const QString dxfFixtures = QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/");
 const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
 constexpr int sampleRecords = 18;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "gui_test_support.h"
 #include "shapes/angle.h"
 #include "shapes/shape.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ QByteArray fileBytes(const TSorvelinWin& window) {
   std::ostringstream out;
   theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
   return QByteArray::fromStdString(out.str());
-}
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace

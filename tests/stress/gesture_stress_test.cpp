@@ -27,6 +27,7 @@
 #include "shapes/units.h"
 #include "tests/support/answering_dialogs.h"
 #include "tests/support/private_settings.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -88,11 +89,6 @@ QByteArray fullDrawing(unsigned seed) {
     }
   }
   return file;
-}
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Answers every modal dialog that comes up: a choice dialog by one of its buttons or by
