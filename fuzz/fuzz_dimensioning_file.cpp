@@ -8,10 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "document/drawing.h"
-#include "platform/recording_surface.h"
-#include "shapes/metrics.h"
-#include "shapes/units.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -24,12 +21,7 @@ std::string written(TDrawing& drawing, const DrawingData& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const bool ready = [] {
-    resetShapeGlobals();
-    return true;
-  }();
-  (void)ready;
-  TDrawing& drawing = theDrawing();
+  TDrawing& drawing = fuzzedDrawing();
   DrawingData data;
   std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
   if (drawing.readDimensioningFile(in, data).status == DimensioningReadStatus::Refused) return 0;

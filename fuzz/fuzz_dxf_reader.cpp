@@ -4,30 +4,16 @@
 // pre-pass lets through shows as an allocation beyond the limit.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string_view>
 
-#include "document/drawing.h"
 #include "document/dxf_reader.h"
-#include "platform/recording_surface.h"
-#include "shapes/metrics.h"
-#include "shapes/units.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = [] {
-    resetShapeGlobals();
-    return true;
-  }();
-  (void)ready;
+  TDrawing& drawing = fuzzedDrawing();
   const DxfReadResult read = readDxf(std::string_view(reinterpret_cast<const char*>(data), size));
   if (read.refused) return 0;
-  TDrawing& drawing = theDrawing();
   drawing.placeFigures(read.conversion.figures);
-  RecordingSurface surface;
-  setScreenMapping(surface);
-  drawing.drawAll(surface, Dimensions::Drawn);
-  std::ostringstream out;
-  drawing.writeDimensioningBytes(out, DrawingData{}, 1850);
-  drawing.clear();
+  drawEncodeAndClear(drawing);
   return 0;
 }
