@@ -1,0 +1,56 @@
+// The teacher's check: compares a pupil's dimensioning of a drawing with the teacher's key
+// (present, wrong, missing, extra, twice, without number, without prefix) and checks that
+// every number and dimension line of the pupil's stays legible.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/point.h"
+#include "shapes/shape_kind.h"
+
+class TDrawing;
+
+// Which dimension a finding is about.
+enum class CheckedDimension { Linear, Diameter, Radius, Angle };
+// JSON spellings: "missing" "wrong" "extra" "twice" "noNumber" "prefix" "legibility".
+enum class Verdict { Missing, Wrong, Extra, Twice, NoNumber, Prefix, Legibility };
+// What a legibility finding saw.
+enum class LegibilityProblem { None, NumberOnFigure, NumberOnNumber, DimensionLinesCross };
+
+struct CheckMetrics {
+  std::int16_t dimTextHeight = 0;  // as the shapes' metrics hold it (negative = cell height)
+};
+
+struct CheckFinding {
+  int number = 0;  // 1, 2, ... in report order
+  Verdict verdict = Verdict::Missing;
+  CheckedDimension dimension = CheckedDimension::Linear;
+  std::optional<int> keySlot;    // slot in the key's table (0-based), when there is one
+  std::optional<int> pupilSlot;  // slot in the pupil's table (0-based), when there is one
+  std::optional<int> value;      // the pupil's value, when there is one
+  std::optional<int> expected;   // the key's value, when there is one
+  std::uint8_t prefix = 0;       // Prefix: the key's prefix the pupil lacks; else the
+                                 // prefix of the dimension the finding names
+  LegibilityProblem problem = LegibilityProblem::None;
+  // Legibility: the other number or dimension line involved (its pupil slot), or for a
+  // number on a figure the slot of that figure.
+  std::optional<int> otherPupilSlot;
+  std::optional<int> figureSlot;  // slot of the figure the dimension is on (key's for
+                                  // missing/wrong/noNumber/prefix, pupil's otherwise), if any
+  ShapeKind figureKind = ShapeKind::Line;  // that figure's kind (for "krožnica 9")
+  Point mark;                              // where the finding is circled, drawing units
+  std::int16_t markRadius = 0;             // the circle's radius, drawing units
+};
+
+struct CheckResult {
+  bool sameDrawing = false;  // false: "druga risba", nothing else filled
+  int keyDimensions = 0;     // dimensions in the key (the score's denominator)
+  int present = 0, missing = 0, wrong = 0, extra = 0, twice = 0, legibility = 0;
+  std::vector<CheckFinding> findings;
+};
+
+// Compares the pupil's dimensioning with the key's; both tables are read, not changed.
+CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
+                              const CheckMetrics& metrics);
