@@ -1,0 +1,224 @@
+// The words, JSON and CSV of the teacher's check: every kind of finding line, the text
+// report, the escaping of names in JSON and CSV, the summary's header and rows, the score's
+// rounding, and the UTF-8 the reports rely on.
+#include "document/check_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/utf8_text.h"
+#include "shapes/shape.h"
+
+namespace {
+
+CheckFinding finding(Verdict verdict, CheckedDimension dimension) {
+  CheckFinding f;
+  f.verdict = verdict;
+  f.dimension = dimension;
+  return f;
+}
+
+CheckFinding missingOnFigure(int value, std::uint8_t prefix, int slot, ShapeKind kind,
+                             CheckedDimension dimension) {
+  CheckFinding f = finding(Verdict::Missing, dimension);
+  f.keySlot = slot;
+  f.expected = value;
+  f.prefix = prefix;
+  f.figureSlot = slot;
+  f.figureKind = kind;
+  return f;
+}
+
+CheckFinding withValues(CheckFinding f, std::optional<int> value, std::optional<int> expected) {
+  f.value = value;
+  f.expected = expected;
+  return f;
+}
+
+CheckFinding legibility(LegibilityProblem problem, int value, std::uint8_t prefix = 0,
+                        CheckedDimension dimension = CheckedDimension::Linear) {
+  CheckFinding f = withValues(finding(Verdict::Legibility, dimension), value, std::nullopt);
+  f.problem = problem;
+  f.prefix = prefix;
+  return f;
+}
+
+TEST(CheckReportTest, OneLinePerKindOfFinding) {
+  using D = CheckedDimension;
+  CheckFinding prefixDiameter = withValues(finding(Verdict::Prefix, D::Diameter), 48, 48);
+  prefixDiameter.prefix = diameterPrefix;
+  CheckFinding prefixSquare = withValues(finding(Verdict::Prefix, D::Linear), 20, 20);
+  prefixSquare.prefix = squarePrefix;
+  CheckFinding twiceDiameter = withValues(finding(Verdict::Twice, D::Diameter), 48, 48);
+  twiceDiameter.prefix = diameterPrefix;
+  const std::pair<CheckFinding, std::string> cases[] = {
+      {missingOnFigure(48, diameterPrefix, 9, ShapeKind::Circle, D::Diameter),
+       "manjka: premer ⌀48 (krožnica 9)"},
+      {missingOnFigure(10, radiusPrefix, 3, ShapeKind::Arc, D::Radius),
+       "manjka: polmer R10 (lok 3)"},
+      {missingOnFigure(40, 0, 0, ShapeKind::Line, D::Linear), "manjka: dolžina 40 (črta 0)"},
+      {withValues(finding(Verdict::Missing, D::Linear), std::nullopt, 72), "manjka: dolžina 72"},
+      {withValues(finding(Verdict::Missing, D::Angle), std::nullopt, 30), "manjka: kot 30°"},
+      {withValues(finding(Verdict::Twice, D::Linear), 72, 72), "dvakrat: dolžina 72"},
+      {twiceDiameter, "dvakrat: premer ⌀48"},
+      {withValues(finding(Verdict::Wrong, D::Linear), 34, 36), "napačna vrednost: 34 namesto 36"},
+      {withValues(finding(Verdict::Wrong, D::Angle), 88, 90), "napačna vrednost: 88° namesto 90°"},
+      {withValues(finding(Verdict::Extra, D::Linear), 15, std::nullopt), "odvečna: dolžina 15"},
+      {withValues(finding(Verdict::NoNumber, D::Linear), std::nullopt, 72),
+       "brez številke: dolžina 72"},
+      {prefixDiameter, "manjka predpona ⌀: premer 48"},
+      {prefixSquare, "manjka predpona □: dolžina 20"},
+      {legibility(LegibilityProblem::NumberOnFigure, 80), "številka na črti: 80"},
+      {legibility(LegibilityProblem::NumberOnFigure, 48, diameterPrefix, D::Diameter),
+       "številka na črti: ⌀48"},
+      {legibility(LegibilityProblem::NumberOnNumber, 80), "številka na številki: 80"},
+      {legibility(LegibilityProblem::DimensionLinesCross, 45, 0, D::Angle),
+       "kotirni črti se sekata: 45°"},
+  };
+  for (const auto& [f, line] : cases) EXPECT_EQ(describeFinding(f), line);
+}
+
+CheckResult sampleResult() {
+  CheckResult r;
+  r.sameDrawing = true;
+  r.keyDimensions = 4;
+  r.present = 2;
+  r.missing = 1;
+  r.wrong = 1;
+  CheckFinding missing =
+      missingOnFigure(48, diameterPrefix, 9, ShapeKind::Circle, CheckedDimension::Diameter);
+  missing.number = 1;
+  CheckFinding wrong = withValues(finding(Verdict::Wrong, CheckedDimension::Linear), 34, 36);
+  wrong.number = 2;
+  wrong.keySlot = 2;
+  wrong.pupilSlot = 5;
+  r.findings = {missing, wrong};
+  return r;
+}
+
+TEST(CheckReportTest, TextReportOfAPupilAndOfAnotherDrawing) {
+  EXPECT_EQ(checkReportText("ana.zel", "Ana Žagar", sampleResult()),
+            "ana.zel, risal: Ana Žagar\n"
+            "prisotne: 2, manjkajoče: 1, napačne: 1, odvečne: 0, dvakrat: 0, čitljivost: 0\n"
+            "1. manjka: premer ⌀48 (krožnica 9)\n"
+            "2. napačna vrednost: 34 namesto 36\n");
+  EXPECT_EQ(checkReportText("tine.zel", "Tine", CheckResult{}), "tine.zel: druga risba\n");
+}
+
+TEST(CheckReportTest, JsonObjectWithEveryFieldAndNulls) {
+  EXPECT_EQ(checkReportJson("ana.zel", "Ana Žagar", sampleResult()),
+            "{\"file\":\"ana.zel\",\"drawnBy\":\"Ana Žagar\",\"sameDrawing\":true,"
+            "\"present\":2,\"missing\":1,\"wrong\":1,\"extra\":0,\"twice\":0,\"legibility\":0,"
+            "\"findings\":["
+            "{\"n\":1,\"verdict\":\"missing\",\"dimension\":\"diameter\",\"keySlot\":9,"
+            "\"pupilSlot\":null,\"value\":null,\"expected\":48},"
+            "{\"n\":2,\"verdict\":\"wrong\",\"dimension\":\"linear\",\"keySlot\":2,"
+            "\"pupilSlot\":5,\"value\":34,\"expected\":36}]}");
+  EXPECT_EQ(checkReportJson("b.zel", "", CheckResult{}),
+            "{\"file\":\"b.zel\",\"drawnBy\":\"\",\"sameDrawing\":false,\"present\":0,"
+            "\"missing\":0,\"wrong\":0,\"extra\":0,\"twice\":0,\"legibility\":0,\"findings\":[]}");
+}
+
+TEST(CheckReportTest, JsonNamesEverySpelling) {
+  const std::pair<Verdict, const char*> verdicts[] = {
+      {Verdict::Missing, "missing"},      {Verdict::Wrong, "wrong"},
+      {Verdict::Extra, "extra"},          {Verdict::Twice, "twice"},
+      {Verdict::NoNumber, "noNumber"},    {Verdict::Prefix, "prefix"},
+      {Verdict::Legibility, "legibility"}};
+  for (const auto& [v, name] : verdicts) EXPECT_STREQ(verdictJsonName(v), name);
+  const std::pair<CheckedDimension, const char*> dimensions[] = {
+      {CheckedDimension::Linear, "linear"},
+      {CheckedDimension::Diameter, "diameter"},
+      {CheckedDimension::Radius, "radius"},
+      {CheckedDimension::Angle, "angle"}};
+  for (const auto& [d, name] : dimensions) EXPECT_STREQ(dimensionJsonName(d), name);
+}
+
+TEST(CheckReportTest, JsonEscapesNamesAndMendsBrokenUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"line\nbreak\r\ttab", "\"line\\nbreak\\r\\ttab\""},
+      {std::string("\x01\x1f\b\f", 4), "\"\\u0001\\u001f\\b\\f\""},
+      {"čšž ⌀ /", "\"čšž ⌀ /\""},
+      {"bad\xff", "\"bad\xEF\xBF\xBD\""},
+  };
+  for (const auto& [name, quoted] : cases) {
+    const std::string json = checkReportJson(name, name, CheckResult{});
+    const std::string start = "{\"file\":" + quoted + ",\"drawnBy\":" + quoted + ",\"sameDrawing\"";
+    EXPECT_EQ(json.substr(0, start.size()), start) << name;
+  }
+}
+
+TEST(CheckReportTest, SummaryHeaderAndRows) {
+  EXPECT_EQ(checkSummaryHeader(),
+            "\xEF\xBB\xBF"
+            "datoteka;risal;prisotne;manjkajoče;napačne;odvečne;dvakrat;čitljivost;ocena\r\n");
+  CheckResult r = sampleResult();
+  r.extra = 3;
+  r.twice = 4;
+  r.legibility = 5;
+  EXPECT_EQ(checkSummaryRow("ana.zel", "Ana Žagar", r), "ana.zel;Ana Žagar;2;1;1;3;4;5;0,50\r\n");
+  EXPECT_EQ(checkSummaryRow("tine.zel", "Tine", CheckResult{}),
+            "tine.zel;Tine;;;;;;;druga risba\r\n");
+}
+
+TEST(CheckReportTest, SummaryQuotesFieldsThatNeedIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ana", "Ana"},
+      {"Novak; Ana", "\"Novak; Ana\""},
+      {"\"Ana\"", "\"\"\"Ana\"\"\""},
+      {"dve\nvrstici", "\"dve\nvrstici\""},
+      {"cr\r", "\"cr\r\""},
+      {"a,b 'c'", "a,b 'c'"},
+  };
+  for (const auto& [field, written] : cases) {
+    const std::string row = checkSummaryRow(field, field, CheckResult{});
+    EXPECT_EQ(row, written + ";" + written + ";;;;;;;druga risba\r\n") << field;
+  }
+}
+
+TEST(CheckReportTest, ScoreRoundsHalfUpInHundredths) {
+  struct Case {
+    int present;
+    int key;
+    const char* score;
+  };
+  const Case cases[] = {
+      {0, 0, "0,00"},   {0, 5, "0,00"},   {3, 4, "0,75"},  {4, 4, "1,00"},   {5, 6, "0,83"},
+      {1, 3, "0,33"},   {2, 3, "0,67"},   {1, 8, "0,13"},  {1, 200, "0,01"}, {1, 400, "0,00"},
+      {1, 401, "0,00"}, {1, 399, "0,00"}, {1, 67, "0,01"},
+  };
+  for (const Case& c : cases) {
+    CheckResult r;
+    r.sameDrawing = true;
+    r.present = c.present;
+    r.keyDimensions = c.key;
+    EXPECT_EQ(checkScore(r), c.score) << c.present << " of " << c.key;
+  }
+}
+
+TEST(Utf8TextTest, IllFormedBytesBecomeReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "plain"},
+      {"\xC5\xBE\xE2\x8C\x80\xF0\x9F\x98\x80", "\xC5\xBE\xE2\x8C\x80\xF0\x9F\x98\x80"},
+      {"\xC0\xAF", r + r},                  // overlong slash
+      {"\xE0\x80\xAF", r + r + r},          // overlong in three bytes
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
+      {"\xE2\x8C", r + r},                  // cut short
+      {"a\x80z", "a" + r + "z"},            // a stray continuation byte
+      {std::string("\0x", 2), std::string("\0x", 2)},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(validUtf8(in), out);
+}
+
+TEST(Utf8TextTest, TableTextsFromCodePage1250) {
+  EXPECT_EQ(utf8FromCp1250("\x8A\x9A\xC8\xE8\x8E\x9E Ana"), "ŠšČčŽž Ana");
+  EXPECT_EQ(utf8FromCp1250("\xB0"), "°");
+  EXPECT_EQ(utf8FromCp1250("\x81"), "\xEF\xBF\xBD");  // unassigned in the code page
+}
+
+}  // namespace
