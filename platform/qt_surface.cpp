@@ -19,7 +19,6 @@ namespace {
 
 // The classic default background colour: text boxes and the gaps of dotted lines.
 const QColor background(255, 255, 255);
-const QColor textColour(0, 0, 0);
 
 // Alignment bits of the vertical part beyond TextAlign::Bottom.
 constexpr unsigned verticalMask = 24;
@@ -87,6 +86,7 @@ struct QtSurface::State {
   std::optional<QtPens> qtPens;
   MixMode mix = MixMode::Copy;
   unsigned align = 0;
+  Colour textColour = rgb(0, 0, 0);
   QPointF current;
 
   std::function<bool()> keepGoing;
@@ -319,6 +319,8 @@ Font QtSurface::selectFont(const Font& font) {
 MixMode QtSurface::setMixMode(MixMode mode) { return std::exchange(state_->mix, mode); }
 unsigned QtSurface::setTextAlign(unsigned flags) { return std::exchange(state_->align, flags); }
 
+Colour QtSurface::setTextColour(Colour colour) { return std::exchange(state_->textColour, colour); }
+
 bool QtSurface::polyline(const Point* points, int count) {
   if (!state_->proceed()) return false;
   if (count < 2) return true;
@@ -410,8 +412,9 @@ bool QtSurface::lineTo(int x, int y) {
   return true;
 }
 
-// Text ignores the mix mode, as the classic text output did: always black on a white box
-// the size of the character cell. The alignment is taken in the rotated frame.
+// Text ignores the mix mode, as the classic text output did: in the text colour (black
+// unless changed) on a white box the size of the character cell. The alignment is taken in the
+// rotated frame.
 bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   if (!state_->proceed()) return false;
   if (length <= 0) return true;
@@ -439,7 +442,7 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   s.addDamage(QRectF(left, top, width, cell));
   p.fillRect(QRectF(left, top, width, cell), background);
   p.setFont(font);
-  p.setPen(textColour);
+  p.setPen(qtColour(s.textColour));
   p.drawText(QPointF(left, top + metrics.ascent()), text);
   p.restore();
   return true;

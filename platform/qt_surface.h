@@ -53,6 +53,7 @@ class QtSurface : public DrawingSurface {
   Font selectFont(const Font& font) override;
   MixMode setMixMode(MixMode mode) override;
   unsigned setTextAlign(unsigned flags) override;
+  Colour setTextColour(Colour colour) override;
 
   bool polyline(const Point* points, int count) override;
   bool polygon(const Point* points, int count) override;

@@ -20,6 +20,7 @@ RecordedCall& RecordingSurface::record(const std::string& op, std::vector<int> a
   call.font = font_;
   call.mix = mix_;
   call.align = align_;
+  call.textColour = textColour_;
   calls.push_back(std::move(call));
   return calls.back();
 }
@@ -101,6 +102,11 @@ MixMode RecordingSurface::setMixMode(MixMode mode) {
 unsigned RecordingSurface::setTextAlign(unsigned flags) {
   unsigned previous = std::exchange(align_, flags);
   record("setTextAlign", {int(flags)});
+  return previous;
+}
+Colour RecordingSurface::setTextColour(Colour colour) {
+  Colour previous = std::exchange(textColour_, colour);
+  record("setTextColour", {int(colour)});
   return previous;
 }
 

@@ -18,6 +18,7 @@ struct RecordedCall {
   Font font;
   MixMode mix = MixMode::Copy;
   unsigned align = 0;
+  Colour textColour = rgb(0, 0, 0);
 };
 
 class RecordingSurface : public DrawingSurface {
@@ -41,6 +42,7 @@ class RecordingSurface : public DrawingSurface {
   const Font& currentFont() const { return font_; }
   MixMode currentMix() const { return mix_; }
   unsigned currentAlign() const { return align_; }
+  Colour currentTextColour() const { return textColour_; }
 
   MapMode setMapMode(MapMode mode) override;
   void setWindowOrg(int x, int y) override;
@@ -58,6 +60,7 @@ class RecordingSurface : public DrawingSurface {
   Font selectFont(const Font& font) override;
   MixMode setMixMode(MixMode mode) override;
   unsigned setTextAlign(unsigned flags) override;
+  Colour setTextColour(Colour colour) override;
 
   bool polyline(const Point* points, int count) override;
   bool polygon(const Point* points, int count) override;
@@ -84,5 +87,6 @@ class RecordingSurface : public DrawingSurface {
   Font font_;
   MixMode mix_ = MixMode::Copy;
   unsigned align_ = 0;
+  Colour textColour_ = rgb(0, 0, 0);
   int primitivesDone_ = 0;
 };

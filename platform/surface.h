@@ -88,6 +88,9 @@ class DrawingSurface {
   virtual Font selectFont(const Font& font) = 0;
   virtual MixMode setMixMode(MixMode mode) = 0;
   virtual unsigned setTextAlign(unsigned flags) = 0;
+  // The colour of the text's characters (black until changed); the box behind them stays
+  // white.
+  virtual Colour setTextColour(Colour colour) = 0;
 
   // Primitives; false means the call failed (for a printer: the job was cancelled).
   // Rectangle and ellipse exclude their right and bottom edges. Arc runs counter-clockwise

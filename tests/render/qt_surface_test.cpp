@@ -411,6 +411,19 @@ TEST_F(CanvasTest, TextIsBlackOnAnOpaqueWhiteBoxWhateverTheMix) {
   EXPECT_EQ(img.pixel(180, 192), red);  // the band outside the box stays
 }
 
+TEST_F(CanvasTest, TextColourColoursTheCharactersNotTheirBox) {
+  surface->selectFont(font("Arial", -400));
+  surface->setTextAlign(TextAlign::Left | TextAlign::Bottom);
+  EXPECT_EQ(surface->setTextColour(rgb(0, 90, 230)), rgb(0, 0, 0));
+  surface->textOut(5000, 5000, "25", 2);
+  const QImage& img = done();
+  const QRect area(200, 150, 40, 60);
+  EXPECT_GT(countOf(img, area, [](QRgb p) { return p == qRgb(0, 90, 230); }), 20);
+  EXPECT_EQ(countOf(img, area, isDark),
+            countOf(img, area, [](QRgb p) { return p == qRgb(0, 90, 230); }))
+      << "every dark pixel is in the text colour";
+}
+
 // The extent is the white box textOut leaves on black, in units (25 to a pixel here); a
 // character width condenses the text in proportion.
 TEST_F(CanvasTest, TextExtentIsTheBoxTextOutFills) {

@@ -13,6 +13,7 @@ TEST(RecordingSurface, RecordsPrimitivesWithTheStateInForce) {
   surface.selectBrush(Brush::Black);
   surface.setMixMode(MixMode::XorPen);
   surface.setTextAlign(TextAlign::Centre | TextAlign::Bottom);
+  surface.setTextColour(rgb(0, 90, 230));
   const Point points[] = {{0, 0}, {100, -5}};
   EXPECT_TRUE(surface.polyline(points, 2));
   EXPECT_TRUE(surface.textOut(10, 20, "25\xb0", 3));
@@ -26,6 +27,7 @@ TEST(RecordingSurface, RecordsPrimitivesWithTheStateInForce) {
   EXPECT_EQ(primitives[0].mix, MixMode::XorPen);
   EXPECT_EQ(primitives[1].text, "25\xb0");
   EXPECT_EQ(primitives[1].align, 14u);
+  EXPECT_EQ(primitives[1].textColour, rgb(0, 90, 230));
 }
 
 TEST(RecordingSurface, SelectionsReturnWhatWasSelectedBefore) {
@@ -39,6 +41,8 @@ TEST(RecordingSurface, SelectionsReturnWhatWasSelectedBefore) {
   EXPECT_EQ(surface.setMixMode(MixMode::Copy), MixMode::Invert);
   EXPECT_EQ(surface.setTextAlign(8), 0u);
   EXPECT_EQ(surface.setTextAlign(0), 8u);
+  EXPECT_EQ(surface.setTextColour(rgb(1, 2, 3)), rgb(0, 0, 0));
+  EXPECT_EQ(surface.setTextColour(rgb(0, 0, 0)), rgb(1, 2, 3));
   Font arial;
   arial.face = "Arial";
   arial.height = -550;
