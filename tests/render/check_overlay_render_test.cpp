@@ -1,0 +1,70 @@
+// The check's overlay painted into a canvas image: the ghost of a missing diameter in the
+// light colour with nothing of it black, the circle around the mark, and its number.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "document/check_overlay.h"
+#include "document/drawing.h"
+#include "platform/qt_surface.h"
+#include "shapes/circle.h"
+#include "shapes/metrics.h"
+#include "shapes/units.h"
+
+namespace {
+
+QRgb qtRgb(Colour c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+int countIn(const QImage& image, const QRect& area, QRgb colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixel(x, y) == colour) ++n;
+  return n;
+}
+
+TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
+  resetShapeGlobals();
+  fixCanvasScale(740, 999);  // 25 units a pixel
+  TDrawing key;
+  auto circle = std::make_unique<TCircle>(5000, 5000, 1000);
+  TCircle& c = *circle;
+  key.place(std::move(circle));
+  c.startDiameter();
+  c.layoutArrow(1, insideArrow);
+  c.measureDiameter(5000, 5000);
+
+  CheckResult result;
+  result.sameDrawing = true;
+  CheckFinding missing;
+  missing.number = 1;
+  missing.verdict = Verdict::Missing;
+  missing.keySlot = 0;
+  missing.mark = {5000, 5000};
+  missing.markRadius = 1500;
+  result.findings.push_back(missing);
+
+  QImage image(740, 999, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    QtSurface surface(painter, DeviceMetrics{96, 96, 740, 999});
+    setScreenMapping(surface);
+    drawCheckOverlay(surface, key, result);
+  }
+  const QRgb ghost = qtRgb(checkGhostColour), finding = qtRgb(checkFindingColour);
+  // The diameter runs through the centre (200, 200) at 45 degrees across the 80-pixel circle.
+  EXPECT_GT(countIn(image, QRect(170, 170, 60, 60), ghost), 30);
+  EXPECT_EQ(countIn(image, image.rect(), qRgb(0, 0, 0)), 0) << "nothing of the ghost is black";
+  // The circle of radius 60 pixels round the mark, two pixels wide.
+  EXPECT_GT(countIn(image, QRect(257, 195, 6, 10), finding), 6);
+  EXPECT_GT(countIn(image, QRect(137, 195, 6, 10), finding), 6);
+  EXPECT_GT(countIn(image, QRect(195, 137, 10, 6), finding), 6);
+  // Its number above and to the right of the circle.
+  EXPECT_GT(countIn(image, QRect(244, 130, 20, 28), finding), 10);
+  resetShapeGlobals();
+}
+
+}  // namespace
