@@ -143,5 +143,10 @@ class TDrawing {
   CanvasServices* services_ = nullptr;
 };
 
+// Moves the viewport origin of a surface in the printer mapping (keeping its x) to where
+// printSheet draws the drawing for that sheet size, so what is drawn afterwards in the
+// drawing's units lies over the printed drawing.
+void moveToSheetDrawing(DrawingSurface& dc, char sheetSize);
+
 // The one drawing of the program, built after the dimension metrics.
 TDrawing& theDrawing();

@@ -163,6 +163,11 @@ Font titleBlockFont() {
 
 }  // namespace
 
+void moveToSheetDrawing(DrawingSurface& dc, char sheetSize) {
+  const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);
+  dc.setViewportOrg(dc.viewportOrg().cx, mulDiv(lpy, sheetSize == '4' ? 500 : 80, 256));
+}
+
 std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
                                   ElementCounter* counter, const DrawingData& data) {
   const int k = dc.windowExt().cx / dc.viewportExt().cx;
@@ -172,7 +177,7 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
 
   const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);
   const int originX = dc.viewportOrg().cx;
-  dc.setViewportOrg(originX, mulDiv(lpy, data.sheetSize == '4' ? 500 : 80, 256));
+  moveToSheetDrawing(dc, data.sheetSize);
   for (int i = 0; i < count; ++i) {
     if (drawSlot(i, dc, dimensions) == 0) break;
     if (counter != nullptr) counter->setElementNumber(std::uint16_t(i));

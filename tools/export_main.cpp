@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/batch_export.h"
+#include "tools/check_run.h"
 #include "tools/export_job.h"
 #include "tools/export_options.h"
 #include "tools/export_render.h"
@@ -75,6 +76,7 @@ int exportMain(int argc, char** argv) {
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
+  if (!options.checkKey.empty()) return runCheck(options, startQt);
   if (!options.outDir.empty()) return runBatch(options, startQt);
   if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
 

@@ -10,6 +10,7 @@ const char* const exportUsage =
     "Usage: zelbanje-export INPUT OUTPUT [options]\n"
     "       zelbanje-export INPUT --print [QUEUE] [options]\n"
     "       zelbanje-export --out-dir DIR [--format FORMAT] [options] INPUT...\n"
+    "       zelbanje-export --check KEY PUPIL... [--json] [--out-dir DIR]\n"
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
@@ -41,11 +42,25 @@ const char* const exportUsage =
     "                   the others\n"
     "  --format FORMAT  with --out-dir: zel, pdf, png, svg or dxf (default pdf with\n"
     "                   --sheet, else zel)\n"
+    "  --check KEY      the teacher's check: compare the dimensions of every PUPIL's\n"
+    "                   dimensioning file (.zel) with those of the key KEY (.zel) and\n"
+    "                   print a short report for each (counts, then one numbered line\n"
+    "                   per finding: missing, wrong value, extra, twice, no number,\n"
+    "                   prefix, legibility); a file of another drawing is reported as\n"
+    "                   \"druga risba\"\n"
+    "  --json           with --check: the reports as one JSON array (UTF-8), an object\n"
+    "                   for each PUPIL read\n"
+    "  --out-dir DIR    with --check: also write DIR/NAME.pdf for each PUPIL NAME.zel,\n"
+    "                   its printed sheet with the missing dimensions drawn from the key\n"
+    "                   in a light colour and every finding circled and numbered as in\n"
+    "                   its report, and DIR/summary.csv with a row of counts and the\n"
+    "                   score for each (UTF-8, ';'-separated, for spreadsheets)\n"
     "  -h, --help       show this text\n"
     "\n"
     "The output file is replaced only when it was written completely. The exit status is 0\n"
     "on success, 1 when a file cannot be read or written (with --out-dir: any of them), 2\n"
-    "for a mistake in the command.\n";
+    "for a mistake in the command. With --check it is 0 when the key and every PUPIL were\n"
+    "read and are of the same drawing, 1 otherwise (the other files are still checked).\n";
 
 namespace {
 
@@ -121,6 +136,21 @@ std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positi
   return {};
 }
 
+// The check's form: --check KEY with the pupils' files as the positional words; --out-dir
+// takes the check's meaning, and whatever chooses an output form of its own is refused.
+std::string finishCheck(ExportOptions& o, const std::vector<std::string>& positional,
+                        bool formatGiven, bool print) {
+  if (formatGiven) return "--check and --format exclude each other";
+  if (o.sheet) return "--check and --sheet exclude each other";
+  if (print) return "--check and --print exclude each other";
+  if (!o.withDimensions) return "--check and --no-dimensions exclude each other";
+  if (positional.empty()) return "--check needs at least one PUPIL file after KEY";
+  if (o.sheetSize != 0 && o.outDir.empty())
+    return "--a4 and --a5 apply to the marked-up sheets of --check with --out-dir";
+  o.inputs = positional;
+  return {};
+}
+
 }  // namespace
 
 std::string parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) {
@@ -157,6 +187,11 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
       if (i + 1 == args.size() || args[i + 1].empty()) return a + " needs a value";
       (a == "--out-dir" ? o.outDir : format) = args[++i];
       formatGiven = formatGiven || a == "--format";
+    } else if (a == "--check") {
+      if (i + 1 == args.size() || args[i + 1].empty()) return "--check needs the KEY file";
+      o.checkKey = args[++i];
+    } else if (a == "--json") {
+      o.json = true;
     } else if (a == "--print") {
       print = true;
       if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
@@ -173,6 +208,8 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
       positional.push_back(a);
     }
   }
+  if (!o.checkKey.empty()) return finishCheck(o, positional, formatGiven, print);
+  if (o.json) return "--json goes with --check";
   if (!o.outDir.empty()) return finishBatch(o, positional, format, print);
   if (formatGiven) return "--format goes with --out-dir";
   // "--print INPUT": the word after --print was the input, not a queue.

@@ -21,6 +21,10 @@ struct ExportOptions {
   // Many drawings at once (--out-dir): every input converted into outDir, named after it.
   std::string outDir;  // empty: one INPUT and one OUTPUT
   std::vector<std::string> inputs;
+  // The teacher's check (--check KEY): every input a pupil's dimensioning file compared with
+  // the key's; outDir then receives a marked-up sheet per pupil and summary.csv.
+  std::string checkKey;  // empty: no check
+  bool json = false;     // the reports as one JSON array instead of text
 };
 
 // The input kind of a file name and the output kind of an extension such as ".pdf";

@@ -51,10 +51,17 @@ std::string fileName(const std::string& path) { return fs::path(path).filename()
 QSize pagePixels(const SheetPage& page, int dpi) { return page.layout.fullRectPixels(dpi).size(); }
 
 bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
-                 const ExportOptions& o, const DrawingData& data) {
+                 const ExportOptions& o, const DrawingData& data,
+                 const SheetOverlay& overlay = {}) {
   QtSurface surface(painter, metrics, true);
   setPrinterMapping(surface);
-  return drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
+  const bool drawn =
+      drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
+  if (drawn && overlay) {
+    moveToSheetDrawing(surface, data.sheetSize);
+    overlay(surface);
+  }
+  return drawn;
 }
 
 void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
@@ -135,7 +142,10 @@ std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declare
       declareSize);
 }
 
-std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+}  // namespace
+
+std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data,
+                          const SheetOverlay& overlay) {
   const SheetPage page = filePage(data.sheetSize, pdfDpi);
   return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
     QPdfWriter pdf(&device);
@@ -146,11 +156,13 @@ std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const Drawi
     QPainter painter;
     if (!painter.begin(&pdf)) return "cannot write " + o.output + ": the PDF could not be started";
     const DeviceMetrics metrics{pdfDpi, pdfDpi, pdf.width(), page.layoutHeight};
-    const bool drawn = renderSheet(painter, metrics, drawing, o, data);
+    const bool drawn = renderSheet(painter, metrics, drawing, o, data, overlay);
     if (!painter.end()) return "cannot write " + o.output + ": the PDF could not be finished";
     return drawn ? std::string() : "cannot draw the sheet";
   });
 }
+
+namespace {
 
 std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
   const SheetPage page = filePage(data.sheetSize, pictureDpi);

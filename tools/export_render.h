@@ -2,12 +2,14 @@
 // the dimensioning file, the canvas picture, the printed sheet or the print job.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "document/drawing_data.h"
 #include "tools/export_options.h"
 
 class QPainter;
+class DrawingSurface;
 class TDrawing;
 struct DeviceMetrics;
 
@@ -16,6 +18,12 @@ struct DeviceMetrics;
 std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data,
                       std::string& warning);
 std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const DrawingData& data);
+
+// The printed sheet of the options' input as the PDF options.output; overlay, when given,
+// draws over the sheet's drawing in its units (the check's marks).
+using SheetOverlay = std::function<void(DrawingSurface&)>;
+std::string writeSheetPdf(const ExportOptions& options, TDrawing& drawing, const DrawingData& data,
+                          const SheetOverlay& overlay = {});
 
 // The canvas height that shows the whole sheet for a canvas width.
 int canvasHeightFor(int width);

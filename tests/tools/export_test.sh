@@ -59,6 +59,19 @@ filled_zel() {
   printf 'OS Trnovo\0' | dd of="$1" bs=1 seek=72 conv=notrunc status=none
 }
 
+# The check's files: key.zel, ana.zel (one dimension left out, one wrong, one twice) and
+# bor.zel (another drawing), written by the program's own table and writer.
+make_check_files() {
+  "$ZELBANJE_MAKE_CHECK_FILES" "$vaja" . || fail "cannot make the check's files"
+}
+
+# expect_lines FILE TEXT...: every text is in the file.
+expect_lines() {
+  local file=$1
+  shift
+  for t in "$@"; do grep -qF -- "$t" "$file" || fail "'$t' is not in $file: $(cat "$file")"; done
+}
+
 labels=(KOS PREDMET POZ. MATERIAL MERE MER. RISAL DAT. PREG. "OSNOVNA ŠOLA" 1:1)
 
 expect_text() {
@@ -344,6 +357,114 @@ case $case_name in
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.dxf 2>stderr || fail "the .dxf conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.png 2>stderr && fail "a picture was drawn without Qt"
     expect_files v.dxf v.zel
+    ;;
+  check_reports)
+    # The teacher's check: one report per pupil read, the others told on stderr, and the
+    # exit status 0 only when every file was read and is of the same drawing.
+    make_check_files
+    expect_ok --check key.zel ana.zel
+    expect_lines stdout "ana.zel" "manjka: dolžina 60" "napačna vrednost: 26 namesto 24" "dvakrat: dolžina 40"
+    grep -qE '^1\. manjka' stdout || fail "the first finding is not numbered 1: $(cat stdout)"
+    grep -qE '^3\. ' stdout || fail "no third finding: $(cat stdout)"
+    grep -qE '^4\. ' stdout && fail "more than three findings: $(cat stdout)"
+    expect_ok --check key.zel key.zel
+    grep -qE '^1\. ' stdout && fail "the key against itself has findings: $(cat stdout)"
+    echo "no drawing" >broken.zel
+    run --check key.zel ana.zel bor.zel broken.zel missing.zel
+    [[ $? -eq 1 ]] || fail "a check with a pupil of another drawing and unreadable ones did not exit with 1"
+    grep -qF "druga risba" stdout || fail "bor.zel is not reported as another drawing: $(cat stdout)"
+    grep -qF "manjka: dolžina 60" stdout || fail "ana.zel was not checked beside the others"
+    grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
+    grep -qF "cannot open missing.zel" stderr || fail "missing.zel not told: $(cat stderr)"
+    grep -qF "broken.zel" stdout && fail "an unreadable file has a report: $(cat stdout)"
+    expect_refusal 1 "cannot open missing-key.zel" --check missing-key.zel ana.zel
+    [[ ! -s stdout ]] || fail "a check without its key reported: $(cat stdout)"
+    expect_files ana.zel bor.zel broken.zel key.zel
+    ;;
+  check_json)
+    make_check_files
+    echo "no drawing" >broken.zel
+    run --check key.zel ana.zel bor.zel broken.zel --json
+    [[ $? -eq 1 ]] || fail "--json with another drawing and a broken file did not exit with 1"
+    python3 - stdout <<'PY' || fail "the JSON report: $(cat stdout)"
+import json, sys
+reports = json.load(open(sys.argv[1], encoding="utf-8"))
+assert [r["file"] for r in reports] == ["ana.zel", "bor.zel"], reports
+ana, bor = reports
+assert ana["drawnBy"] == "Ana Kovač" and bor["drawnBy"] == "Bor Žagar", reports
+assert ana["sameDrawing"] is True and bor["sameDrawing"] is False, reports
+counts = {k: ana[k] for k in ("present", "missing", "wrong", "extra", "twice", "legibility")}
+assert counts == {"present": 4, "missing": 1, "wrong": 1, "extra": 0, "twice": 1,
+                  "legibility": 0}, counts
+findings = ana["findings"]
+assert [f["n"] for f in findings] == [1, 2, 3], findings
+by_verdict = {f["verdict"]: f for f in findings}
+assert set(by_verdict) == {"missing", "wrong", "twice"}, findings
+missing, wrong, twice = by_verdict["missing"], by_verdict["wrong"], by_verdict["twice"]
+assert missing == dict(missing, dimension="linear", keySlot=1, pupilSlot=None, expected=60), missing
+assert wrong == dict(wrong, dimension="diameter", keySlot=6, pupilSlot=6, value=26, expected=24), wrong
+assert twice["dimension"] == "linear" and twice["pupilSlot"] == 18 and twice["value"] == 40, twice
+PY
+    ;;
+  check_sheets)
+    # --out-dir with --check: the marked-up sheet of each pupil of the drawing and the class
+    # summary; the sheet is the pupil's printed sheet with the check drawn over it.
+    make_check_files
+    echo "no drawing" >broken.zel
+    run --check key.zel ana.zel bor.zel broken.zel --out-dir marked
+    [[ $? -eq 1 ]] || fail "the check with --out-dir did not exit with 1"
+    [[ $(ls marked | tr '\n' ' ') == "ana.pdf summary.csv " ]] || fail "marked holds: $(ls marked | tr '\n' ' ')"
+    grep -qF "ana.zel -> marked/ana.pdf" stderr || fail "no line for ana.pdf: $(cat stderr)"
+    [[ $(head -c 3 marked/summary.csv | od -An -tx1 | tr -d ' ') == efbbbf ]] || fail "summary.csv has no byte-order mark"
+    python3 - marked/summary.csv <<'PY' || fail "summary.csv: $(cat marked/summary.csv)"
+import csv, sys
+with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+assert rows[0] == ["datoteka", "risal", "prisotne", "manjkajoče", "napačne", "odvečne",
+                   "dvakrat", "čitljivost", "ocena"], rows[0]
+ana = rows[1]
+assert ana == ["ana.zel", "Ana Kovač", "4", "1", "1", "0", "1", "0", "0,67"], ana
+assert rows[2][:2] == ["bor.zel", "Bor Žagar"], rows
+assert len(rows) == 3, rows
+PY
+    # The same words as the plain sheet, and the ghost's number and the finding numbers.
+    expect_ok ana.zel plain.pdf --sheet
+    pdftotext marked/ana.pdf marked.txt && pdftotext plain.pdf plain.txt
+    python3 - plain.txt marked.txt <<'PY' || fail "the marked-up sheet's words"
+import collections, sys
+plain, marked = (collections.Counter(open(p, encoding="utf-8").read().split()) for p in sys.argv[1:])
+assert marked - plain == collections.Counter(["60", "1", "2", "3"]), marked - plain
+assert not plain - marked, plain - marked
+PY
+    # The findings' blue is on the marked-up page and nowhere on the plain one.
+    pdftoppm -r 50 marked/ana.pdf marked && pdftoppm -r 50 plain.pdf plain
+    python3 - plain-1.ppm marked-1.ppm <<'PY' || fail "the marked-up sheet's colours"
+import sys
+def blue_pixels(path):
+    data = open(path, "rb").read()
+    header = data.split(b"\n", 3)
+    pixels = header[3]
+    return sum(1 for i in range(0, len(pixels) - 2, 3)
+               if pixels[i] < 80 and 40 < pixels[i + 1] < 140 and pixels[i + 2] > 180)
+plain, marked = (blue_pixels(p) for p in sys.argv[1:])
+assert plain == 0 and marked > 50, (plain, marked)
+PY
+    expect_ok --check key.zel ana.zel --out-dir a5 --a5
+    pdfinfo a5/ana.pdf | grep -q 'A5' || fail "--a5 did not make an A5 marked-up sheet"
+    ;;
+  check_options)
+    make_check_files
+    expect_refusal 2 "--check and --format" --check key.zel ana.zel --out-dir x --format pdf
+    expect_refusal 2 "--check and --sheet" --check key.zel ana.zel --sheet
+    expect_refusal 2 "--check and --print" --check key.zel ana.zel --print
+    expect_refusal 2 "at least one PUPIL" --check key.zel
+    expect_refusal 2 "--check needs the KEY" --check
+    expect_refusal 2 "--json goes with --check" ana.zel --json
+    expect_refusal 2 "--a4 and --a5" --check key.zel ana.zel --a5
+    run --help
+    grep -q -- '--check KEY' stdout || fail "--help does not explain --check"
+    grep -q -- 'summary.csv' stdout || fail "--help does not tell of summary.csv"
+    expect_files ana.zel bor.zel key.zel
     ;;
   *)
     echo "unknown case $case_name" >&2
