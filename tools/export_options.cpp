@@ -188,7 +188,9 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
       (a == "--out-dir" ? o.outDir : format) = args[++i];
       formatGiven = formatGiven || a == "--format";
     } else if (a == "--check") {
-      if (i + 1 == args.size() || args[i + 1].empty()) return "--check needs the KEY file";
+      // An option right after it means the key was left out, not a key named "--json".
+      if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
+        return "--check needs the KEY file";
       o.checkKey = args[++i];
     } else if (a == "--json") {
       o.json = true;

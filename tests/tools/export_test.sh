@@ -377,9 +377,14 @@ case $case_name in
     grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
     grep -qF "cannot open missing.zel" stderr || fail "missing.zel not told: $(cat stderr)"
     grep -qF "broken.zel" stdout && fail "an unreadable file has a report: $(cat stdout)"
+    head -c 1000 ana.zel >cut.zel
+    expect_refusal 1 "cut.zel is damaged" --check key.zel cut.zel
     expect_refusal 1 "cannot open missing-key.zel" --check missing-key.zel ana.zel
     [[ ! -s stdout ]] || fail "a check without its key reported: $(cat stdout)"
-    expect_files ana.zel bor.zel broken.zel key.zel
+    # Reports alone need nothing of Qt.
+    QT_QPA_PLATFORM=no-such-platform "$export_bin" --check key.zel ana.zel >stdout 2>stderr ||
+      fail "the check without --out-dir started Qt: $(cat stderr)"
+    expect_files ana.zel bor.zel broken.zel cut.zel key.zel
     ;;
   check_json)
     make_check_files
@@ -451,6 +456,14 @@ assert plain == 0 and marked > 50, (plain, marked)
 PY
     expect_ok --check key.zel ana.zel --out-dir a5 --a5
     pdfinfo a5/ana.pdf | grep -q 'A5' || fail "--a5 did not make an A5 marked-up sheet"
+    # Two pupils of one name would share a sheet: the first keeps it.
+    mkdir other && cp key.zel other/ana.zel
+    run --check key.zel ana.zel other/ana.zel --out-dir twice
+    [[ $? -eq 1 ]] || fail "two pupils for one sheet did not fail"
+    grep -qF "an earlier PUPIL's sheet is also twice/ana.pdf" stderr || fail "the second ana not refused: $(cat stderr)"
+    pdftotext twice/ana.pdf twice.txt && cmp -s twice.txt marked.txt || fail "the first ana's sheet was not kept"
+    [[ $(grep -c '^.*ana.zel;' twice/summary.csv) -eq 2 ]] || fail "both anas are not in the summary"
+    expect_refusal 1 "cannot make the folder" --check key.zel ana.zel --out-dir key.zel/marked
     ;;
   check_options)
     make_check_files
@@ -459,6 +472,7 @@ PY
     expect_refusal 2 "--check and --print" --check key.zel ana.zel --print
     expect_refusal 2 "at least one PUPIL" --check key.zel
     expect_refusal 2 "--check needs the KEY" --check
+    expect_refusal 2 "--check needs the KEY" --check --json key.zel ana.zel
     expect_refusal 2 "--json goes with --check" ana.zel --json
     expect_refusal 2 "--a4 and --a5" --check key.zel ana.zel --a5
     run --help

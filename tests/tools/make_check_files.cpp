@@ -34,6 +34,8 @@ void dimension(TDrawing& drawing, std::int16_t slot, Point click, Point number,
     RecordingSurface unseen;
     drawing.dragDimension(unseen, slot, *drag);
   }
+  drawing.setTerminator(slot, 1, insideArrow);
+  if (slot != upperArc) drawing.setTerminator(slot, 2, insideArrow);
   drawing.placeDimensionText(slot, number);
   for (int i = 0; i < 4 && drawing.shapeAt(slot)->prefixChar != prefix; ++i)
     drawing.cyclePrefix(slot);
