@@ -3,11 +3,13 @@
 // dimensions against a line's, another drawing, the legibility problems and the marks.
 #include "document/dimensioning_check.h"
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "document/drawing.h"
+#include "document/drawing_data.h"
 #include "shapes/angle.h"
 #include "shapes/arc.h"
 #include "shapes/circle.h"
@@ -604,6 +606,47 @@ TEST_F(DimensioningCheckTest, FreeDimensionsAndAnglesAreNoFigures) {
   EXPECT_TRUE(r.sameDrawing);
   EXPECT_EQ(r.keyDimensions, 0);
   EXPECT_EQ(summaries(r), (std::vector<std::string>{"extra p6 v20", "extra p7 v90"}));
+}
+
+// The program's own sample sheet: its lines, arcs, circles, centre lines, texts, a free
+// dimension and an angle as the file stores them. Its ⌀24 and ⌀12 stand on each other and
+// on the inner circle, and the ⌀16 touches its circle (as the rendered sheet shows).
+class SampleSheetCheckTest : public DimensioningCheckTest {
+ protected:
+  static void read(TDrawing& drawing) {
+    std::ifstream in(ZELBANJE_SOURCE_DIR "/tests/data/vaja1_dimensioned.zel", std::ios::binary);
+    DrawingData data;
+    ASSERT_EQ(drawing.readDimensioningFile(in, data).status, DimensioningReadStatus::Ok);
+  }
+  CheckResult checkSample() {
+    read(key);
+    return checkDimensioning(key, pupil, CheckMetrics{dimTextHeight});
+  }
+};
+
+TEST_F(SampleSheetCheckTest, TheKeyAgainstItself) {
+  read(pupil);
+  const CheckResult r = checkSample();
+  ASSERT_TRUE(r.sameDrawing);
+  EXPECT_EQ(r.keyDimensions, 13);
+  EXPECT_EQ(r.present, 13);
+  EXPECT_EQ(summaries(r), (std::vector<std::string>{
+                              "legibility p6 v24 on-figure o7", "legibility p6 v24 on-number o7",
+                              "legibility p7 v12 on-figure o7", "legibility p8 v16 on-figure o8"}));
+}
+
+TEST_F(SampleSheetCheckTest, DimensionsDeletedAndChangedInTheProgram) {
+  read(pupil);
+  pupil.deleteDimension(18);  // the free dimension: the angle moves down to slot 18
+  pupil.deleteDimension(4);   // the arc keeps its slot
+  pupil.shapeAt(0)->value = 92;
+  const CheckResult r = checkSample();
+  ASSERT_TRUE(r.sameDrawing);
+  EXPECT_EQ(r.present, 10);
+  EXPECT_EQ(summaries(r), (std::vector<std::string>{
+                              "wrong k0 p0 v92 e90", "missing k4 e10", "missing k18 e30",
+                              "legibility p6 v24 on-figure o7", "legibility p6 v24 on-number o7",
+                              "legibility p7 v12 on-figure o7", "legibility p8 v16 on-figure o8"}));
 }
 
 }  // namespace
