@@ -31,7 +31,7 @@ CheckFinding legibilityFinding(const DimensionUnderCheck& d, LegibilityProblem p
   f.verdict = Verdict::Legibility;
   f.dimension = d.kind;
   f.pupilSlot = d.slot;
-  f.value = d.value;
+  if (d.numberShown) f.value = d.value;
   f.prefix = d.prefix;
   f.problem = problem;
   f.otherPupilSlot = other;

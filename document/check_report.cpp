@@ -44,10 +44,11 @@ std::string bareNumber(CheckedDimension d, int value) {
   return std::to_string(value) + (d == CheckedDimension::Angle ? "°" : "");
 }
 
-// "premer ⌀48"
-std::string named(const CheckFinding& f, int value) {
-  return std::string(dimensionWord(f.dimension)) + ' ' + prefixText(f.prefix) +
-         bareNumber(f.dimension, value);
+// "premer ⌀48"; a dimension whose number was never placed has only its word.
+std::string named(const CheckFinding& f, std::optional<int> value) {
+  const std::string word = dimensionWord(f.dimension);
+  if (!value) return word + " brez številke";
+  return word + ' ' + prefixText(f.prefix) + bareNumber(f.dimension, *value);
 }
 
 std::string onFigure(const CheckFinding& f) {
@@ -56,7 +57,9 @@ std::string onFigure(const CheckFinding& f) {
 }
 
 std::string legibilityText(const CheckFinding& f) {
-  const std::string number = prefixText(f.prefix) + bareNumber(f.dimension, f.value.value_or(0));
+  // Only a crossing of dimension lines can be about a dimension without its number.
+  const std::string number =
+      f.value ? prefixText(f.prefix) + bareNumber(f.dimension, *f.value) : named(f, std::nullopt);
   switch (f.problem) {
     case LegibilityProblem::NumberOnFigure: return "številka na črti: " + number;
     case LegibilityProblem::NumberOnNumber: return "številka na številki: " + number;
@@ -135,18 +138,19 @@ const char* dimensionJsonName(CheckedDimension dimension) {
 
 std::string describeFinding(const CheckFinding& f) {
   const int expected = f.expected.value_or(0);
-  const int value = f.value.value_or(expected);
+  // A dimension given twice is named by the key's value when the pupil's has no number.
+  const std::optional<int> value = f.value ? f.value : f.expected;
   switch (f.verdict) {
     case Verdict::Missing: return "manjka: " + named(f, expected) + onFigure(f);
     case Verdict::Wrong:
-      return "napačna vrednost: " + bareNumber(f.dimension, value) + " namesto " +
+      return "napačna vrednost: " + bareNumber(f.dimension, value.value_or(0)) + " namesto " +
              bareNumber(f.dimension, expected);
-    case Verdict::Extra: return "odvečna: " + named(f, value);
+    case Verdict::Extra: return "odvečna: " + named(f, f.value);
     case Verdict::Twice: return "dvakrat: " + named(f, value);
     case Verdict::NoNumber: return "brez številke: " + named(f, expected);
     case Verdict::Prefix:
       return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
-             bareNumber(f.dimension, value);
+             bareNumber(f.dimension, value.value_or(0));
     case Verdict::Legibility: return legibilityText(f);
   }
   return "";

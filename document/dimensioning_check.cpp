@@ -170,7 +170,7 @@ void pupilFindings(const CheckedTable& key, const CheckedTable& pupil, const Pai
     const auto& twiceOf = pairing.keyOfPupil[i];
     CheckFinding f = maker.about(twiceOf ? Verdict::Twice : Verdict::Extra, p);
     f.pupilSlot = p.slot;
-    f.value = p.value;
+    if (p.numberShown) f.value = p.value;
     if (twiceOf) {
       f.keySlot = key.dimensions[*twiceOf].slot;
       f.expected = key.dimensions[*twiceOf].value;

@@ -66,6 +66,9 @@ TEST(CheckReportTest, OneLinePerKindOfFinding) {
       {withValues(finding(Verdict::Wrong, D::Linear), 34, 36), "napačna vrednost: 34 namesto 36"},
       {withValues(finding(Verdict::Wrong, D::Angle), 88, 90), "napačna vrednost: 88° namesto 90°"},
       {withValues(finding(Verdict::Extra, D::Linear), 15, std::nullopt), "odvečna: dolžina 15"},
+      {withValues(finding(Verdict::Extra, D::Linear), std::nullopt, std::nullopt),
+       "odvečna: dolžina brez številke"},
+      {withValues(finding(Verdict::Twice, D::Linear), std::nullopt, 72), "dvakrat: dolžina 72"},
       {withValues(finding(Verdict::NoNumber, D::Linear), std::nullopt, 72),
        "brez številke: dolžina 72"},
       {prefixDiameter, "manjka predpona ⌀: premer 48"},
@@ -76,6 +79,9 @@ TEST(CheckReportTest, OneLinePerKindOfFinding) {
       {legibility(LegibilityProblem::NumberOnNumber, 80), "številka na številki: 80"},
       {legibility(LegibilityProblem::DimensionLinesCross, 45, 0, D::Angle),
        "kotirni črti se sekata: 45°"},
+      {withValues(legibility(LegibilityProblem::DimensionLinesCross, 0, 0, D::Radius), std::nullopt,
+                  std::nullopt),
+       "kotirni črti se sekata: polmer brez številke"},
   };
   for (const auto& [f, line] : cases) EXPECT_EQ(describeFinding(f), line);
 }

@@ -293,6 +293,13 @@ TEST_F(DimensioningCheckTest, VerdictsAndTolerances) {
        },
        {"extra p8 v80"},
        6},
+      {"a free dimension without its number is extra, without a value",
+       [&](auto&, auto& p) {
+         p.push_back(freeAt({1000, 1000}, {9000, 3000}, 80));
+         p.back().numbered = false;
+       },
+       {"extra p8"},
+       6},
       {"a free dimension stands for the line's, ends in the line's order",
        [&](auto&, auto& p) {
          p.erase(p.begin());
@@ -480,6 +487,14 @@ TEST_F(DimensioningCheckTest, LegibilityOfThePupilsNumbersAndLines) {
        },
        {"legibility p0 v40 lines-cross o1"},
        6},
+      {"a dimension line without its number crossing another",
+       [](auto&, auto& p) {
+         p[0].line2 = {6000, 500};
+         p[1].line2 = {5500, 0};
+         p[0].numbered = false;
+       },
+       {"noNumber k0 p0 e40", "legibility p0 lines-cross o1"},
+       5},
       {"two dimension lines meeting at their ends",
        [](auto&, auto& p) {
          p[0].line2 = {5500, 500};
