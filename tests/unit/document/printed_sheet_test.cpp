@@ -153,6 +153,31 @@ TEST_F(PrintedSheetTest, DrawingStartsLowerOnA4ThanOnA5) {
   }
 }
 
+// What is drawn over a printed sheet (the check's marks) goes back to the drawing's origin,
+// which printSheet leaves for the frame's.
+TEST_F(PrintedSheetTest, MovingToTheSheetDrawingGivesTheOriginTheDrawingHad) {
+  for (const char sheet : {'4', '5'}) {
+    SCOPED_TRACE(sheet);
+    printer(300);
+    drawing.clear();
+    addCircle(1000, 1000, 100);
+    DrawingData data;
+    data.sheetSize = sheet;
+    drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
+    Extent drawingOrigin{-1, -1};
+    for (const RecordedCall& call : dc.calls) {
+      if (call.op == "setViewportOrg") drawingOrigin = {call.args[0], call.args[1]};
+      if (call.op == "ellipse") break;
+    }
+    // On A4 the frame's origin is higher; on A5 the drawing starts at the frame's top.
+    if (sheet == '4') {
+      ASSERT_NE(dc.viewportOrg(), drawingOrigin);
+    }
+    moveToSheetDrawing(dc, sheet);
+    EXPECT_EQ(dc.viewportOrg(), drawingOrigin);
+  }
+}
+
 TEST_F(PrintedSheetTest, PenWidthsFollowThePrinterResolution) {
   const struct {
     int dpi;
