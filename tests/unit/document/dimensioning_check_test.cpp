@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/check_report.h"
 #include "document/drawing.h"
 #include "document/drawing_data.h"
 #include "shapes/angle.h"
@@ -22,7 +23,7 @@ namespace {
 
 // One dimension of a sheet: on a figure of the drawing (by its slot), free between two
 // points, or an angle.
-struct DimSpec {
+struct PlannedDimension {
   enum class On { Figure, Free, Angle } on = On::Figure;
   int figure = 0;
   Point a, b;    // Free: the measured points in the order given; Angle: unused
@@ -47,8 +48,8 @@ struct Figures {
   bool withCentreLine = true;
 };
 
-DimSpec onFigure(int figure, std::int16_t value, Point line1, Point line2, Point number) {
-  DimSpec d;
+PlannedDimension onFigure(int figure, std::int16_t value, Point line1, Point line2, Point number) {
+  PlannedDimension d;
   d.figure = figure;
   d.value = value;
   d.line1 = line1;
@@ -57,19 +58,19 @@ DimSpec onFigure(int figure, std::int16_t value, Point line1, Point line2, Point
   return d;
 }
 
-DimSpec freeDimension(Point a, Point b, std::int16_t value, Point line1, Point line2,
-                      Point number) {
-  DimSpec d = onFigure(0, value, line1, line2, number);
-  d.on = DimSpec::On::Free;
+PlannedDimension freeDimension(Point a, Point b, std::int16_t value, Point line1, Point line2,
+                               Point number) {
+  PlannedDimension d = onFigure(0, value, line1, line2, number);
+  d.on = PlannedDimension::On::Free;
   d.a = a;
   d.b = b;
   return d;
 }
 
-DimSpec angleDimension(Point vertex, std::int16_t ray1, std::int16_t ray2, std::int16_t value,
-                       Point number) {
-  DimSpec d = onFigure(0, value, {}, {}, number);
-  d.on = DimSpec::On::Angle;
+PlannedDimension angleDimension(Point vertex, std::int16_t ray1, std::int16_t ray2,
+                                std::int16_t value, Point number) {
+  PlannedDimension d = onFigure(0, value, {}, {}, number);
+  d.on = PlannedDimension::On::Angle;
   d.vertex = vertex;
   d.ray1 = ray1;
   d.ray2 = ray2;
@@ -79,8 +80,8 @@ DimSpec angleDimension(Point vertex, std::int16_t ray1, std::int16_t ray2, std::
 
 // The key's dimensioning, laid out so that nothing is illegible: slots 0 to 3 on the
 // figures, 6 free, 7 an angle.
-std::vector<DimSpec> keyDimensions() {
-  std::vector<DimSpec> dims;
+std::vector<PlannedDimension> keyDimensions() {
+  std::vector<PlannedDimension> dims;
   dims.push_back(onFigure(0, 40, {1000, 500}, {5000, 500}, {3000, 450}));
   dims.push_back(onFigure(1, 30, {5500, 4000}, {5500, 1000}, {5450, 2500}));
   dims.back().orientation = verticalDimension;
@@ -95,19 +96,6 @@ std::vector<DimSpec> keyDimensions() {
       freeDimension({1000, 1000}, {3000, 2500}, 20, {1000, 6000}, {3000, 6000}, {2000, 5950}));
   dims.push_back(angleDimension({5000, 1000}, 1800, 2700, 90, {4300, 1900}));
   return dims;
-}
-
-const char* verdictName(Verdict v) {
-  switch (v) {
-    case Verdict::Missing: return "missing";
-    case Verdict::Wrong: return "wrong";
-    case Verdict::Extra: return "extra";
-    case Verdict::Twice: return "twice";
-    case Verdict::NoNumber: return "noNumber";
-    case Verdict::Prefix: return "prefix";
-    case Verdict::Legibility: return "legibility";
-  }
-  return "?";
 }
 
 const char* problemName(LegibilityProblem p) {
@@ -126,7 +114,7 @@ std::string optional(const char* name, const std::optional<int>& v) {
 
 // "wrong k0 p0 v42 e40", "legibility p0 v40 on-number o6".
 std::string summary(const CheckFinding& f) {
-  return verdictName(f.verdict) + optional("k", f.keySlot) + optional("p", f.pupilSlot) +
+  return verdictJsonName(f.verdict) + optional("k", f.keySlot) + optional("p", f.pupilSlot) +
          optional("v", f.value) + optional("e", f.expected) + problemName(f.problem) +
          optional("o", f.otherPupilSlot);
 }
@@ -137,7 +125,8 @@ std::vector<std::string> summaries(const CheckResult& r) {
   return lines;
 }
 
-using Change = std::function<void(std::vector<DimSpec>& key, std::vector<DimSpec>& pupil)>;
+using Change =
+    std::function<void(std::vector<PlannedDimension>& key, std::vector<PlannedDimension>& pupil)>;
 
 struct Case {
   const char* what;
@@ -158,55 +147,56 @@ class DimensioningCheckTest : public ::testing::Test {
     d.place(std::make_unique<TText>(9000, 8000, 0, 35, f.text));
   }
 
-  static void annotate(TShape& s, const DimSpec& spec) {
-    if (spec.on != DimSpec::On::Angle) {
-      s.dimStart = s.outerStart = spec.line1;
-      s.dimEnd = s.outerEnd = spec.line2;
+  static void annotate(TShape& s, const PlannedDimension& planned) {
+    if (planned.on != PlannedDimension::On::Angle) {
+      s.dimStart = s.outerStart = planned.line1;
+      s.dimEnd = s.outerEnd = planned.line2;
     }
     s.hasDimension = 1;
-    s.value = spec.value;
-    s.prefixChar = spec.prefix;
-    s.textShown = spec.numbered ? 1 : 0;
-    s.textPos = spec.number;
-    s.textAngle = spec.textAngle;
-    s.textAlign = spec.textAlign;
-    s.textPlacement = spec.numbered ? NumberPlacement::Middle : NumberPlacement::None;
+    s.value = planned.value;
+    s.prefixChar = planned.prefix;
+    s.textShown = planned.numbered ? 1 : 0;
+    s.textPos = planned.number;
+    s.textAngle = planned.textAngle;
+    s.textAlign = planned.textAlign;
+    s.textPlacement = planned.numbered ? NumberPlacement::Middle : NumberPlacement::None;
   }
 
-  static void dimension(TDrawing& d, const DimSpec& spec) {
-    switch (spec.on) {
-      case DimSpec::On::Figure: {
-        TShape& s = *d.shapeAt(spec.figure);
-        if (auto* line = dynamic_cast<TLine*>(&s)) line->orientation = spec.orientation;
-        annotate(s, spec);
+  static void dimension(TDrawing& d, const PlannedDimension& planned) {
+    switch (planned.on) {
+      case PlannedDimension::On::Figure: {
+        TShape& s = *d.shapeAt(planned.figure);
+        if (auto* line = dynamic_cast<TLine*>(&s)) line->orientation = planned.orientation;
+        annotate(s, planned);
         break;
       }
-      case DimSpec::On::Free: {
-        auto line = std::make_unique<TLine>(spec.a.x, spec.a.y, spec.b.x, spec.b.y, 0);
-        line->orientation = spec.orientation;
-        annotate(*line, spec);
+      case PlannedDimension::On::Free: {
+        auto line = std::make_unique<TLine>(planned.a.x, planned.a.y, planned.b.x, planned.b.y, 0);
+        line->orientation = planned.orientation;
+        annotate(*line, planned);
         d.place(std::move(line));
         break;
       }
-      case DimSpec::On::Angle: {
-        auto angle = std::make_unique<TAngle>(spec.vertex.x, spec.vertex.y, 0, 0, 0, 0);
-        angle->radius = spec.radius;
-        angle->startAngle = spec.ray1;
-        angle->endAngle = spec.ray2;
+      case PlannedDimension::On::Angle: {
+        auto angle = std::make_unique<TAngle>(planned.vertex.x, planned.vertex.y, 0, 0, 0, 0);
+        angle->radius = planned.radius;
+        angle->startAngle = planned.ray1;
+        angle->endAngle = planned.ray2;
         angle->layoutAngle();
-        annotate(*angle, spec);
+        annotate(*angle, planned);
         d.place(std::move(angle));
         break;
       }
     }
   }
 
-  static void fill(TDrawing& d, const Figures& f, const std::vector<DimSpec>& dims) {
+  static void fill(TDrawing& d, const Figures& f, const std::vector<PlannedDimension>& dims) {
     drawFigures(d, f);
-    for (const DimSpec& spec : dims) dimension(d, spec);
+    for (const PlannedDimension& planned : dims) dimension(d, planned);
   }
 
-  CheckResult check(const std::vector<DimSpec>& keyDims, const std::vector<DimSpec>& pupilDims,
+  CheckResult check(const std::vector<PlannedDimension>& keyDims,
+                    const std::vector<PlannedDimension>& pupilDims,
                     const Figures& pupilFigures = {}) {
     fill(key, Figures{}, keyDims);
     fill(pupil, pupilFigures, pupilDims);
@@ -216,8 +206,8 @@ class DimensioningCheckTest : public ::testing::Test {
   void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
-      std::vector<DimSpec> k = keyDimensions();
-      std::vector<DimSpec> p = keyDimensions();
+      std::vector<PlannedDimension> k = keyDimensions();
+      std::vector<PlannedDimension> p = keyDimensions();
       c.change(k, p);
       key.clear();
       pupil.clear();
@@ -324,7 +314,7 @@ TEST_F(DimensioningCheckTest, VerdictsAndTolerances) {
       {"a free dimension of another orientation does not stand for the line's",
        [&](auto&, auto& p) {
          p.erase(p.begin());
-         DimSpec d = freeAt({1000, 1000}, {5000, 1000}, 40);
+         PlannedDimension d = freeAt({1000, 1000}, {5000, 1000}, 40);
          d.orientation = alignedDimension;
          p.push_back(d);
        },
@@ -521,8 +511,8 @@ TEST_F(DimensioningCheckTest, LegibilityOfThePupilsNumbersAndLines) {
 }
 
 TEST_F(DimensioningCheckTest, FindingsInReportOrderWithCountsAndMarks) {
-  std::vector<DimSpec> k = keyDimensions();
-  std::vector<DimSpec> p = keyDimensions();
+  std::vector<PlannedDimension> k = keyDimensions();
+  std::vector<PlannedDimension> p = keyDimensions();
   p[0].value = 42;
   p[1].numbered = false;
   p.erase(p.begin() + 2);
@@ -548,6 +538,9 @@ TEST_F(DimensioningCheckTest, FindingsInReportOrderWithCountsAndMarks) {
   EXPECT_EQ(r.legibility, 1);
 
   ASSERT_EQ(r.findings.size(), 6u);
+  using D = CheckedDimension;
+  const D kinds[] = {D::Linear, D::Linear, D::Diameter, D::Linear, D::Linear, D::Radius};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(r.findings[i].dimension, kinds[i]) << i;
   // The wrong number: its box "42" is 480 wide and 400 high, centred over (3000, 450).
   EXPECT_EQ(r.findings[0].mark, (Point{3000, 250}));
   EXPECT_EQ(r.findings[0].markRadius, 412);  // half the diagonal and a quarter height
