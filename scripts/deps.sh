@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev zlib1g-dev
   fonts-osifont fonts-liberation2 fontconfig
   qt6-translations-l10n
 )

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -53,9 +54,18 @@ int runPrintingProgram(char** argv) {
               1);
 }
 
+// The status, after everything written to the standard streams has gone out.
+int endRun(int status, RunEnd end) {
+  if (end == RunEnd::Normally) return status;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
 }  // namespace
 
-int exportMain(int argc, char** argv) {
+int exportMain(int argc, char** argv, RunEnd end) {
   ExportOptions options;
   const std::string usageError =
       parseExportOptions(std::vector<std::string>(argv + 1, argv + argc), options);
@@ -77,13 +87,12 @@ int exportMain(int argc, char** argv) {
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
   if (!options.checkKey.empty()) return runCheck(options, startQt);
-  if (!options.outDir.empty()) return runBatch(options, startQt);
+  if (!options.outDir.empty()) return endRun(runBatch(options, startQt), end);
   if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
 
   if (needsQt(options)) startQt();
   const JobOutcome outcome = runExportJob(options);
   if (!outcome.warning.empty())
     std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
-  if (!outcome.error.empty()) return fail(outcome.error, 1);
-  return 0;
+  return endRun(outcome.error.empty() ? 0 : fail(outcome.error, 1), end);
 }

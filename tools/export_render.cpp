@@ -25,6 +25,7 @@
 #include "platform/qt_surface.h"
 #include "shapes/units.h"
 #include "tools/palette_image.h"
+#include "tools/palette_png.h"
 #include "tools/svg_size.h"
 
 namespace fs = std::filesystem;
@@ -36,8 +37,9 @@ QueuePrinter queuePrinter = nullptr;
 constexpr int pdfDpi = 600;
 constexpr int pictureDpi = 150;
 constexpr int canvasDpi = 96;
-// zlib level 3 (Qt maps quality 0..100 to levels 9..0): a drawing's long runs of one colour
-// compress at a third of the default level's time, in about 1.6 times its bytes.
+// Pictures of more than 256 colours go through Qt's writer at zlib level 3 (Qt maps quality
+// 0..100 to levels 9..0): long runs of one colour compress at a third of the default level's
+// time, in about 1.6 times its bytes.
 constexpr int pngQuality = 60;
 
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
@@ -72,6 +74,13 @@ void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
   drawing.drawAll(surface, dimensionsOf(withDimensions));
 }
 
+std::string writeBytes(const std::string& path, const QByteArray& bytes) {
+  const std::error_code failed =
+      writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (failed) return "cannot write " + path + ": " + failed.message();
+  return {};
+}
+
 // Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
 // and written through the one checked writer; the target changes only on success.
 std::string saveAtomically(const std::string& path,
@@ -83,35 +92,41 @@ std::string saveAtomically(const std::string& path,
   if (std::string error = write(buffer); !error.empty()) return error;
   buffer.close();
   if (finish) finish(bytes);
-  const std::error_code failed =
-      writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-  if (failed) return "cannot write " + path + ": " + failed.message();
-  return {};
+  return writeBytes(path, bytes);
 }
 
 std::string writeImage(const std::string& path, const QImage& image) {
-  // Drawings hold a few colours (and smoothed text some more): a palette keeps the pixels.
+  // Drawings hold a few colours (and smoothed text some more): a palette keeps the pixels in
+  // as few bits as hold them.
   const std::optional<QImage> palette = paletteImage(image);
-  const QImage& written = palette ? *palette : image;
+  if (palette) {
+    if (const QByteArray png = palettePng(*palette); !png.isEmpty()) return writeBytes(path, png);
+  }
   return saveAtomically(path, [&](QIODevice& device) -> std::string {
-    if (!written.save(&device, "PNG", pngQuality))
+    if (!image.save(&device, "PNG", pngQuality))
       return "cannot write " + path + ": the PNG could not be made";
     return {};
   });
 }
 
-QImage whiteImage(QSize size, int dpi) {
+// Its pixels are left as they come: for a painting that covers all of them.
+QImage pictureImage(QSize size, int dpi) {
   QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
   const int dotsPerMetre = int(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
   return image;
 }
 
+QImage whiteImage(QSize size, int dpi) {
+  QImage image = pictureImage(size, dpi);
+  image.fill(Qt::white);
+  return image;
+}
+
 std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
   const int height = canvasHeightFor(o.width);
-  QImage image = whiteImage(QSize(o.width, height), canvasDpi);
+  QImage image = pictureImage(QSize(o.width, height), canvasDpi);  // the canvas paints it white
   {
     QPainter painter(&image);
     renderCanvas(painter, o.width, height, drawing, o.withDimensions);

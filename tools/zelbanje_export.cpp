@@ -2,4 +2,4 @@
 // for teachers and scripts. Printing support is another program's (zelbanje-export-print).
 #include "tools/export_main.h"
 
-int main(int argc, char** argv) { return exportMain(argc, argv); }
+int main(int argc, char** argv) { return exportMain(argc, argv, RunEnd::AtOnce); }
