@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/choice_dialog.h"
 #include "app/marker.h"
@@ -266,6 +267,7 @@ void TCanvas::renderWhole() {
     surface.setPenZoom(zoom_);
     setScreenMapping(surface);
     drawing_.drawAll(surface, Dimensions::Drawn);
+    if (viewOverlay_) viewOverlay_(surface);
     for (Point p : shownMarkers_) paintMarker(surface, p);
   };
   if (!imagePainter_) {
@@ -302,6 +304,20 @@ void TCanvas::paintOverlays(QPainter& painter) const {
                            QSize(2 * markerHalfSide, 2 * markerHalfSide)));
   }
   painter.restore();
+}
+
+void TCanvas::setViewOverlay(ViewOverlay overlay) {
+  viewOverlay_ = std::move(overlay);
+  viewChanged();
+}
+
+void TCanvas::scrollToShow(Point p) {
+  if (viewLocked()) return;
+  const QPointF at = QPointF(unitsToPixels(p.x) + 0.5, unitsToPixels(p.y) + 0.5) * zoom_;
+  const QRect view(scrollOffset(), viewport()->size());
+  if (view.contains(at.toPoint())) return;
+  horizontalScrollBar()->setValue(int(at.x()) - view.width() / 2);
+  verticalScrollBar()->setValue(int(at.y()) - view.height() / 2);
 }
 
 void TCanvas::showSnapMarker(std::optional<Point> target) {

@@ -3,7 +3,8 @@
 // part, so the drawing table and the tools can draw on it at any moment (markers, XOR
 // rubber bands) through the same view transform; it hands every mouse press, and during a
 // drag the moves and the release, to the selected tool in drawing units. The sheet outline
-// and the snap marker are painted over the image, never into it.
+// and the snap marker are painted over the image, never into it; a view overlay is drawn
+// into it after the drawing at every whole repaint, and never reaches the table.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +71,14 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   void setSheetSizeCell(const char* sheetSize) { sheetSizeCell_ = sheetSize; }
   // The snap marker's target in units, while one is shown.
   std::optional<Point> snapMarker() const { return marker_; }
+
+  // Draws over the drawing under the screen mapping, for the view only; empty: none. Setting
+  // it (again) shows what it draws now.
+  using ViewOverlay = std::function<void(DrawingSurface&)>;
+  void setViewOverlay(ViewOverlay overlay);
+  bool hasViewOverlay() const { return bool(viewOverlay_); }
+  // Scrolls a point in units to the middle of the viewport when it is out of view.
+  void scrollToShow(Point p);
 
  Q_SIGNALS:
   // The tool has handled a press, or the release that ends its drag: a gesture may have
@@ -129,4 +139,5 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   Qt::KeyboardModifiers modifiers_;  // of the mouse event being handed to the tool
   const char* sheetSizeCell_ = nullptr;
   std::optional<Point> marker_;
+  ViewOverlay viewOverlay_;
 };

@@ -15,6 +15,7 @@
 #include "app/canvas.h"
 #include "app/drawing_data_dialog.h"
 #include "app/file_chooser.h"
+#include "app/key_check.h"
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
 #include "app/recent_files.h"
@@ -41,6 +42,7 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   createMenus();
   data.drawingDate = todaysDate();
   printCommands_ = std::make_unique<PrintCommands>(this);
+  keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_);
   createHistory();
   mainWindow = this;
 }
@@ -52,12 +54,14 @@ void TSorvelinWin::createHistory() {
     showCaption();
     updateEditActions();
   });
+  connect(history_.get(), &UndoHistory::drawingChanged, keyCheck_.get(), &KeyCheck::drawingChanged);
   connect(canvas_.get(), &TCanvas::toolHandled, this, &TSorvelinWin::recordGesture);
   updateEditActions();
 }
 
 TSorvelinWin::~TSorvelinWin() {
   history_.reset();              // its steps go before the state they reach into
+  keyCheck_.reset();             // before the canvas that draws its findings
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
   if (mainWindow == this) mainWindow = nullptr;
 }
@@ -204,6 +208,7 @@ void TSorvelinWin::openRecentFile(const QString& path) {
 // An opened file is an undo step, what the file holds and a recent file.
 void TSorvelinWin::recordOpened(bool opened, const QString& stepName) {
   if (!opened) return;
+  keyCheck_->drawingChanged();  // even a file just like the drawing is another pupil's
   history_->record(stepName);
   history_->markSaved();
   RecentFiles::add(files.fileName);
@@ -289,6 +294,8 @@ void TSorvelinWin::showAbout() {
   TAboutDialog dialog(this);
   dialog.exec();
 }
+
+void TSorvelinWin::compareWithKey() { keyCheck_->compareWithKey(); }
 
 void TSorvelinWin::editDrawingData() {
   TDrawingDataDialog dialog(this, data);

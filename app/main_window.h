@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class UndoHistory;
+class KeyCheck;
 struct DocumentState;
 
 // Menu command ids, kept as the data of the menu's actions.
@@ -33,6 +34,7 @@ enum CommandId : int {
   cmRedo = 107,
   cmAbout = 200,
   cmDrawingData = 201,
+  cmCompareWithKey = 202,
   cmZoomIn = 300,
   cmZoomOut = 301,
   cmNaturalSize = 302,
@@ -71,6 +73,7 @@ class TSorvelinWin : public QMainWindow {
   void choosePrinter();
   void showAbout();
   void editDrawingData();
+  void compareWithKey();
   // Opens the file named on the command line, by its contents (FileCommands::openFile).
   void openNamedFile(const QString& path);
 
@@ -84,6 +87,7 @@ class TSorvelinWin : public QMainWindow {
   // The menu action of a command id, or null.
   QAction* action(int id) const;
   UndoHistory& history() const { return *history_; }
+  KeyCheck& keyCheck() const { return *keyCheck_; }
   // The hint of the selected tool's next step, as the status bar shows it.
   QString toolHint() const;
 
@@ -125,6 +129,8 @@ class TSorvelinWin : public QMainWindow {
   bool shown_ = false;
   bool closeApproved_ = false;  // the session manager already asked
   std::unique_ptr<UndoHistory> history_;
+  // The findings of a comparison with a key, over the canvas until the drawing changes.
+  std::unique_ptr<KeyCheck> keyCheck_;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;

@@ -56,6 +56,7 @@ void TSorvelinWin::createMenus() {
   createViewMenu();
   addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
            {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData, {}},
+            {cmCompareWithKey, "Primerjaj s &ključem …", &TSorvelinWin::compareWithKey, {}},
             {0, nullptr, nullptr, {}},
             {cmAbout, "&O programu ..", &TSorvelinWin::showAbout, {QKeySequence(Qt::Key_F1)}}});
 }

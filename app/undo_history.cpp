@@ -22,12 +22,14 @@ bool UndoHistory::record(const QString& name) {
   DocumentState now = capture_();
   const bool differs = !(now.snapshot == current_.snapshot);
   DocumentState before = std::exchange(current_, now);
-  if (differs)
-    stack_.push(new UndoStep(name, std::move(before), std::move(now),
-                             [this](const DocumentState& state) { restore(state); }));
-  else
+  if (!differs) {
     Q_EMIT changed();
-  return differs;
+    return false;
+  }
+  stack_.push(new UndoStep(name, std::move(before), std::move(now),
+                           [this](const DocumentState& state) { restore(state); }));
+  Q_EMIT drawingChanged();
+  return true;
 }
 
 void UndoHistory::markSaved() {
@@ -41,4 +43,5 @@ bool UndoHistory::hasChanges() const { return !(capture_().snapshot == saved_); 
 void UndoHistory::restore(const DocumentState& state) {
   restore_(state);
   current_ = state;
+  Q_EMIT drawingChanged();
 }

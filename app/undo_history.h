@@ -36,6 +36,8 @@ class UndoHistory : public QObject {
  Q_SIGNALS:
   // After a step was recorded, undone or redone, or the saved state moved.
   void changed();
+  // The drawing is no longer what it was: a step was recorded, undone or redone.
+  void drawingChanged();
 
  private:
   void restore(const DocumentState& state);

@@ -1,0 +1,41 @@
+// CheckFindingsWindow: the non-modal window "Ugotovitve" that lists the findings of a
+// comparison with the key, one numbered line each under the counts; choosing a line names
+// the finding to highlight. Once the drawing changes it says the findings no longer apply.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+struct CheckResult;
+
+class CheckFindingsWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CheckFindingsWindow(QWidget* parent);
+
+  // Lists result's findings (of a drawing of the same drawing as the key named keyName).
+  void showFindings(const QString& keyName, const CheckResult& result);
+  // The drawing changed: the lines stay for reading but can no longer be chosen.
+  void markOutdated();
+  bool outdated() const { return outdated_; }
+
+  QListWidget* list() const { return list_; }
+  QString statusText() const;
+
+ Q_SIGNALS:
+  // A line was chosen: the number of its finding, or 0 when none is chosen.
+  void findingChosen(int number);
+
+ private:
+  void chooseRow(int row);
+
+  QLabel* keyLabel_ = nullptr;
+  QLabel* countsLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QListWidget* list_ = nullptr;
+  bool outdated_ = false;
+};
+
+// The counts above the lines: "Kote v ključu: 12; prisotne: 9, manjkajoče: 2, ...".
+QString checkCountsText(const CheckResult& result);
