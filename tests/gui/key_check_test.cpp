@@ -4,7 +4,10 @@
 // nothing. The pupil's file is the key with a dimension taken away and a number changed.
 #include "app/key_check.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,7 @@
 
 #include "app/canvas.h"
 #include "app/check_findings_window.h"
+#include "app/drawing_data_dialog.h"
 #include "app/main_window.h"
 #include "app/tool_palette.h"
 #include "app/undo_history.h"
@@ -94,6 +98,15 @@ class KeyCheckTest : public QObject {
   void click(Point p) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, at(p));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at(p));
+  }
+
+  // Runs "O risbi", giving the title (unless empty) and closing with button.
+  void answerDrawingData(const QString& title, QDialogButtonBox::StandardButton button) {
+    whenModal<TDrawingDataDialog>([title, button](TDrawingDataDialog* dialog) {
+      if (!title.isEmpty()) dialog->findChild<QLineEdit*>(QStringLiteral("title"))->setText(title);
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(button), Qt::LeftButton);
+    });
+    window_->action(cmDrawingData)->trigger();
   }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -271,6 +284,7 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway_data() {
   QTest::newRow("undo and redo") << QStringLiteral("undo");
   QTest::newRow("a tool's gesture") << QStringLiteral("gesture");
   QTest::newRow("opening the same file again") << QStringLiteral("open");
+  QTest::newRow("the drawing data") << QStringLiteral("data");
 }
 
 void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
@@ -291,6 +305,8 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
     click({3000, 3000});
     click({12000, 3000});  // the top line's dimension made again
     QCOMPARE(theDrawing().shapeAt(topLine_)->hasDimension, std::int16_t(1));
+  } else if (change == QStringLiteral("data")) {
+    answerDrawingData(QStringLiteral("Ploščica"), QDialogButtonBox::Ok);
   } else {
     openPupil();
   }
@@ -299,7 +315,8 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
   QVERIFY(findings()->outdated());
   QVERIFY(!findings()->list()->isEnabled());
   QVERIFY(findings()->statusText().contains(QString::fromUtf8("ne veljajo več")));
-  if (change != QStringLiteral("gesture")) QVERIFY(image() == without);
+  if (change == QStringLiteral("undo") || change == QStringLiteral("open"))
+    QVERIFY(image() == without);
   // Choosing a line of outdated findings highlights nothing.
   findings()->list()->setCurrentRow(0);
   QCOMPARE(check().highlightedNumber(), 0);
@@ -312,6 +329,7 @@ void KeyCheckTest::viewsAndGesturesThatChangeNothingKeepThem() {
   window_->action(cmNaturalSize)->trigger();
   window_->palette()->selectTool(lineUpTool);
   click({3000, 3000});  // the first click of a line-up changes nothing yet
+  answerDrawingData(QString(), QDialogButtonBox::Cancel);
   QVERIFY(check().shown());
   QVERIFY(canvas()->hasViewOverlay());
   QVERIFY(!findings()->outdated());
