@@ -64,7 +64,10 @@ void MainWindowTest::menuHasTheCommands() {
         {"-", 0, {}},
         {"Lovi &točke", 305, {}}}},
       {"&Podatki",
-       {{"O &risbi", 201, {}}, {"-", 0, {}}, {"&O programu ..", 200, {QKeySequence("F1")}}}}};
+       {{"O &risbi", 201, {}},
+        {"Primerjaj s &ključem …", 202, {}},
+        {"-", 0, {}},
+        {"&O programu ..", 200, {QKeySequence("F1")}}}}};
   const QList<QAction*> menus = window.menuBar()->actions();
   QCOMPARE(menus.size(), int(expected.size()));
   for (std::size_t m = 0; m < expected.size(); ++m) {
