@@ -2,8 +2,6 @@
 // be used, and the findings shown on the canvas and in "Ugotovitve" until the drawing changes.
 #include "app/key_check.h"
 
-#include <QListWidget>
-
 #include "app/canvas.h"
 #include "app/check_findings_window.h"
 #include "app/file_chooser.h"
@@ -63,8 +61,8 @@ void KeyCheck::show(const QString& keyName) {
   if (!findingsWindow_) {
     findingsWindow_ = new CheckFindingsWindow(window_);
     connect(findingsWindow_, &CheckFindingsWindow::findingChosen, this, &KeyCheck::highlight);
-    // At first in the main window's bottom right corner, where the sheet is mostly empty;
-    // later where the user put it.
+    // At first in the main window's bottom right corner, where it hides the least of a
+    // drawing that starts at the sheet's top left; later where the user put it.
     const QRect main = window_->frameGeometry();
     findingsWindow_->move(main.right() - findingsWindow_->width() - 24,
                           main.bottom() - findingsWindow_->height() - 48);
