@@ -37,5 +37,6 @@ class CheckFindingsWindow : public QDialog {
   bool outdated_ = false;
 };
 
-// The counts above the lines: "Kote v ključu: 12; prisotne: 9, manjkajoče: 2, ...".
+// The counts above the lines as the report words them, with the number of the key's
+// dimensions before and the score after: "Kote v ključu: 12; prisotne: 9, ...; ocena: 0,75".
 QString checkCountsText(const CheckResult& result);
