@@ -320,6 +320,17 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
   // Choosing a line of outdated findings highlights nothing.
   findings()->list()->setCurrentRow(0);
   QCOMPARE(check().highlightedNumber(), 0);
+
+  // Compared again, the same window lists the new findings.
+  CheckFindingsWindow* before = findings();
+  compareWith(keyFile);
+  QVERIFY(check().shown());
+  QCOMPARE(findings(), before);
+  QVERIFY(!findings()->outdated());
+  QVERIFY(findings()->list()->isEnabled());
+  QCOMPARE(findings()->list()->count(), int(check().result().findings.size()));
+  QCOMPARE(findings()->list()->currentRow(), -1);
+  QCOMPARE(check().highlightedNumber(), 0);
 }
 
 void KeyCheckTest::viewsAndGesturesThatChangeNothingKeepThem() {
