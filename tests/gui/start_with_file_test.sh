@@ -9,7 +9,7 @@ program=$1
 export_bin=$2
 source_dir=$3
 
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v $tool >/dev/null && continue
   if [[ "${CI:-}" == true ]]; then
     echo "FAIL: $tool is not installed (scripts/deps.sh --tests installs it)" >&2
@@ -32,27 +32,42 @@ fail() {
 
 # caption_after_start CAPTION ARGS...: runs the program with ARGS on a display of its own
 # until its window's caption is CAPTION (or a generous while has passed); prints the last
-# caption seen.
+# caption seen. The X server picks a free display itself and says which (-displayfd), so
+# tests running at the same time never race for one display number.
 caption_after_start() {
   local want=$1
   shift
-  xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-    want=$1; program=$2; shift 2
-    export QT_QPA_PLATFORM=xcb
-    "$program" "$@" 2>/dev/null &
-    pid=$!
-    seen=
-    for _ in $(seq 600); do
-      for window in $(xdotool search --pid "$pid" 2>/dev/null); do
-        seen=$(xdotool getwindowname "$window" 2>/dev/null)
-        [[ $seen == "$want" ]] && break 2
-      done
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
+  local display_file=$work/display.$RANDOM
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  local server=$!
+  local number=
+  for _ in $(seq 100); do
+    number=$(tr -dc 0-9 <"$display_file")
+    [[ -n $number ]] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z $number ]]; then
+    kill "$server" 2>/dev/null
+    echo "(no X server)"
+    return
+  fi
+  DISPLAY=:$number QT_QPA_PLATFORM=xcb "$program" "$@" 2>/dev/null &
+  local pid=$!
+  local seen=
+  for _ in $(seq 600); do
+    for window in $(DISPLAY=:$number xdotool search --pid "$pid" 2>/dev/null); do
+      seen=$(DISPLAY=:$number xdotool getwindowname "$window" 2>/dev/null)
+      [[ $seen == "$want" ]] && break 2
     done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    echo "$seen"' caption "$want" "$program" "$@"
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  echo "$seen"
 }
 
 cp "$source_dir/examples/vaja1.vor" vaja1.vor
