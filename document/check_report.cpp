@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "document/utf8_text.h"
@@ -103,8 +104,12 @@ std::string jsonFinding(const CheckFinding& f) {
 }
 
 // A field quoted when it holds the separator, a quote or a line break, its quotes doubled.
+// A pupil's name or file name that a spreadsheet would take for a formula (= + - @ or a tab
+// first) gets an apostrophe in front, so opening the summary runs nothing.
 std::string csvField(const std::string& text) {
-  const std::string valid = validUtf8(text);
+  std::string valid = validUtf8(text);
+  if (!valid.empty() && std::string_view("=+-@\t\r").find(valid.front()) != std::string::npos)
+    valid.insert(0, 1, '\'');
   if (valid.find_first_of(";\"\r\n") == std::string::npos) return valid;
   std::string out = "\"";
   for (char c : valid) out += c == '"' ? std::string("\"\"") : std::string(1, c);

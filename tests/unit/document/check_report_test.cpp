@@ -178,6 +178,13 @@ TEST(CheckReportTest, SummaryQuotesFieldsThatNeedIt) {
       {"dve\nvrstici", "\"dve\nvrstici\""},
       {"cr\r", "\"cr\r\""},
       {"a,b 'c'", "a,b 'c'"},
+      // A spreadsheet would run these as formulas.
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"+1", "'+1"},
+      {"-1", "'-1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tAna", "'\tAna"},
+      {"Ana-Marija", "Ana-Marija"},
   };
   for (const auto& [field, written] : cases) {
     const std::string row = checkSummaryRow(field, field, CheckResult{});
