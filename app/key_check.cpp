@@ -2,6 +2,8 @@
 // be used, and the findings shown on the canvas and in "Ugotovitve" until the drawing changes.
 #include "app/key_check.h"
 
+#include <QAction>
+
 #include "app/canvas.h"
 #include "app/check_findings_window.h"
 #include "app/file_chooser.h"
@@ -61,6 +63,10 @@ void KeyCheck::show(const QString& keyName) {
   if (!findingsWindow_) {
     findingsWindow_ = new CheckFindingsWindow(window_);
     connect(findingsWindow_, &CheckFindingsWindow::findingChosen, this, &KeyCheck::highlight);
+    // The main window's shortcuts (undo, zoom, save ...) still work while the findings
+    // window has the focus.
+    for (QAction* action : window_->findChildren<QAction*>())
+      if (!action->shortcuts().isEmpty()) findingsWindow_->addAction(action);
     // At first in the main window's bottom right corner, where it hides the least of a
     // drawing that starts at the sheet's top left; later where the user put it.
     const QRect main = window_->frameGeometry();

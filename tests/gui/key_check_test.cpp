@@ -4,6 +4,7 @@
 // nothing. The pupil's file is the key with a dimension taken away and a number changed.
 #include "app/key_check.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,7 +296,10 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
   QVERIFY(image() != without);
 
   if (change == QStringLiteral("undo")) {
-    window_->action(cmUndo)->trigger();
+    // Ctrl+Z typed while the findings window has the focus undoes in the main window.
+    QApplication::setActiveWindow(findings());
+    QCOMPARE(QApplication::activeWindow(), findings());
+    QTest::keyClick(findings()->list(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!check().shown());
     compareWith(keyFile);  // an empty drawing is another drawing
     QCOMPARE(int(boxes_->shown.size()), 1);
