@@ -24,6 +24,7 @@
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
 #include "shapes/units.h"
+#include "tools/large_image.h"
 #include "tools/palette_image.h"
 #include "tools/palette_png.h"
 #include "tools/svg_size.h"
@@ -111,7 +112,7 @@ std::string writeImage(const std::string& path, const QImage& image) {
 
 // Its pixels are left as they come: for a painting that covers all of them.
 QImage pictureImage(QSize size, int dpi) {
-  QImage image(size, QImage::Format_RGB32);
+  QImage image = largeImage(size, QImage::Format_RGB32);
   const int dotsPerMetre = int(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/large_image.h"
+
 namespace {
 
 constexpr qsizetype paletteLimit = 256;
@@ -36,7 +38,7 @@ int indexOf(QList<QRgb>& colours, QRgb colour) {
 std::optional<QImage> paletteImage(const QImage& image) {
   const QImage source =
       image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  QImage indexed(source.size(), QImage::Format_Indexed8);
+  QImage indexed = largeImage(source.size(), QImage::Format_Indexed8);
   QList<QRgb> colours;
   const int width = source.width();  // not asked per pixel: it is a call into Qt
   const int height = source.height();

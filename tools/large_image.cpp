@@ -1,0 +1,29 @@
+// The pixels in a block aligned to the huge-page size and marked for huge pages; the image
+// frees the block when its last copy goes.
+#include "tools/large_image.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+
+void freePixels(void* pixels) { std::free(pixels); }
+
+}  // namespace
+
+QImage largeImage(QSize size, QImage::Format format) {
+  const int depth = int(QImage::toPixelFormat(format).bitsPerPixel());
+  if (size.isEmpty() || depth <= 0) return QImage(size, format);
+  // Rows start on 32-bit boundaries, as in an image Qt allocates itself.
+  const std::size_t rowBytes = (std::size_t(size.width()) * std::size_t(depth) + 31) / 32 * 4;
+  const std::size_t bytes = rowBytes * std::size_t(size.height());
+  const std::size_t reserved = (bytes + hugePage - 1) / hugePage * hugePage;
+  void* pixels = std::aligned_alloc(hugePage, reserved);
+  if (pixels == nullptr) return QImage(size, format);
+  ::madvise(pixels, reserved, MADV_HUGEPAGE);  // a hint: without huge pages all still works
+  return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), qsizetype(rowBytes),
+                format, freePixels, pixels);
+}
