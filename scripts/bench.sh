@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and the two programs in Release (a build folder of its own), makes
 # the benchmark drawings, runs the benchmark programs and the timed comparisons with the
-# peer (librecad dxf2pdf -a on the DXF zelbanje-export writes of the same drawing), and
-# prints a table of ratios. Process timings are medians of BENCH_RUNS (default 10)
-# interleaved runs. Not part of the test command; nothing here asserts a time.
+# peer (librecad dxf2pdf -a on the DXF zelbanje-export writes of the same drawing) and with
+# a bare Qt program writing a one-page PDF (the platform's floor), measures the desktop
+# programs' peak memory on a virtual screen, and prints a table of ratios. Process timings
+# are medians of BENCH_RUNS (default 10) interleaved runs. Not part of the test command;
+# nothing here asserts a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${ZELBANJE_BENCH_BUILD_DIR:-$root/build-bench}"
@@ -15,8 +17,8 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELBANJE_TESTS=OFF \
     -DZELBANJE_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target zelbanje-export make_big_drawing bench_repaint \
-  bench_drag bench_files >/dev/null
+cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_drawing \
+  bench_repaint bench_drag bench_files bare_qt_pdf >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -52,12 +54,22 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
   "$(ours "$work/small.zel" "$work/out-ours/small.pdf")" "$(peer "$work/small.dxf")" \
   "$(ours "$work/big500.zel" "$work/out-ours/big500.png")" \
   "$(ours "$work/big500.vor" "$work/out-ours/big500.zel")" \
-  "$ours_batch" "$(peer "$work"/many/*.dxf)")
+  "$ours_batch" "$(peer "$work"/many/*.dxf)" "$build/bench/bare_qt_pdf $work/out-ours/bare.pdf")
 
-python3 - "$work" "${medians[@]}" <<'PY'
+# Peak memory of the desktop programs once started, on a screen of their own (the peer's
+# GUI is librecad without arguments); ours also with the big drawing opened.
+memory() {
+  env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1366x768x24' bash "$root/bench/peak_memory.sh" "$@"
+}
+mem_ours=$(memory 4 "$build/app/zelbanje")
+mem_ours_big=$(memory 4 "$build/app/zelbanje" "$work/big500.zel")
+mem_peer=$(memory 6 librecad)
+
+python3 - "$work" "${medians[@]}" "$mem_ours" "$mem_ours_big" "$mem_peer" <<'PY'
 import json, sys
 work = sys.argv[1]
-pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch = map(float, sys.argv[2:])
+(pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf,
+ mem_ours, mem_ours_big, mem_peer) = map(float, sys.argv[2:])
 
 def runs(name):
     with open(f"{work}/{name}.json") as f:
@@ -86,9 +98,14 @@ for name in ("BM_ReadDrawingFile", "BM_ReadDimensioningFile", "BM_WriteDimension
     row(f"in one process: {name[3:]}", f"{b['real_time']:.3f} {b['time_unit']}", "", "")
 row("sheet PDF, 500 slots: ours / peer", f"{pdf_big:.1f} ms", f"{peer_big:.1f} ms", f"{pdf_big / peer_big:.3f} (goal <= 0.15)")
 row("sheet PDF, 20 figures: ours / peer", f"{pdf_small:.1f} ms", f"{peer_small:.1f} ms", f"{pdf_small / peer_small:.3f} (goal <= 0.4)")
+row("bare Qt one-page PDF / peer (floor)", f"{bare_pdf:.1f} ms", f"{peer_big:.1f} ms",
+    f"{bare_pdf / peer_big:.3f} (500 slots), {bare_pdf / peer_small:.3f} (20 figures)")
 row("canvas PNG, 500 slots / peer's PDF", f"{png:.1f} ms", f"{peer_big:.1f} ms", f"{png / peer_big:.3f}")
 row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms", f"{zel / peer_big:.3f}")
 row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
+row("desktop peak RSS after start / peer's GUI", f"{mem_ours / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
+    f"{mem_ours / mem_peer:.3f} (goal <= 0.36)")
+row("opening the 500-slot drawing adds", f"{(mem_ours_big - mem_ours) / 1024:.1f} MiB", "", "(goal <= 3 MiB)")
 
 widths = [max(len(r[i]) for r in rows + [("measure", "ours", "reference", "ratio")]) for i in range(4)]
 def line(r): return "| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |"
