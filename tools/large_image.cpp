@@ -20,10 +20,11 @@ QImage largeImage(QSize size, QImage::Format format) {
   // Rows start on 32-bit boundaries, as in an image Qt allocates itself.
   const std::size_t rowBytes = (std::size_t(size.width()) * std::size_t(depth) + 31) / 32 * 4;
   const std::size_t bytes = rowBytes * std::size_t(size.height());
-  const std::size_t reserved = (bytes + hugePage - 1) / hugePage * hugePage;
-  void* pixels = std::aligned_alloc(hugePage, reserved);
-  if (pixels == nullptr) return QImage(size, format);
-  ::madvise(pixels, reserved, MADV_HUGEPAGE);  // a hint: without huge pages all still works
+  void* pixels = nullptr;
+  if (::posix_memalign(&pixels, hugePage, bytes) != 0) return QImage(size, format);
+  // A hint: without huge pages all still works. The part past the last whole huge page
+  // stays in small pages, so no more memory is cleared than the pixels take.
+  ::madvise(pixels, bytes, MADV_HUGEPAGE);
   return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), qsizetype(rowBytes),
                 format, freePixels, pixels);
 }
