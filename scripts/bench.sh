@@ -18,7 +18,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     -DZELBANJE_BENCH=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_drawing \
-  bench_repaint bench_drag bench_files bare_qt_pdf >/dev/null
+  bench_repaint bench_drag bench_files bare_qt_pdf bare_qt_window >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -57,19 +57,22 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
   "$ours_batch" "$(peer "$work"/many/*.dxf)" "$build/bench/bare_qt_pdf $work/out-ours/bare.pdf")
 
 # Peak memory of the desktop programs once started, on a screen of their own (the peer's
-# GUI is librecad without arguments); ours also with the big drawing opened.
+# GUI is librecad without arguments); ours also with the big drawing opened, and a bare Qt
+# main window with an image of its size as the floor.
 memory() {
   env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1366x768x24' bash "$root/bench/peak_memory.sh" "$@"
 }
 mem_ours=$(memory 4 "$build/app/zelbanje")
 mem_ours_big=$(memory 4 "$build/app/zelbanje" "$work/big500.zel")
 mem_peer=$(memory 6 librecad)
+mem_bare=$(memory 4 "$build/bench/bare_qt_window")
 
-python3 - "$work" "${medians[@]}" "$mem_ours" "$mem_ours_big" "$mem_peer" <<'PY'
+python3 - "$work" "${medians[@]}" "$mem_ours" "$mem_ours_big" "$mem_peer" \
+  "$mem_bare" <<'PY'
 import json, sys
 work = sys.argv[1]
 (pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf,
- mem_ours, mem_ours_big, mem_peer) = map(float, sys.argv[2:])
+ mem_ours, mem_ours_big, mem_peer, mem_bare) = map(float, sys.argv[2:])
 
 def runs(name):
     with open(f"{work}/{name}.json") as f:
@@ -105,6 +108,8 @@ row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms
 row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
 row("desktop peak RSS after start / peer's GUI", f"{mem_ours / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
     f"{mem_ours / mem_peer:.3f} (goal <= 0.36)")
+row("bare Qt main window / peer's GUI (floor)", f"{mem_bare / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
+    f"{mem_bare / mem_peer:.3f}")
 row("opening the 500-slot drawing adds", f"{(mem_ours_big - mem_ours) / 1024:.1f} MiB", "", "(goal <= 3 MiB)")
 
 widths = [max(len(r[i]) for r in rows + [("measure", "ours", "reference", "ratio")]) for i in range(4)]
