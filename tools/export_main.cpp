@@ -54,8 +54,21 @@ int runPrintingProgram(char** argv) {
               1);
 }
 
+// A build with the address sanitizer takes everything down as usual, so that its leak check
+// at exit still looks at the whole run.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELBANJE_LEAK_CHECKED_AT_EXIT
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELBANJE_LEAK_CHECKED_AT_EXIT
+#endif
+#endif
+
 // The status, after everything written to the standard streams has gone out.
 int endRun(int status, RunEnd end) {
+#ifdef ZELBANJE_LEAK_CHECKED_AT_EXIT
+  end = RunEnd::Normally;
+#endif
   if (end == RunEnd::Normally) return status;
   std::cout.flush();
   std::cerr.flush();
