@@ -64,15 +64,21 @@ int runPrintingProgram(char** argv) {
 #endif
 #endif
 
-// The status, after everything written to the standard streams has gone out.
+// The status, after everything written to the standard streams has gone out. A report or
+// JSON that could not be written (a full disk behind a redirection) is a failed run.
 int endRun(int status, RunEnd end) {
 #ifdef ZELBANJE_LEAK_CHECKED_AT_EXIT
   end = RunEnd::Normally;
 #endif
-  if (end == RunEnd::Normally) return status;
   std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "zelbanje-export: cannot write the standard output: " << std::strerror(errno)
+              << '\n';
+    if (status == 0) status = 1;
+  }
   std::cerr.flush();
   std::fflush(nullptr);
+  if (end == RunEnd::Normally) return status;
   ::_exit(status);
 }
 
@@ -86,7 +92,7 @@ int exportMain(int argc, char** argv, RunEnd end) {
     return fail(usageError + "\nTry 'zelbanje-export --help' for more information.", 2);
   if (options.help) {
     std::cout << exportUsage;
-    return 0;
+    return endRun(0, end);
   }
 
   // No display is needed; one named in the environment is still honoured. Qt starts only
@@ -99,7 +105,7 @@ int exportMain(int argc, char** argv, RunEnd end) {
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
-  if (!options.checkKey.empty()) return runCheck(options, startQt);
+  if (!options.checkKey.empty()) return endRun(runCheck(options, startQt), end);
   if (!options.outDir.empty()) return endRun(runBatch(options, startQt), end);
   if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
 

@@ -475,6 +475,16 @@ PY
     expect_refusal 2 "--check needs the KEY" --check --json key.zel ana.zel
     expect_refusal 2 "--json goes with --check" ana.zel --json
     expect_refusal 2 "--a4 and --a5" --check key.zel ana.zel --a5
+    # A report that cannot be written (a full disk behind the redirection) is no success.
+    if [[ -w /dev/full ]]; then
+      for form in "" --json; do
+        "$export_bin" --check key.zel ana.zel $form >/dev/full 2>stderr
+        status=$?
+        [[ $status -eq 1 ]] || fail "--check $form into a full disk exited with $status, not 1"
+        grep -q "cannot write the standard output" stderr ||
+          fail "--check $form into a full disk: $(cat stderr)"
+      done
+    fi
     run --help
     grep -q -- '--check KEY' stdout || fail "--help does not explain --check"
     grep -q -- 'summary.csv' stdout || fail "--help does not tell of summary.csv"
