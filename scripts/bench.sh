@@ -20,6 +20,23 @@ fi
 cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_drawing \
   bench_repaint bench_drag bench_files bare_qt_pdf bare_qt_window >/dev/null
 
+# BENCH_BEFORE=COMMIT also builds that commit's zelbanje-export (once, in a folder of the
+# build folder) and times its canvas PNG beside this one's.
+before_bin=
+if [[ -n ${BENCH_BEFORE:-} ]]; then
+  commit=$(git -C "$root" rev-parse --short "$BENCH_BEFORE")
+  before_src=$build/before-$commit
+  if [[ ! -x $before_src/build/tools/zelbanje-export ]]; then
+    rm -rf "$before_src"
+    mkdir -p "$before_src"
+    git -C "$root" archive "$commit" | tar -x -C "$before_src"
+    cmake -S "$before_src" -B "$before_src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DZELBANJE_TESTS=OFF -DZELBANJE_BENCH=OFF >/dev/null
+    cmake --build "$before_src/build" -j "$(nproc)" --target zelbanje-export >/dev/null
+  fi
+  before_bin=$before_src/build/tools/zelbanje-export
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export ZELBANJE_BENCH_DIR=$work QT_QPA_PLATFORM=offscreen
@@ -54,7 +71,9 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
   "$(ours "$work/small.zel" "$work/out-ours/small.pdf")" "$(peer "$work/small.dxf")" \
   "$(ours "$work/big500.zel" "$work/out-ours/big500.png")" \
   "$(ours "$work/big500.vor" "$work/out-ours/big500.zel")" \
-  "$ours_batch" "$(peer "$work"/many/*.dxf)" "$build/bench/bare_qt_pdf $work/out-ours/bare.pdf")
+  "$ours_batch" "$(peer "$work"/many/*.dxf)" "$build/bench/bare_qt_pdf $work/out-ours/bare.pdf" \
+  ${before_bin:+"$before_bin $work/big500.zel $work/out-peer/before.png"})
+[[ -n $before_bin ]] || medians+=(nan)
 
 # Peak memory of the desktop programs once started, on a screen of their own (the peer's
 # GUI is librecad without arguments); ours also with the big drawing opened, and a bare Qt
@@ -71,7 +90,7 @@ python3 - "$work" "${medians[@]}" "$mem_ours" "$mem_ours_big" "$mem_peer" \
   "$mem_bare" <<'PY'
 import json, sys
 work = sys.argv[1]
-(pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf,
+(pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf, png_before,
  mem_ours, mem_ours_big, mem_peer, mem_bare) = map(float, sys.argv[2:])
 
 def runs(name):
@@ -104,6 +123,9 @@ row("sheet PDF, 20 figures: ours / peer", f"{pdf_small:.1f} ms", f"{peer_small:.
 row("bare Qt one-page PDF / peer (floor)", f"{bare_pdf:.1f} ms", f"{peer_big:.1f} ms",
     f"{bare_pdf / peer_big:.3f} (500 slots), {bare_pdf / peer_small:.3f} (20 figures)")
 row("canvas PNG, 500 slots / peer's PDF", f"{png:.1f} ms", f"{peer_big:.1f} ms", f"{png / peer_big:.3f}")
+if png_before == png_before:  # measured: BENCH_BEFORE was given
+    row("canvas PNG, 500 slots: ours / before", f"{png:.1f} ms", f"{png_before:.1f} ms",
+        f"{png / png_before:.3f} (goal <= 0.3)")
 row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms", f"{zel / peer_big:.3f}")
 row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
 row("desktop peak RSS after start / peer's GUI", f"{mem_ours / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
