@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "document/code_pages.h"
+#include "document/utf8_text.h"
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr char32_t diameterSign = 0x2300;
 constexpr char32_t degreeSign = 0x00B0;
 constexpr char32_t plusMinusSign = 0x00B1;
@@ -37,43 +37,6 @@ bool unicodeEscape(const std::u32string& s, std::size_t i, char32_t& c) {
   }
   c = v;
   return true;
-}
-
-// The continuation bytes of a UTF-8 sequence and its smallest allowed value.
-bool utf8Lead(unsigned char b, int& more, char32_t& value, char32_t& least) {
-  if (b < 0x80) return more = 0, value = b, least = 0, true;
-  if ((b & 0xE0) == 0xC0) return more = 1, value = b & 0x1F, least = 0x80, true;
-  if ((b & 0xF0) == 0xE0) return more = 2, value = b & 0x0F, least = 0x800, true;
-  if ((b & 0xF8) == 0xF0) return more = 3, value = b & 0x07, least = 0x10000, true;
-  return false;
-}
-
-std::u32string decodeUtf8(std::string_view raw) {
-  std::u32string out;
-  for (std::size_t i = 0; i < raw.size();) {
-    int more;
-    char32_t value, least;
-    if (!utf8Lead(static_cast<unsigned char>(raw[i]), more, value, least) ||
-        (more > 0 && i + std::size_t(more) >= raw.size())) {
-      out += replacementCharacter;
-      ++i;
-      continue;
-    }
-    bool valid = true;
-    for (int k = 1; k <= more; ++k) {
-      const unsigned char b = static_cast<unsigned char>(raw[i + k]);
-      if ((b & 0xC0) != 0x80) valid = false;
-      value = (value << 6) | (b & 0x3F);
-    }
-    if (!valid || value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-      out += replacementCharacter;
-      ++i;
-      continue;
-    }
-    out += value;
-    i += std::size_t(more) + 1;
-  }
-  return out;
 }
 
 // "%%" codes of TEXT: the character and the length of the code, or 0 when there is none.

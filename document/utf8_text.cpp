@@ -1,43 +1,48 @@
-// UTF-8 encoding, validation with replacement, and the conversion of code-page 1250 texts.
+// UTF-8 decoding with replacement, encoding, and the conversion of code-page 1250 texts.
 #include "document/utf8_text.h"
 
 #include "document/code_pages.h"
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-
-// The length of the well-formed character at the start of text, 0 when there is none.
-std::size_t wellFormedLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length;
-  char32_t c;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (byte(i) & 0x3F);
-  }
-  const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-  const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
-  if (overlong || surrogate || c > 0x10FFFF) return 0;
-  return length;
+// The continuation bytes of a UTF-8 sequence and its smallest allowed value.
+bool utf8Lead(unsigned char b, int& more, char32_t& value, char32_t& least) {
+  if (b < 0x80) return more = 0, value = b, least = 0, true;
+  if ((b & 0xE0) == 0xC0) return more = 1, value = b & 0x1F, least = 0x80, true;
+  if ((b & 0xF0) == 0xE0) return more = 2, value = b & 0x0F, least = 0x800, true;
+  if ((b & 0xF8) == 0xF0) return more = 3, value = b & 0x07, least = 0x10000, true;
+  return false;
 }
 
 }  // namespace
+
+std::u32string decodeUtf8(std::string_view raw) {
+  std::u32string out;
+  for (std::size_t i = 0; i < raw.size();) {
+    int more;
+    char32_t value, least;
+    if (!utf8Lead(static_cast<unsigned char>(raw[i]), more, value, least) ||
+        (more > 0 && i + std::size_t(more) >= raw.size())) {
+      out += replacementCharacter;
+      ++i;
+      continue;
+    }
+    bool valid = true;
+    for (int k = 1; k <= more; ++k) {
+      const unsigned char b = static_cast<unsigned char>(raw[i + k]);
+      if ((b & 0xC0) != 0x80) valid = false;
+      value = (value << 6) | (b & 0x3F);
+    }
+    if (!valid || value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+      out += replacementCharacter;
+      ++i;
+      continue;
+    }
+    out += value;
+    i += std::size_t(more) + 1;
+  }
+  return out;
+}
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = replacementCharacter;
@@ -61,16 +66,7 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string validUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    const std::size_t n = wellFormedLength(text);
-    if (n == 0) {
-      appendUtf8(out, replacementCharacter);
-      text.remove_prefix(1);
-    } else {
-      out.append(text.substr(0, n));
-      text.remove_prefix(n);
-    }
-  }
+  for (char32_t c : decodeUtf8(text)) appendUtf8(out, c);
   return out;
 }
 

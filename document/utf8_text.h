@@ -1,13 +1,18 @@
-// UTF-8 for the reports that leave the program: characters appended as UTF-8, outside
-// bytes made valid UTF-8, and the table's code-page 1250 texts converted.
+// UTF-8 in and out: outside bytes decoded with every ill-formed byte replaced, characters
+// appended as UTF-8, and the table's code-page 1250 texts converted for the reports.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+inline constexpr char32_t replacementCharacter = 0xFFFD;
+
+// The characters of UTF-8 bytes; every byte that does not begin a well-formed character
+// (stray, cut short, overlong, a surrogate or beyond U+10FFFF) becomes U+FFFD.
+std::u32string decodeUtf8(std::string_view bytes);
 void appendUtf8(std::string& out, char32_t c);
-// The text with every byte that does not begin a well-formed UTF-8 character (stray, cut
-// short, overlong, a surrogate or beyond U+10FFFF) replaced by U+FFFD.
+// The text with every byte that does not begin a well-formed UTF-8 character replaced by
+// U+FFFD, as decodeUtf8 reads it.
 std::string validUtf8(std::string_view text);
 // A text of the table (code page 1250) in UTF-8; an unassigned byte becomes U+FFFD.
 std::string utf8FromCp1250(std::string_view bytes);
