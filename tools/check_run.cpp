@@ -16,7 +16,7 @@
 #include "document/check_report.h"
 #include "document/dimensioning_check.h"
 #include "document/drawing.h"
-#include "platform/cp1250.h"
+#include "document/utf8_text.h"
 #include "platform/file_writer.h"
 #include "shapes/metrics.h"
 #include "tools/export_render.h"
@@ -38,7 +38,7 @@ std::string readDimensioning(const std::string& path, TDrawing& table, DrawingDa
 
 std::string drawnByUtf8(const DrawingData& data) {
   const std::string_view field(data.drawnBy, strnlen(data.drawnBy, sizeof data.drawnBy));
-  return fromCp1250(field).toStdString();
+  return utf8FromCp1250(field);
 }
 
 std::string endedLine(std::string text) {
