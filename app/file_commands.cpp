@@ -12,8 +12,8 @@
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "document/drawing.h"
-#include "document/drawing_opening.h"
-#include "document/dxf_writer.h"
+#include "document/dxf/write/writer.h"
+#include "document/files/drawing_opening.h"
 #include "platform/cp1250.h"
 #include "shapes/metrics.h"
 

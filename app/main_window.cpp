@@ -13,9 +13,9 @@
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
+#include "app/check/check_command.h"
 #include "app/drawing_data_dialog.h"
 #include "app/file_chooser.h"
-#include "app/key_check.h"
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
 #include "app/recent_files.h"

@@ -8,9 +8,9 @@
 
 #include "bench/bench_drawing.h"
 #include "document/drawing.h"
-#include "document/dxf_writer.h"
-#include "tools/export_options.h"
-#include "tools/export_render.h"
+#include "document/dxf/write/writer.h"
+#include "export/export_options.h"
+#include "export/export_render.h"
 
 namespace {
 

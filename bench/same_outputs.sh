@@ -39,7 +39,12 @@ compare_outputs() {
     else
       case $name in
         *.png)
-          if [[ $(compare -metric AE "$a" "$b" null: 2>&1) == 0 ]]; then verdict="same pixels"; else verdict="PIXELS DIFFER"; fi ;;
+          # Equal bytes are equal pixels; otherwise ImageMagick's compare counts the pixels.
+          if cmp -s "$a" "$b" || [[ $(compare -metric AE "$a" "$b" null: 2>&1) == 0 ]]; then
+            verdict="same pixels"
+          else
+            verdict="PIXELS DIFFER"
+          fi ;;
         *.pdf)
           pdftoppm -r 150 "$a" "$work/a"
           pdftoppm -r 150 "$b" "$work/b"

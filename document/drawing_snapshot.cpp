@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "document/dimensioning_record.h"
 #include "document/drawing.h"
+#include "document/files/dimensioning_record.h"
 #include "shapes/shape.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/check_overlay.h"
-#include "document/check_report.h"
-#include "document/dimensioning_check.h"
+#include "document/check/comparison.h"
+#include "document/check/overlay.h"
+#include "document/check/report.h"
 #include "document/utf8_text.h"
 #include "fuzz/fuzz_support.h"
 

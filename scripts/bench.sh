@@ -26,7 +26,9 @@ before_bin=
 if [[ -n ${BENCH_BEFORE:-} ]]; then
   commit=$(git -C "$root" rev-parse --short "$BENCH_BEFORE")
   before_src=$build/before-$commit
-  if [[ ! -x $before_src/build/tools/zelbanje-export ]]; then
+  # Older trees build the export command in tools/, newer ones in export/.
+  find_before() { ls "$before_src"/build/{export,tools}/zelbanje-export 2>/dev/null | head -n 1; }
+  if [[ -z $(find_before) ]]; then
     rm -rf "$before_src"
     mkdir -p "$before_src"
     git -C "$root" archive "$commit" | tar -x -C "$before_src"
@@ -34,13 +36,13 @@ if [[ -n ${BENCH_BEFORE:-} ]]; then
       -DZELBANJE_TESTS=OFF -DZELBANJE_BENCH=OFF >/dev/null
     cmake --build "$before_src/build" -j "$(nproc)" --target zelbanje-export >/dev/null
   fi
-  before_bin=$before_src/build/tools/zelbanje-export
+  before_bin=$(find_before)
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export ZELBANJE_BENCH_DIR=$work QT_QPA_PLATFORM=offscreen
-export_bin=$build/tools/zelbanje-export
+export_bin=$build/export/zelbanje-export
 
 "$build/bench/make_big_drawing" "$work/big500.vor" "$work/big500.zel" >"$work/big500.txt"
 cp "$root/tests/data/vaja1_dimensioned.zel" "$work/small.zel"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/printing/print_error_report.h"
-#include "app/printing/sheet_print_job.h"
 #include "platform/qt_surface.h"
+#include "printing/sheet_print_job.h"
 
 class QWidget;
 class TPrinter;

@@ -10,7 +10,7 @@
 
 #include "app/printing/print_error_report.h"
 #include "app/printing/printer_setup_dialog.h"
-#include "app/printing/sheet_page.h"
+#include "printing/sheet_page.h"
 
 namespace {
 

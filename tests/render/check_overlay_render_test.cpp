@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "document/check_overlay.h"
+#include "document/check/overlay.h"
 #include "document/drawing.h"
 #include "platform/qt_surface.h"
 #include "shapes/circle.h"

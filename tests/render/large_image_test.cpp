@@ -1,6 +1,6 @@
 // Large pictures on memory of their own: painted and compared, they are the images Qt makes,
 // for odd widths and one-byte pixels too.
-#include "tools/large_image.h"
+#include "export/large_image.h"
 
 #include <gtest/gtest.h>
 

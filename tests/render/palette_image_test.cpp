@@ -1,6 +1,6 @@
 // The palette form of exported pictures: the same pixels and resolution with one byte per
 // pixel while there are at most 256 colours, and no palette beyond that.
-#include "tools/palette_image.h"
+#include "export/palette_image.h"
 
 #include <gtest/gtest.h>
 

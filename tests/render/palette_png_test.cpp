@@ -1,12 +1,12 @@
 // Palette pictures written as PNG: read back, every pixel and the resolution are the
 // picture's own, in the fewest bits per pixel that hold its colours.
-#include "tools/palette_png.h"
+#include "export/palette_png.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "tools/palette_image.h"
+#include "export/palette_image.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The overlap and crossing tests behind the check's legibility findings: where meeting at an
 // end, touching and lying outside an arc's sweep stop counting, and turned boxes whose
 // bounding rectangles overlap while they do not.
-#include "document/check_geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "document/check/geometry.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The check's overlay on the recording surface: the missing dimension drawn again from the
 // key in the light pen with outlined terminators, each finding's circle and number at its
 // mark, the highlighted one last and wider, and the surface and the key left as they were.
-#include "document/check_overlay.h"
-
+#include "document/check/overlay.h"
 #include "shapes/circle.h"
 #include "shapes/line.h"
 #include "shapes/units.h"

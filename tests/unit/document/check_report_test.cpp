@@ -1,13 +1,12 @@
 // The words, JSON and CSV of the teacher's check: every kind of finding line, the text
 // report, the escaping of names in JSON and CSV, the summary's header and rows, the score's
 // rounding, and the UTF-8 the reports rely on.
-#include "document/check_report.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "document/check/report.h"
 #include "document/utf8_text.h"
 #include "shapes/shape.h"
 

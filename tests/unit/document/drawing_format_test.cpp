@@ -1,5 +1,5 @@
 // The decision order of opening a drawing, by the start of the file.
-#include "document/drawing_format.h"
+#include "document/files/drawing_format.h"
 
 #include <gtest/gtest.h>
 

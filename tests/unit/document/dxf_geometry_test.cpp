@@ -1,11 +1,11 @@
 // Plane geometry of DXF entities: the arbitrary-axis rule, similarities and their mirrors,
 // bulges, the chord-error rule.
-#include "document/dxf_geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "document/dxf/read/geometry.h"
 
 namespace {
 

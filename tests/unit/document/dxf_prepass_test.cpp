@@ -1,10 +1,10 @@
 // The pre-pass over DXF pairs: one case for each way a file is refused before the DXF
 // library sees it, and what it hands on when the file passes.
-#include "document/dxf_prepass.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "document/dxf/read/prepass.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Reading DXF drawings from small fixtures: each entity kind, linetypes through layers and
 // blocks, nested inserts, mirrored arcs, bulges, text justifications and sizes, MTEXT,
 // encodings, units, the placement rule both ways, the figure limit and what is left out.
-#include "document/dxf_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "document/dxf/read/reader.h"
 
 namespace {
 

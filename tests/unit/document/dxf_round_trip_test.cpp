@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "document/drawing_opening.h"
-#include "document/dxf_writer.h"
+#include "document/dxf/write/writer.h"
+#include "document/files/drawing_opening.h"
 #include "table_fixture.h"
 
 namespace {

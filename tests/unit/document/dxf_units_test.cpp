@@ -1,12 +1,12 @@
 // The DXF conversion rules: rounding once per coordinate, the y flip, angle and rotation
 // wrapping, the text size and anchor rules with their inverses, justifications and
 // linetype names.
-#include "document/dxf_units.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "document/dxf/units.h"
 
 namespace {
 

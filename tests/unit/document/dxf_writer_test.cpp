@@ -1,8 +1,6 @@
 // The DXF output read back as group-code pairs: header and tables, each figure kind on its
 // layer with its numbers, texts by the reading rules' inverse, every dimension as a DIMENSION
 // with a block drawn as the canvas draws it, the sheet frame, and the safe write.
-#include "document/dxf_writer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +14,9 @@
 #include <vector>
 
 #include "document/drawing.h"
-#include "document/dxf_text_encoding.h"
-#include "document/dxf_units.h"
+#include "document/dxf/units.h"
+#include "document/dxf/write/text_encoding.h"
+#include "document/dxf/write/writer.h"
 #include "shapes/shape.h"
 #include "shapes/text.h"
 #include "shapes/units.h"

@@ -1,6 +1,6 @@
 // The reports after opening a drawing: the grammatical number of every count, and the
 // sentences for what a DXF drawing lost and a drawing file without figures or with too many.
-#include "document/opening_report.h"
+#include "document/files/opening_report.h"
 
 #include <gtest/gtest.h>
 

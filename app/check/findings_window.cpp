@@ -1,0 +1,89 @@
+// The window "Ugotovitve": the key's name, the counts, the numbered findings as the report
+// words them, and what becomes of them once the drawing changes.
+#include "app/check/findings_window.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/check/comparison.h"
+#include "document/check/report.h"
+
+QString checkCountsText(const CheckResult& result) {
+  return QString::fromUtf8(
+             "Kote v ključu: %1; prisotne: %2, manjkajoče: %3, napačne: %4, odvečne: %5, "
+             "dvakrat: %6, čitljivost: %7; ocena: %8")
+      .arg(result.keyDimensions)
+      .arg(result.present)
+      .arg(result.missing)
+      .arg(result.wrong)
+      .arg(result.extra)
+      .arg(result.twice)
+      .arg(result.legibility)
+      .arg(QString::fromStdString(checkScore(result)));
+}
+
+CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Ugotovitve"));
+  setModal(false);
+  keyLabel_ = new QLabel(this);
+  countsLabel_ = new QLabel(this);
+  countsLabel_->setWordWrap(true);
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setWordWrap(true);
+  list_ = new QListWidget(this);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Zapri"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  connect(list_, &QListWidget::currentRowChanged, this, &CheckFindingsWindow::chooseRow);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(keyLabel_);
+  layout->addWidget(countsLabel_);
+  layout->addWidget(list_, 1);
+  layout->addWidget(statusLabel_);
+  layout->addWidget(buttons);
+  resize(460, 340);
+}
+
+void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult& result) {
+  outdated_ = false;
+  keyLabel_->setText(QString::fromUtf8("Ključ: %1").arg(keyName));
+  countsLabel_->setText(checkCountsText(result));
+  const QSignalBlocker quiet(list_);  // filling the list chooses nothing
+  list_->clear();
+  for (const CheckFinding& finding : result.findings) {
+    auto* line = new QListWidgetItem(QStringLiteral("%1. %2")
+                                         .arg(finding.number)
+                                         .arg(QString::fromStdString(describeFinding(finding))),
+                                     list_);
+    line->setData(Qt::UserRole, finding.number);
+  }
+  list_->setEnabled(true);
+  statusLabel_->setText(result.findings.empty()
+                            ? QString::fromUtf8("Ni ugotovitev: kotiranje se ujema s ključem.")
+                            : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
+}
+
+void CheckFindingsWindow::markOutdated() {
+  outdated_ = true;
+  {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+  }
+  list_->setEnabled(false);
+  statusLabel_->setText(
+      QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
+                        "ugotovitve jo znova primerjajte s ključem."));
+}
+
+QString CheckFindingsWindow::statusText() const { return statusLabel_->text(); }
+
+void CheckFindingsWindow::chooseRow(int row) {
+  if (outdated_) return;
+  QListWidgetItem* item = row >= 0 ? list_->item(row) : nullptr;
+  Q_EMIT findingChosen(item ? item->data(Qt::UserRole).toInt() : 0);
+}

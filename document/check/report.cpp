@@ -1,0 +1,213 @@
+// Words, JSON and CSV of the teacher's check. Dimension numbers are written as they are
+// drawn: prefix, value, and the degree sign for angles.
+#include "document/check/report.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "document/utf8_text.h"
+#include "shapes/shape.h"
+
+namespace {
+
+const char* dimensionWord(CheckedDimension d) {
+  switch (d) {
+    case CheckedDimension::Linear: return "dolžina";
+    case CheckedDimension::Diameter: return "premer";
+    case CheckedDimension::Radius: return "polmer";
+    case CheckedDimension::Angle: return "kot";
+  }
+  return "";
+}
+
+const char* figureWord(ShapeKind kind) {
+  switch (kind) {
+    case ShapeKind::Circle: return "krožnica";
+    case ShapeKind::Arc: return "lok";
+    default: return "črta";
+  }
+}
+
+std::string prefixText(std::uint8_t prefix) {
+  switch (prefix) {
+    case 0: return "";
+    case squarePrefix: return "□";
+    case diameterPrefix: return "⌀";
+    case radiusPrefix: return "R";
+    default: return utf8FromCp1250(std::string(1, char(prefix)));
+  }
+}
+
+// The number without its prefix: "36", "30°".
+std::string bareNumber(CheckedDimension d, int value) {
+  return std::to_string(value) + (d == CheckedDimension::Angle ? "°" : "");
+}
+
+// "premer ⌀48"; a dimension whose number was never placed has only its word.
+std::string named(const CheckFinding& f, std::optional<int> value) {
+  const std::string word = dimensionWord(f.dimension);
+  if (!value) return word + " brez številke";
+  return word + ' ' + prefixText(f.prefix) + bareNumber(f.dimension, *value);
+}
+
+std::string onFigure(const CheckFinding& f) {
+  if (!f.figureSlot) return "";
+  return std::string(" (") + figureWord(f.figureKind) + ' ' + std::to_string(*f.figureSlot) + ')';
+}
+
+std::string legibilityText(const CheckFinding& f) {
+  // Only a crossing of dimension lines can be about a dimension without its number.
+  const std::string number =
+      f.value ? prefixText(f.prefix) + bareNumber(f.dimension, *f.value) : named(f, std::nullopt);
+  switch (f.problem) {
+    case LegibilityProblem::NumberOnFigure: return "številka na črti: " + number;
+    case LegibilityProblem::NumberOnNumber: return "številka na številki: " + number;
+    case LegibilityProblem::DimensionLinesCross: return "kotirni črti se sekata: " + number;
+    case LegibilityProblem::None: break;
+  }
+  return "nečitljivo: " + number;
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : validUtf8(text)) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
+std::string jsonNumber(const std::optional<int>& v) { return v ? std::to_string(*v) : "null"; }
+
+std::string jsonFinding(const CheckFinding& f) {
+  return "{\"n\":" + std::to_string(f.number) + ",\"verdict\":\"" + verdictJsonName(f.verdict) +
+         "\",\"dimension\":\"" + dimensionJsonName(f.dimension) +
+         "\",\"keySlot\":" + jsonNumber(f.keySlot) + ",\"pupilSlot\":" + jsonNumber(f.pupilSlot) +
+         ",\"value\":" + jsonNumber(f.value) + ",\"expected\":" + jsonNumber(f.expected) + '}';
+}
+
+// A field quoted when it holds the separator, a quote or a line break, its quotes doubled.
+// A pupil's name or file name that a spreadsheet would take for a formula (= + - @ or a tab
+// first) gets an apostrophe in front, so opening the summary runs nothing.
+std::string csvField(const std::string& text) {
+  std::string valid = validUtf8(text);
+  if (!valid.empty() && std::string_view("=+-@\t\r").find(valid.front()) != std::string::npos)
+    valid.insert(0, 1, '\'');
+  if (valid.find_first_of(";\"\r\n") == std::string::npos) return valid;
+  std::string out = "\"";
+  for (char c : valid) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + '"';
+}
+
+}  // namespace
+
+const char* verdictJsonName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Missing: return "missing";
+    case Verdict::Wrong: return "wrong";
+    case Verdict::Extra: return "extra";
+    case Verdict::Twice: return "twice";
+    case Verdict::NoNumber: return "noNumber";
+    case Verdict::Prefix: return "prefix";
+    case Verdict::Legibility: return "legibility";
+  }
+  return "";
+}
+
+const char* dimensionJsonName(CheckedDimension dimension) {
+  switch (dimension) {
+    case CheckedDimension::Linear: return "linear";
+    case CheckedDimension::Diameter: return "diameter";
+    case CheckedDimension::Radius: return "radius";
+    case CheckedDimension::Angle: return "angle";
+  }
+  return "";
+}
+
+std::string describeFinding(const CheckFinding& f) {
+  const int expected = f.expected.value_or(0);
+  // A dimension given twice is named by the key's value when the pupil's has no number.
+  const std::optional<int> value = f.value ? f.value : f.expected;
+  switch (f.verdict) {
+    case Verdict::Missing: return "manjka: " + named(f, expected) + onFigure(f);
+    case Verdict::Wrong:
+      return "napačna vrednost: " + bareNumber(f.dimension, value.value_or(0)) + " namesto " +
+             bareNumber(f.dimension, expected);
+    case Verdict::Extra: return "odvečna: " + named(f, f.value);
+    case Verdict::Twice: return "dvakrat: " + named(f, value);
+    case Verdict::NoNumber: return "brez številke: " + named(f, expected);
+    case Verdict::Prefix:
+      return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
+             bareNumber(f.dimension, value.value_or(0));
+    case Verdict::Legibility: return legibilityText(f);
+  }
+  return "";
+}
+
+std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& r) {
+  const std::string file = validUtf8(fileName);
+  if (!r.sameDrawing) return file + ": druga risba\n";
+  std::string out = file + ", risal: " + validUtf8(drawnByUtf8) + '\n';
+  out += "prisotne: " + std::to_string(r.present) + ", manjkajoče: " + std::to_string(r.missing) +
+         ", napačne: " + std::to_string(r.wrong) + ", odvečne: " + std::to_string(r.extra) +
+         ", dvakrat: " + std::to_string(r.twice) + ", čitljivost: " + std::to_string(r.legibility) +
+         '\n';
+  for (const CheckFinding& f : r.findings)
+    out += std::to_string(f.number) + ". " + describeFinding(f) + '\n';
+  return out;
+}
+
+std::string checkReportJson(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& r) {
+  std::string out = "{\"file\":" + jsonString(fileName) +
+                    ",\"drawnBy\":" + jsonString(drawnByUtf8) +
+                    ",\"sameDrawing\":" + (r.sameDrawing ? "true" : "false");
+  const std::pair<const char*, int> counts[] = {
+      {"present", r.present}, {"missing", r.missing}, {"wrong", r.wrong},
+      {"extra", r.extra},     {"twice", r.twice},     {"legibility", r.legibility}};
+  for (const auto& [name, n] : counts) out += ",\"" + std::string(name) + "\":" + std::to_string(n);
+  out += ",\"findings\":[";
+  for (std::size_t i = 0; i < r.findings.size(); ++i)
+    out += (i > 0 ? "," : "") + jsonFinding(r.findings[i]);
+  return out + "]}";
+}
+
+std::string checkSummaryHeader() {
+  return "\xEF\xBB\xBF"
+         "datoteka;risal;prisotne;manjkajoče;napačne;odvečne;dvakrat;čitljivost;ocena\r\n";
+}
+
+std::string checkSummaryRow(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& r) {
+  std::string out = csvField(fileName) + ';' + csvField(drawnByUtf8) + ';';
+  if (!r.sameDrawing) return out + ";;;;;;druga risba\r\n";
+  for (int n : {r.present, r.missing, r.wrong, r.extra, r.twice, r.legibility})
+    out += std::to_string(n) + ';';
+  return out + checkScore(r) + "\r\n";
+}
+
+std::string checkScore(const CheckResult& r) {
+  if (r.keyDimensions <= 0) return "0,00";
+  const int s = (200 * r.present + r.keyDimensions) / (2 * r.keyDimensions);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d,%02d", s / 100, s % 100);
+  return text;
+}

@@ -1,0 +1,30 @@
+// The teacher's check put into words: one Slovenian line per finding, the text report of a
+// pupil's file, its object in the JSON array and its row of the class summary (CSV). All
+// strings are UTF-8.
+#pragma once
+
+#include <string>
+
+#include "document/check/comparison.h"
+
+// One line per finding without its number: "manjka: premer ⌀48 (krožnica 9)".
+std::string describeFinding(const CheckFinding& finding);
+// The whole text report of one pupil file (counts, then "1. ..." lines), or "druga risba";
+// every line ends in "\n".
+std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& result);
+// One JSON object of the --json array (no trailing comma or newline).
+std::string checkReportJson(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& result);
+// summary.csv: the header line (after the byte-order mark) and one row per pupil file; both
+// end in "\r\n". Another drawing's row leaves the counts empty and says "druga risba" as its
+// score.
+std::string checkSummaryHeader();
+std::string checkSummaryRow(const std::string& fileName, const std::string& drawnByUtf8,
+                            const CheckResult& result);
+// (200*present + key) / (2*key) in integers as "0,75"; "0,00" without key dimensions.
+std::string checkScore(const CheckResult& result);
+
+// The JSON spellings of the verdicts and dimensions.
+const char* verdictJsonName(Verdict verdict);
+const char* dimensionJsonName(CheckedDimension dimension);

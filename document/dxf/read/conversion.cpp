@@ -1,0 +1,355 @@
+// From the primitives of a DXF drawing to the table's figures: the chord error chosen by
+// counting, the figures made in sheet units, the placement on the sheet and the range test.
+#include "document/dxf/read/conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+constexpr int chordErrorCount = 5;
+constexpr int maxRefineDepth = 8;
+constexpr long leavesPerSpline = 4096;
+// Counting stops beyond this many spline evaluations: a drawing that needs them holds far
+// more figures than are kept, whatever the chord error.
+constexpr long long maxCountingWork = 5000000;
+
+// A figure before the range test, in 64 bits so that the shift cannot wrap.
+struct WideFigure {
+  ShapeKind kind = ShapeKind::Line;
+  long long v[5] = {0, 0, 0, 0, 0};
+  std::string text;
+  int replacedCharacters = 0;
+  bool widthOrOblique = false;
+  bool textSizeFits = true;
+};
+
+struct Box {
+  long long minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool empty = true;
+  void add(long long x, long long y) {
+    if (empty) {
+      minX = maxX = x;
+      minY = maxY = y;
+      empty = false;
+      return;
+    }
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+};
+
+double distanceToChord(Vec2 p, Vec2 a, Vec2 b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0.0)) return std::hypot(p.x - a.x, p.y - a.y);
+  return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
+
+// How far the curve strays from the chord of [t0, t1], looked at in three places.
+double chordDeviation(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1,
+                      long long& work) {
+  double deviation = 0.0;
+  for (double f : {0.25, 0.5, 0.75})
+    deviation = std::max(deviation, distanceToChord(s.at(t0 + f * (t1 - t0)), p0, p1));
+  work += 3;
+  return deviation;
+}
+
+int refineDepth(const SplineCurve& s) {
+  const long spans = long(s.breaks().size()) - 1;
+  int depth = 0;
+  while (depth < maxRefineDepth && (spans << (depth + 1)) <= leavesPerSpline) ++depth;
+  return depth;
+}
+
+// Segments of a spline span at the chord errors from index first on, added into counts.
+void countSpan(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1, int depth, int last,
+               long* counts, long long& work) {
+  const double deviation = depth > 0 ? chordDeviation(s, t0, p0, t1, p1, work) : 0.0;
+  int unresolved = 0;  // chord errors 0 .. unresolved-1 need finer steps
+  while (unresolved < last && depth > 0 && chordErrors[unresolved] < deviation) ++unresolved;
+  for (int k = unresolved; k < last; ++k) ++counts[k];
+  if (unresolved == 0 || work > maxCountingWork) return;
+  const double tm = (t0 + t1) / 2.0;
+  const Vec2 pm = s.at(tm);
+  countSpan(s, t0, p0, tm, pm, depth - 1, unresolved, counts, work);
+  countSpan(s, tm, pm, t1, p1, depth - 1, unresolved, counts, work);
+}
+
+template <class Out>
+void refineSpan(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1, int depth, double e,
+                long long& work, const Out& out) {
+  if (depth == 0 || chordDeviation(s, t0, p0, t1, p1, work) <= e) return out(p0, p1);
+  const double tm = (t0 + t1) / 2.0;
+  const Vec2 pm = s.at(tm);
+  refineSpan(s, t0, p0, tm, pm, depth - 1, e, work, out);
+  refineSpan(s, tm, pm, t1, p1, depth - 1, e, work, out);
+}
+
+WideFigure lineFigure(Vec2 a, Vec2 b, ShapeKind kind) {
+  WideFigure f;
+  f.kind = kind;
+  f.v[0] = sheetX(a.x), f.v[1] = sheetY(a.y), f.v[2] = sheetX(b.x), f.v[3] = sheetY(b.y);
+  return f;
+}
+
+WideFigure circleFigure(const ArcGeometry& c) {
+  WideFigure f;
+  f.kind = ShapeKind::Circle;
+  f.v[0] = sheetX(c.centre.x), f.v[1] = sheetY(c.centre.y), f.v[2] = sheetLength(c.radius);
+  return f;
+}
+
+WideFigure arcFigure(const ArcGeometry& a) {
+  WideFigure f = circleFigure(a);
+  f.kind = ShapeKind::Arc;
+  f.v[3] = arcAngleTenths(a.startDegrees);
+  f.v[4] = arcAngleTenths(a.endDegrees);
+  return f;
+}
+
+WideFigure textFigure(const DxfPrimitive& p) {
+  WideFigure f;
+  f.kind = ShapeKind::Text;
+  const std::int32_t size = textSizeFromHeight(p.height);
+  f.textSizeFits = fitsInt16(size);
+  const std::int16_t size16 = f.textSizeFits ? std::int16_t(size) : 0;
+  const std::int16_t rotation = textRotationDegrees(p.rotationDegrees);
+  double x, y;
+  baselineStart(p.justification, unitsFromDxfX(p.point.x), unitsFromDxfY(p.point.y),
+                textWidthUnits(p.text, size16), size16, rotation, x, y);
+  const UnitPoint anchor = anchorFromBaseline(x, y, size16, rotation);
+  f.v[0] = anchor.x, f.v[1] = anchor.y, f.v[2] = rotation, f.v[3] = size;
+  f.text = p.text;
+  f.replacedCharacters = p.replacedCharacters;
+  f.widthOrOblique = p.widthOrOblique;
+  return f;
+}
+
+// The figures of one primitive at a chord error; false from out ends the making.
+template <class Out>
+bool makeFigures(const DxfPrimitive& p, double e, long long& work, const Out& out) {
+  switch (p.type) {
+    case DxfPrimitive::Type::Segment: return out(lineFigure(p.a, p.b, p.lineKind));
+    case DxfPrimitive::Type::Circle: return out(circleFigure(p.arc));
+    case DxfPrimitive::Type::Arc: return out(arcFigure(p.arc));
+    case DxfPrimitive::Type::Text: return out(textFigure(p));
+    case DxfPrimitive::Type::Conic: {
+      const ConicArc& c = p.conic;
+      const long n = chordSegments(c.t1 - c.t0, c.majorRadius(), e);
+      Vec2 from = c.at(c.t0);
+      for (long k = 1; k <= n; ++k) {
+        const Vec2 to = c.at(c.t0 + (c.t1 - c.t0) * double(k) / double(n));
+        if (!out(lineFigure(from, to, ShapeKind::Line))) return false;
+        from = to;
+      }
+      return true;
+    }
+    case DxfPrimitive::Type::Spline: {
+      const SplineCurve& s = *p.spline;
+      bool going = true;
+      const auto segment = [&](Vec2 a, Vec2 b) {
+        if (going) going = out(lineFigure(a, b, ShapeKind::Line));
+      };
+      if (s.breaks().empty()) {
+        for (std::size_t k = 1; k < s.polygon().size() && going; ++k)
+          segment(s.polygon()[k - 1], s.polygon()[k]);
+        return going;
+      }
+      const int depth = refineDepth(s);
+      for (std::size_t k = 1; k < s.breaks().size() && going; ++k) {
+        const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
+        refineSpan(s, t0, s.at(t0), t1, s.at(t1), depth, e, work, segment);
+      }
+      return going;
+    }
+  }
+  return true;
+}
+
+// Figures per chord error (every curve's segments at each of them).
+struct FigureCounts {
+  long long atError[chordErrorCount] = {};
+  bool cut = false;
+  DxfExplosionCounts entities;
+};
+
+FigureCounts countFigures(const DxfModel& model) {
+  FigureCounts counts;
+  long long work = 0;
+  explodeDxfModel(
+      model,
+      [&](const DxfPrimitive& p) {
+        long segments[chordErrorCount] = {};
+        if (p.type == DxfPrimitive::Type::Conic) {
+          for (int k = 0; k < chordErrorCount; ++k)
+            segments[k] =
+                chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(), chordErrors[k]);
+        } else if (p.type == DxfPrimitive::Type::Spline && !p.spline->breaks().empty()) {
+          const SplineCurve& s = *p.spline;
+          const int depth = refineDepth(s);
+          for (std::size_t k = 1; k < s.breaks().size() && work <= maxCountingWork; ++k) {
+            const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
+            work += 2;
+            countSpan(s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
+          }
+        } else if (p.type == DxfPrimitive::Type::Spline) {
+          std::fill(segments, segments + chordErrorCount, long(p.spline->polygon().size()) - 1);
+        } else {
+          std::fill(segments, segments + chordErrorCount, 1L);
+        }
+        for (int k = 0; k < chordErrorCount; ++k) counts.atError[k] += segments[k];
+        if (work > maxCountingWork) counts.cut = true;
+        return !counts.cut;
+      },
+      counts.entities, false);
+  counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
+  return counts;
+}
+
+int chooseChordError(const FigureCounts& counts) {
+  if (counts.cut) return chordErrorCount - 1;
+  for (int k = 0; k < chordErrorCount; ++k)
+    if (counts.atError[k] <= maxDxfFigures) return k;
+  return chordErrorCount - 1;
+}
+
+bool isCurve(const DxfPrimitive& p) {
+  return p.type == DxfPrimitive::Type::Conic || p.type == DxfPrimitive::Type::Spline;
+}
+
+// The first figures at the chosen chord error, as many as are kept, and what was walked.
+std::vector<WideFigure> firstFigures(const DxfModel& model, double e, DxfReport& report) {
+  std::vector<WideFigure> figures;
+  long long work = 0;
+  DxfExplosionCounts walked;  // the counting walk has counted everything already
+  explodeDxfModel(
+      model,
+      [&](const DxfPrimitive& p) {
+        const std::size_t before = figures.size();
+        makeFigures(p, e, work, [&](WideFigure f) {
+          if (figures.size() >= std::size_t(maxDxfFigures)) return false;
+          figures.push_back(std::move(f));
+          return true;
+        });
+        if (isCurve(p) && figures.size() > before) ++report.curves[int(p.curveKind)];
+        return figures.size() < std::size_t(maxDxfFigures);
+      },
+      walked);
+  return figures;
+}
+
+// The extents each kind adds: line ends, circle centres +- r, arc ends and the quadrant
+// points of the arc's sweep, text anchors; an angle is never a figure.
+void addLineToBox(const long long* v, Box& box) {
+  box.add(v[0], v[1]);
+  box.add(v[2], v[3]);
+}
+
+void addCircleToBox(const long long* v, Box& box) {
+  box.add(v[0] - v[2], v[1] - v[2]);
+  box.add(v[0] + v[2], v[1] + v[2]);
+}
+
+void addArcToBox(const long long* v, Box& box) {
+  const double r = double(v[2]);
+  const auto point = [&](long long tenths) {
+    const double a = double(tenths) / 10.0 * std::numbers::pi / 180.0;
+    box.add(v[0] + roundToUnits(r * std::cos(a)), v[1] - roundToUnits(r * std::sin(a)));
+  };
+  point(v[3]);
+  point(v[4]);
+  for (long long q = 0; q < 3600; q += 900) {
+    const long long start = v[3], end = v[4];
+    const bool inside =
+        start == end || (start < end ? (q >= start && q <= end) : (q >= start || q <= end));
+    if (inside) {
+      const long long dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+      box.add(v[0] + dx[q / 900] * v[2], v[1] + dy[q / 900] * v[2]);
+    }
+  }
+}
+
+void addTextToBox(const long long* v, Box& box) { box.add(v[0], v[1]); }
+
+void addNothingToBox(const long long*, Box&) {}
+
+// What the placement needs of each kind: how many numbers it has, how many of them are
+// coordinates the placement moves (x and y in turn), and the extents it adds.
+struct KindPlacement {
+  int valueCount;
+  int shiftedValues;
+  void (*addToBox)(const long long* v, Box& box);
+};
+
+// Indexed by the kind code.
+constexpr KindPlacement kindPlacements[] = {
+    {4, 4, addLineToBox},     // Line
+    {3, 2, addCircleToBox},   // Circle
+    {5, 2, addArcToBox},      // Arc
+    {4, 4, addLineToBox},     // DashDotLine
+    {4, 4, addLineToBox},     // DashedLine
+    {4, 2, addNothingToBox},  // Angle
+    {4, 2, addTextToBox},     // Text
+};
+static_assert(std::size(kindPlacements) == std::size_t(ShapeKind::Text) + 1, "every kind placed");
+
+const KindPlacement& placementOf(ShapeKind kind) { return kindPlacements[std::size_t(kind)]; }
+
+bool narrowed(const WideFigure& f, long long dx, long long dy, FigureRecord& out) {
+  if (!f.textSizeFits) return false;
+  out.kind = f.kind;
+  for (int k = 0; k < placementOf(f.kind).valueCount; ++k) {
+    long long v = f.v[k];
+    if (k < placementOf(f.kind).shiftedValues) v += (k % 2 == 0) ? dx : dy;
+    if (v < INT16_MIN || v > INT16_MAX) return false;
+    out.values[k] = std::int16_t(v);
+  }
+  std::strncpy(out.text, f.text.c_str(), sizeof out.text - 1);
+  return true;
+}
+
+bool liesOnSheet(const Box& b) {
+  return b.minX >= 0 && b.maxX <= sheetMaxX && b.minY >= 0 && b.maxY < sheetEndY;
+}
+
+}  // namespace
+
+DxfConversion convertDxfModel(const DxfModel& model) {
+  DxfConversion result;
+  DxfReport& report = result.report;
+  report.paperSpace = model.paperSpaceEntities;
+  const FigureCounts counts = countFigures(model);
+  report.entities = counts.entities;
+  const int k = chooseChordError(counts);
+  report.chordError = chordErrors[k];
+  const std::vector<WideFigure> figures = firstFigures(model, chordErrors[k], report);
+  report.overLimit = int(std::min<long long>(
+      INT32_MAX, std::max<long long>(0, counts.atError[k] - (long long)figures.size())));
+
+  Box box;
+  for (const WideFigure& f : figures) placementOf(f.kind).addToBox(f.v, box);
+  long long dx = 0, dy = 0;
+  if (!box.empty && !liesOnSheet(box)) {
+    dx = placementMargin - box.minX;
+    dy = placementMargin - box.minY;
+    report.moved = true;
+    report.beyondSheet = box.maxX + dx > sheetMaxX || box.maxY + dy >= sheetEndY;
+  }
+  for (const WideFigure& f : figures) {
+    FigureRecord record;
+    if (!narrowed(f, dx, dy, record)) {
+      ++report.outsideRange;
+      continue;
+    }
+    result.figures.push_back(record);
+    report.replacedCharacters += f.replacedCharacters;
+    if (f.widthOrOblique) ++report.textsWithWidthOrOblique;
+  }
+  report.figures = int(result.figures.size());
+  return result;
+}

@@ -1,0 +1,54 @@
+// Walking a DXF drawing's model space in entity order, with every INSERT exploded where it
+// stands (nested blocks, arrays, scale, rotation, extrusion): each visible entity becomes
+// plane primitives in millimetres of the world, everything else is counted.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "document/dxf/read/geometry.h"
+#include "document/dxf/read/model.h"
+#include "document/dxf/read/text_decoding.h"
+#include "document/dxf/units.h"
+#include "shapes/shape_kind.h"
+
+enum class DxfCurveKind { Ellipse, Spline, StretchedCircle, StretchedArc };
+
+struct DxfPrimitive {
+  enum class Type { Segment, Circle, Arc, Conic, Spline, Text };
+  Type type = Type::Segment;
+  ShapeKind lineKind = ShapeKind::Line;  // of a segment
+  Vec2 a, b;                             // a segment's ends
+  ArcGeometry arc;                       // a circle (centre, radius) or an arc
+  ConicArc conic;
+  std::shared_ptr<const SplineCurve> spline;
+  DxfCurveKind curveKind = DxfCurveKind::Ellipse;
+  // a text: its justification point, height and rotation in the world, and its bytes
+  Vec2 point;
+  double height = 0.0, rotationDegrees = 0.0;
+  TextJustification justification;
+  std::string text;  // all of its code-page 1250 bytes
+  int replacedCharacters = 0;
+  bool widthOrOblique = false;
+};
+
+inline constexpr int dxfLeftOutKinds = 9;
+
+struct DxfExplosionCounts {
+  int leftOut[dxfLeftOutKinds] = {};  // by DxfLeftOutKind
+  int hiddenLayer = 0;                // on a layer that is off or frozen
+  int frameLayer = 0;                 // on the layer "Okvir"
+  bool cut = false;                   // the walk stopped at its bound
+};
+
+// Returns false to end the walk.
+using DxfPrimitiveSink = std::function<bool(const DxfPrimitive&)>;
+
+// The walk's bound: every visit of an entity, exploded copies included, costs 1, and more
+// by the points it holds and the bytes of its text.
+inline constexpr long long maxWalkCost = 2000000;
+
+// Without texts, a TEXT's primitive carries no bytes (for counting figures only).
+void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
+                     DxfExplosionCounts& counts, bool withTexts = true);

@@ -1,0 +1,66 @@
+// The one way into the table for "Odpri risbo" and the export command: the format by the
+// file's start, then its reader; a refused file changes nothing.
+#include "document/files/drawing_opening.h"
+
+#include <algorithm>
+#include <istream>
+
+#include "document/dxf/read/prepass.h"
+#include "document/dxf/read/reader.h"
+#include "document/files/drawing_file_reader.h"
+#include "document/files/opening_report.h"
+
+namespace {
+
+// At most limit bytes from the stream's position on.
+std::string readUpTo(std::istream& in, std::size_t limit) {
+  std::string bytes;
+  char chunk[65536];
+  while (bytes.size() < limit) {
+    const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
+    in.read(chunk, std::streamsize(want));
+    bytes.append(chunk, std::size_t(in.gcount()));
+    if (std::size_t(in.gcount()) < want) break;
+  }
+  return bytes;
+}
+
+void openDxf(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
+  // One byte more than a DXF drawing may have, so that the pre-pass sees it is too large.
+  const DxfReadResult read = readDxf(readUpTo(in, maxDxfFileBytes + 1));
+  if (read.refused) {
+    result.refused = true;
+    result.refusalReason = read.reason;
+    return;
+  }
+  drawing.placeFigures(read.conversion.figures);
+  result.report = dxfReportText(read.conversion.report);
+}
+
+void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
+  const DrawingFileFigures read = readDrawingFileFigures(in);
+  const int placed = drawing.placeFigures(read.figures);
+  result.report = drawingFileReportText(placed, read.found);
+}
+
+}  // namespace
+
+DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data) {
+  DrawingOpening result;
+  const std::string start = readUpTo(in, formatProbeBytes);
+  in.clear();
+  in.seekg(0);
+  result.format = detectDrawingFormat(start);
+  switch (result.format) {
+    case DrawingFormat::Dimensioning:
+      result.dimensioning = drawing.readDimensioningFile(in, data);
+      break;
+    case DrawingFormat::Dxf: openDxf(in, drawing, result); break;
+    case DrawingFormat::Refused:
+      result.refused = true;
+      result.refusalReason = "the file is binary";
+      break;
+    case DrawingFormat::DrawingFile: openDrawingFigures(in, drawing, result); break;
+  }
+  return result;
+}

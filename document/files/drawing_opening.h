@@ -1,0 +1,23 @@
+// Opening a file as "Odpri risbo" does, by the decision order: a dimensioning file, a DXF
+// drawing or a drawing file into the table, a binary file refused. The callers tell the
+// user what happened and set their titles.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "document/drawing.h"
+#include "document/files/drawing_format.h"
+
+struct DrawingOpening {
+  DrawingFormat format = DrawingFormat::DrawingFile;
+  // Refused (the format or the DXF reader): the table and the drawing data are unchanged.
+  bool refused = false;
+  std::string refusalReason;            // for diagnostics, in English
+  DimensioningReadResult dimensioning;  // a dimensioning file's reading
+  std::string report;                   // what to tell in Slovenian (UTF-8); may be empty
+};
+
+// The stream must be at the file's start and seekable. data receives a dimensioning
+// file's drawing data; the other formats leave it to the caller.
+DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data);

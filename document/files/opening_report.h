@@ -1,0 +1,21 @@
+// What the user is told after a drawing was opened, in Slovenian (UTF-8): what a DXF
+// drawing lost, was approximated, moved or replaced, and a drawing file without figures or
+// with more than the table holds. Empty when there is nothing to tell.
+#pragma once
+
+#include <string>
+
+#include "document/dxf/read/conversion.h"
+
+// The four forms of a counted noun: n mod 100 = 1, 2, 3 or 4, and the rest.
+struct CountedForms {
+  const char* one;
+  const char* two;
+  const char* few;
+  const char* many;
+};
+// "3 kote", "1 šrafura", "105 kot"
+std::string counted(long n, const CountedForms& forms);
+
+std::string dxfReportText(const DxfReport& report);
+std::string drawingFileReportText(int kept, int found);

@@ -1,0 +1,20 @@
+// Running one conversion on the one drawing table.
+#include "export/export_job.h"
+
+#include "document/drawing.h"
+#include "export/export_render.h"
+#include "shapes/metrics.h"
+
+bool needsQt(const ExportOptions& o) {
+  return o.outputKind != OutputKind::Dimensioning && o.outputKind != OutputKind::Dxf;
+}
+
+JobOutcome runExportJob(const ExportOptions& o) {
+  TDrawing& drawing = theDrawing();
+  fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
+  DrawingData data;
+  JobOutcome outcome;
+  outcome.error = loadInput(o, drawing, data, outcome.warning);
+  if (outcome.error.empty()) outcome.error = writeOutput(o, drawing, data);
+  return outcome;
+}

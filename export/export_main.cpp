@@ -1,0 +1,117 @@
+// The run of zelbanje-export: the command line read, then one conversion, a batch, or the
+// print job handed to the program that has the printing support.
+#include "export/export_main.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/batch_export.h"
+#include "export/check_run.h"
+#include "export/export_job.h"
+#include "export/export_options.h"
+#include "export/export_render.h"
+
+namespace {
+
+// Qt's own notes go to stderr as usual, except the one about a missing runtime folder,
+// which every run without a desktop session would print.
+void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
+int fail(const std::string& message, int status) {
+  std::cerr << "zelbanje-export: " << message << '\n';
+  return status;
+}
+
+// The printing program beside this one (the build folder) or in the installed program
+// folder; it is given the same command line.
+int runPrintingProgram(char** argv) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path here = ec ? fs::path(argv[0]).parent_path() : self.parent_path();
+  for (const fs::path& candidate :
+       {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
+    if (::access(candidate.c_str(), X_OK) != 0) continue;
+    ::execv(candidate.c_str(), argv);
+    return fail("cannot start " + candidate.string() + ": " + std::strerror(errno), 1);
+  }
+  return fail(std::string("printing needs ") + printingProgram +
+                  ", which is not installed beside " + here.string(),
+              1);
+}
+
+// A build with the address sanitizer takes everything down as usual, so that its leak check
+// at exit still looks at the whole run.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELBANJE_LEAK_CHECKED_AT_EXIT
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELBANJE_LEAK_CHECKED_AT_EXIT
+#endif
+#endif
+
+// The status, after everything written to the standard streams has gone out. A report or
+// JSON that could not be written (a full disk behind a redirection) is a failed run.
+int endRun(int status, RunEnd end) {
+#ifdef ZELBANJE_LEAK_CHECKED_AT_EXIT
+  end = RunEnd::Normally;
+#endif
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "zelbanje-export: cannot write the standard output: " << std::strerror(errno)
+              << '\n';
+    if (status == 0) status = 1;
+  }
+  std::cerr.flush();
+  std::fflush(nullptr);
+  if (end == RunEnd::Normally) return status;
+  ::_exit(status);
+}
+
+}  // namespace
+
+int exportMain(int argc, char** argv, RunEnd end) {
+  ExportOptions options;
+  const std::string usageError =
+      parseExportOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+  if (!usageError.empty())
+    return fail(usageError + "\nTry 'zelbanje-export --help' for more information.", 2);
+  if (options.help) {
+    std::cout << exportUsage;
+    return endRun(0, end);
+  }
+
+  // No display is needed; one named in the environment is still honoured. Qt starts only
+  // for what it draws: a dimensioning file or a DXF drawing needs nothing of it.
+  std::unique_ptr<QGuiApplication> app;
+  const auto startQt = [&app, argv] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(forwardQtMessage);
+    static int qtArgc = 1;  // the options are ours, not Qt's
+    static char* qtArgv[] = {argv[0], nullptr};
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+  };
+  if (!options.checkKey.empty()) return endRun(runCheck(options, startQt), end);
+  if (!options.outDir.empty()) return endRun(runBatch(options, startQt), end);
+  if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
+
+  if (needsQt(options)) startQt();
+  const JobOutcome outcome = runExportJob(options);
+  if (!outcome.warning.empty())
+    std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
+  return endRun(outcome.error.empty() ? 0 : fail(outcome.error, 1), end);
+}

@@ -1,0 +1,284 @@
+// Reading the input of zelbanje-export and producing its output: the dimensioning file, the
+// canvas view (PNG, SVG), the printed sheet (PDF, SVG, PNG) or a print job, every file
+// replaced only once it is complete.
+#include "export/export_render.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "document/drawing.h"
+#include "document/dxf/write/writer.h"
+#include "document/files/drawing_opening.h"
+#include "export/large_image.h"
+#include "export/palette_image.h"
+#include "export/palette_png.h"
+#include "export/svg_size.h"
+#include "platform/file_writer.h"
+#include "platform/qt_surface.h"
+#include "printing/sheet_page.h"
+#include "shapes/units.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QueuePrinter queuePrinter = nullptr;
+
+constexpr int pdfDpi = 600;
+constexpr int pictureDpi = 150;
+constexpr int canvasDpi = 96;
+// Pictures of more than 256 colours go through Qt's writer at zlib level 3 (Qt maps quality
+// 0..100 to levels 9..0): long runs of one colour compress at a third of the default level's
+// time, in about 1.6 times its bytes.
+constexpr int pngQuality = 60;
+
+QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+
+Dimensions dimensionsOf(bool withDimensions) {
+  return withDimensions ? Dimensions::Drawn : Dimensions::LeftOut;
+}
+
+std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+QSize pagePixels(const SheetPage& page, int dpi) { return page.layout.fullRectPixels(dpi).size(); }
+
+bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                 const ExportOptions& o, const DrawingData& data,
+                 const SheetOverlay& overlay = {}) {
+  QtSurface surface(painter, metrics, true);
+  setPrinterMapping(surface);
+  const bool drawn =
+      drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
+  if (drawn && overlay) {
+    moveToSheetDrawing(surface, data.sheetSize);
+    overlay(surface);
+  }
+  return drawn;
+}
+
+void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
+                  bool withDimensions) {
+  painter.fillRect(QRect(0, 0, width, height), Qt::white);
+  QtSurface surface(painter, DeviceMetrics{canvasDpi, canvasDpi, width, height});
+  setScreenMapping(surface);
+  drawing.drawAll(surface, dimensionsOf(withDimensions));
+}
+
+std::string writeBytes(const std::string& path, const QByteArray& bytes) {
+  const std::error_code failed =
+      writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (failed) return "cannot write " + path + ": " + failed.message();
+  return {};
+}
+
+// Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
+// and written through the one checked writer; the target changes only on success.
+std::string saveAtomically(const std::string& path,
+                           const std::function<std::string(QIODevice&)>& write,
+                           const std::function<void(QByteArray&)>& finish = {}) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (std::string error = write(buffer); !error.empty()) return error;
+  buffer.close();
+  if (finish) finish(bytes);
+  return writeBytes(path, bytes);
+}
+
+std::string writeImage(const std::string& path, const QImage& image) {
+  // Drawings hold a few colours (and smoothed text some more): a palette keeps the pixels in
+  // as few bits as hold them.
+  const std::optional<QImage> palette = paletteImage(image);
+  if (palette) {
+    if (const QByteArray png = palettePng(*palette); !png.isEmpty()) return writeBytes(path, png);
+  }
+  return saveAtomically(path, [&](QIODevice& device) -> std::string {
+    if (!image.save(&device, "PNG", pngQuality))
+      return "cannot write " + path + ": the PNG could not be made";
+    return {};
+  });
+}
+
+// Its pixels are left as they come: for a painting that covers all of them.
+QImage pictureImage(QSize size, int dpi) {
+  QImage image = largeImage(size, QImage::Format_RGB32);
+  const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  return image;
+}
+
+QImage whiteImage(QSize size, int dpi) {
+  QImage image = pictureImage(size, dpi);
+  image.fill(Qt::white);
+  return image;
+}
+
+std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
+  const int height = canvasHeightFor(o.width);
+  QImage image = pictureImage(QSize(o.width, height), canvasDpi);  // the canvas paints it white
+  {
+    QPainter painter(&image);
+    renderCanvas(painter, o.width, height, drawing, o.withDimensions);
+  }
+  return writeImage(o.output, image);
+}
+
+std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declaredMillimetres,
+                     const std::function<bool(QPainter&)>& render) {
+  const auto declareSize = [&](QByteArray& svg) { declareSvgSize(svg, declaredMillimetres); };
+  return saveAtomically(
+      o.output,
+      [&](QIODevice& device) -> std::string {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dpi);
+        svg.setTitle(qtPath(fileName(o.input)));
+        QPainter painter;
+        if (!painter.begin(&svg))
+          return "cannot write " + o.output + ": the SVG could not be started";
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        const bool drawn = render(painter);
+        painter.end();
+        return drawn ? std::string() : "cannot draw the sheet";
+      },
+      declareSize);
+}
+
+}  // namespace
+
+std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data,
+                          const SheetOverlay& overlay) {
+  const SheetPage page = filePage(data.sheetSize, pdfDpi);
+  return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(pdfDpi);
+    pdf.setPageLayout(page.layout);
+    pdf.setTitle(qtPath(fileName(o.input)));
+    pdf.setCreator("zelbanje-export");
+    QPainter painter;
+    if (!painter.begin(&pdf)) return "cannot write " + o.output + ": the PDF could not be started";
+    const DeviceMetrics metrics{pdfDpi, pdfDpi, pdf.width(), page.layoutHeight};
+    const bool drawn = renderSheet(painter, metrics, drawing, o, data, overlay);
+    if (!painter.end()) return "cannot write " + o.output + ": the PDF could not be finished";
+    return drawn ? std::string() : "cannot draw the sheet";
+  });
+}
+
+namespace {
+
+std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const SheetPage page = filePage(data.sheetSize, pictureDpi);
+  const QSize size = pagePixels(page, pictureDpi);
+  const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
+  auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
+  if (o.outputKind == OutputKind::Svg)
+    return writeSvg(o, size, pictureDpi, page.layout.fullRect(QPageLayout::Millimeter).size(),
+                    render);
+  QImage image = whiteImage(size, pictureDpi);
+  bool drawn;
+  {
+    QPainter painter(&image);
+    drawn = render(painter);
+  }
+  if (!drawn) return "cannot draw the sheet";
+  return writeImage(o.output, image);
+}
+
+std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
+  const QSize size(o.width, canvasHeightFor(o.width));
+  // The canvas shows the 185 mm wide sheet, 1.35 times as high.
+  return writeSvg(o, size, canvasDpi, QSizeF(185.0, 185.0 * 1.35), [&](QPainter& painter) {
+    renderCanvas(painter, size.width(), size.height(), drawing, o.withDimensions);
+    return true;
+  });
+}
+
+std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const std::error_code failed =
+      drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width));
+  if (!failed) return {};
+  return "cannot write " + o.output + ": " + failed.message();
+}
+
+std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  const DxfContents contents{o.sheet ? &data : nullptr, o.withDimensions};
+  const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, contents);
+  if (ec) return "cannot write " + o.output + ": " + ec.message();
+  return {};
+}
+
+std::string damageReport(const DimensioningReadResult& r) {
+  if (r.recordsExpected <= 0) return "the file ends before its records";
+  return std::to_string(r.recordsRead) + " of " + std::to_string(r.recordsExpected) +
+         " records read";
+}
+
+}  // namespace
+
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                   const ExportOptions& o, const DrawingData& data) {
+  return renderSheet(painter, metrics, drawing, o, data);
+}
+
+void setQueuePrinter(QueuePrinter printer) { queuePrinter = printer; }
+
+bool canPrint() { return queuePrinter != nullptr; }
+
+int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
+
+std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& data,
+                      std::string& warning) {
+  std::error_code ec;
+  if (fs::is_directory(o.input, ec)) return "cannot read " + o.input + ": it is a folder";
+  std::ifstream in(o.input, std::ios::binary);
+  if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
+  data = DrawingData{};
+  DimensioningReadResult r;
+  if (o.inputKind == InputKind::Drawing) {
+    // By its contents, as the program's "Odpri risbo" reads it.
+    const DrawingOpening opened = openDrawingFile(in, drawing, data);
+    if (opened.refused)
+      return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" +
+             opened.refusalReason + ")";
+    warning = opened.report;
+    r = opened.dimensioning;
+  } else {
+    r = drawing.readDimensioningFile(in, data);
+    if (r.status == DimensioningReadStatus::Refused)
+      return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
+  }
+  if (r.status == DimensioningReadStatus::Damaged)
+    return o.input + " is damaged: " + damageReport(r);
+  if (in.bad()) return "cannot read " + o.input;
+  if (o.sheetSize != 0) data.sheetSize = o.sheetSize;
+  return {};
+}
+
+std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+  switch (o.outputKind) {
+    case OutputKind::Dimensioning: return writeDimensioning(o, drawing, data);
+    case OutputKind::Printer:
+      if (!queuePrinter) return "printing is not available in this program";
+      return queuePrinter(o, drawing, data);
+    case OutputKind::Pdf: return writeSheetPdf(o, drawing, data);
+    case OutputKind::Dxf: return writeDxf(o, drawing, data);
+    case OutputKind::Png:
+    case OutputKind::Svg: break;
+  }
+  if (o.sheet) return writeSheetPicture(o, drawing, data);
+  return o.outputKind == OutputKind::Png ? writeCanvasPng(o, drawing) : writeCanvasSvg(o, drawing);
+}

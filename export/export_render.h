@@ -1,0 +1,39 @@
+// What zelbanje-export does with the options: read the input into the drawing, then write
+// the dimensioning file, the canvas picture, the printed sheet or the print job.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "document/drawing_data.h"
+#include "export/export_options.h"
+
+class QPainter;
+class DrawingSurface;
+class TDrawing;
+struct DeviceMetrics;
+
+// Each returns an error message, empty on success.
+// warning receives what the user is told about an opened drawing (in Slovenian), if anything.
+std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data,
+                      std::string& warning);
+std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const DrawingData& data);
+
+// The printed sheet of the options' input as the PDF options.output; overlay, when given,
+// draws over the sheet's drawing in its units (the check's marks).
+using SheetOverlay = std::function<void(DrawingSurface&)>;
+std::string writeSheetPdf(const ExportOptions& options, TDrawing& drawing, const DrawingData& data,
+                          const SheetOverlay& overlay = {});
+
+// The canvas height that shows the whole sheet for a canvas width.
+int canvasHeightFor(int width);
+
+// The printed sheet drawn on a painter whose device the metrics describe.
+bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
+                   const ExportOptions& options, const DrawingData& data);
+
+// The print job of --print. Printing support lives in a program of its own, which sets it;
+// without it writeOutput refuses to print.
+using QueuePrinter = std::string (*)(const ExportOptions&, TDrawing&, const DrawingData&);
+void setQueuePrinter(QueuePrinter printer);
+bool canPrint();
