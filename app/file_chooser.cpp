@@ -46,6 +46,25 @@ QString QtFileChooser::chooseSave(QWidget* owner, const FileRequest& request) {
   return runDialog(owner, request, QFileDialog::AcceptSave);
 }
 
+FileRequest formatRequest(const QString& title, FileFormatId format, const QString& initialName) {
+  const FileFormat& f = fileFormat(format);
+  return {title, QString::fromStdString(dialogFilter(f)), QString::fromUtf8(f.extension),
+          initialName};
+}
+
+QString drawingFilters() {
+  // DXF first among the single filters: the drawings pupils get from CAD programs.
+  constexpr FileFormatId drawings[] = {FileFormatId::DrawingFile, FileFormatId::Dxf};
+  QString filters = QString::fromStdString(dialogFilter(drawingsFilterName, drawings));
+  for (FileFormatId single : {FileFormatId::Dxf, FileFormatId::DrawingFile})
+    filters += QStringLiteral(";;") + QString::fromStdString(dialogFilter(fileFormat(single)));
+  return filters;
+}
+
+QString dottedExtension(FileFormatId format) {
+  return u'.' + QString::fromUtf8(fileFormat(format).extension);
+}
+
 void rememberDialogFolder(const QString& filePath) {
   dialogDirectory() = QFileInfo(filePath).absolutePath();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "document/files/file_formats.h"
+
 class QWidget;
 
 struct FileRequest {
@@ -32,6 +34,13 @@ class QtFileChooser : public FileChooser {
 // The next file dialog starts in the folder of filePath, as after choosing it in one (for a
 // file opened by name, without a dialog).
 void rememberDialogFolder(const QString& filePath);
+
+// A dialog's request for files of one format: its filter and its extension as the suffix.
+FileRequest formatRequest(const QString& title, FileFormatId format, const QString& initialName);
+// The filters of "Odpri risbo": every drawing format together, then each on its own.
+QString drawingFilters();
+// The format's extension with its full stop: ".zel".
+QString dottedExtension(FileFormatId format);
 
 // The chooser in use: QtFileChooser unless another was installed.
 FileChooser& fileChooser();

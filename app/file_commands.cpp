@@ -47,11 +47,12 @@ QString proposedSaveName(const FileNames& names) {
   if (!names.dimFileTitle.isEmpty() || names.drawingFileTitle.isEmpty()) return names.dimFileTitle;
   const QString& title = names.drawingFileTitle;
   const qsizetype stop = title.lastIndexOf(u'.');
-  return (stop > 0 ? title.left(stop) : title) + QStringLiteral(".zel");
+  return (stop > 0 ? title.left(stop) : title) + dottedExtension(FileFormatId::Dimensioning);
 }
 
 QString withDimensioningSuffix(const QString& path) {
-  return fileTitleOf(path).contains(u'.') ? path : path + QStringLiteral(".zel");
+  return fileTitleOf(path).contains(u'.') ? path
+                                          : path + dottedExtension(FileFormatId::Dimensioning);
 }
 
 QString fieldText(const char* field, int width) {
@@ -67,10 +68,10 @@ void FileCommands::showFileError() {
 }
 
 FileCommands::Opened FileCommands::openDrawing() {
-  const QString chosen = fileChooser().chooseOpen(
-      window_, {QStringLiteral("Odpri risbo"),
-                QStringLiteral("Risbe (*.vor *.dxf);;Risbe DXF (*.dxf);;Risbe (*.vor)"),
-                QStringLiteral("vor"), names_.fileName});
+  FileRequest request =
+      formatRequest(QStringLiteral("Odpri risbo"), FileFormatId::DrawingFile, names_.fileName);
+  request.filter = drawingFilters();
+  const QString chosen = fileChooser().chooseOpen(window_, request);
   if (chosen.isEmpty()) return Opened::nothing;
   return openByContents(chosen);
 }
@@ -108,8 +109,8 @@ bool FileCommands::openDimensioning() {
   names_.fileName.clear();
   names_.dimFileTitle.clear();
   const QString chosen = fileChooser().chooseOpen(
-      window_, {QStringLiteral("Odpri zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
-                QStringLiteral("zel"), QString()});
+      window_,
+      formatRequest(QStringLiteral("Odpri zelbanje"), FileFormatId::Dimensioning, QString()));
   if (chosen.isEmpty()) return false;
   return openDimensioningAt(chosen);
 }
@@ -147,8 +148,8 @@ FileCommands::Opened FileCommands::openFile(const QString& path) {
 
 bool FileCommands::saveDimensioning() {
   const QString chosen = fileChooser().chooseSave(
-      window_, {QStringLiteral("Shrani zelbanje"), QStringLiteral("Zelbanje (*.zel)"),
-                QStringLiteral("zel"), proposedSaveName(names_)});
+      window_, formatRequest(QStringLiteral("Shrani zelbanje"), FileFormatId::Dimensioning,
+                             proposedSaveName(names_)));
   if (chosen.isEmpty()) return false;
   const QString target = withDimensioningSuffix(chosen);
   if (const std::error_code failed =
@@ -167,16 +168,16 @@ QString dxfNameFor(const FileNames& names) {
   const QString title = names.dimFileTitle.isEmpty() ? names.drawingFileTitle : names.dimFileTitle;
   if (title.isEmpty()) return QString();
   const int dot = title.lastIndexOf(u'.');
-  return (dot > 0 ? title.left(dot) : title) + QStringLiteral(".dxf");
+  return (dot > 0 ? title.left(dot) : title) + dottedExtension(FileFormatId::Dxf);
 }
 
 void FileCommands::exportDxf() {
   const QString chosen = fileChooser().chooseSave(
-      window_, {QStringLiteral("Izvozi v DXF"), QStringLiteral("Risbe DXF (*.dxf)"),
-                QStringLiteral("dxf"), dxfNameFor(names_)});
+      window_,
+      formatRequest(QStringLiteral("Izvozi v DXF"), FileFormatId::Dxf, dxfNameFor(names_)));
   if (chosen.isEmpty()) return;
   const QString target =
-      fileTitleOf(chosen).contains(u'.') ? chosen : chosen + QStringLiteral(".dxf");
+      fileTitleOf(chosen).contains(u'.') ? chosen : chosen + dottedExtension(FileFormatId::Dxf);
   if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
     showFailure(window_, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"), warningCaption,
                 failed);

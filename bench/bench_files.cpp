@@ -65,7 +65,7 @@ void exportBig(benchmark::State& state, const char* output, bool sheet) {
   o.input = benchFile("big500.zel");
   o.inputKind = InputKind::Dimensioning;
   o.output = (std::filesystem::temp_directory_path() / output).string();
-  o.outputKind = sheet ? OutputKind::Pdf : OutputKind::Png;
+  o.outputFormat = sheet ? FileFormatId::Pdf : FileFormatId::Png;
   o.sheet = sheet;
   TDrawing& drawing = theDrawing();
   DrawingData data;

@@ -23,18 +23,6 @@ namespace {
 constexpr char written = '+';
 constexpr char failed = '-';
 
-const char* extensionOf(OutputKind kind) {
-  switch (kind) {
-    case OutputKind::Dimensioning: return ".zel";
-    case OutputKind::Png: return ".png";
-    case OutputKind::Svg: return ".svg";
-    case OutputKind::Pdf: return ".pdf";
-    case OutputKind::Dxf: return ".dxf";
-    case OutputKind::Printer: break;
-  }
-  return "";
-}
-
 // One whole line in one write, so the lines of workers writing at once stay whole.
 void report(const std::string& line) {
   const std::string text = "zelbanje-export: " + line + "\n";
@@ -87,7 +75,8 @@ std::vector<BatchJob> batchJobs(const ExportOptions& o) {
     job.options.outDir.clear();
     job.options.input = input;
     const fs::path output =
-        fs::path(o.outDir) / fs::path(input).stem().concat(extensionOf(o.outputKind));
+        fs::path(o.outDir) /
+        fs::path(input).stem().concat("." + std::string(fileFormat(o.outputFormat).extension));
     job.options.output = output.string();
     if (std::string e = classifyInput(job.options); !e.empty())
       job.refusal = e;

@@ -6,7 +6,9 @@
 #include "shapes/metrics.h"
 
 bool needsQt(const ExportOptions& o) {
-  return o.outputKind != OutputKind::Dimensioning && o.outputKind != OutputKind::Dxf;
+  if (o.print) return true;
+  const FormatKind kind = fileFormat(o.outputFormat).kind;
+  return kind == FormatKind::Picture || kind == FormatKind::Sheet;
 }
 
 JobOutcome runExportJob(const ExportOptions& o) {

@@ -107,7 +107,7 @@ int exportMain(int argc, char** argv, RunEnd end) {
   };
   if (!options.checkKey.empty()) return endRun(runCheck(options, startQt), end);
   if (!options.outDir.empty()) return endRun(runBatch(options, startQt), end);
-  if (options.outputKind == OutputKind::Printer && !canPrint()) return runPrintingProgram(argv);
+  if (options.print && !canPrint()) return runPrintingProgram(argv);
 
   if (needsQt(options)) startQt();
   const JobOutcome outcome = runExportJob(options);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 const char* const exportUsage =
     "Usage: zelbanje-export INPUT OUTPUT [options]\n"
@@ -67,15 +66,6 @@ const char* const exportUsage =
 
 namespace {
 
-const char* const formats[] = {"zel", "pdf", "png", "svg", "dxf"};
-
-std::string lowerExtension(const std::string& name) {
-  std::string ext = std::filesystem::path(name).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return ext;
-}
-
 bool parseWidth(const std::string& text, int& width) {
   if (text.empty() || text.size() > 5) return false;
   for (char c : text)
@@ -87,34 +77,31 @@ bool parseWidth(const std::string& text, int& width) {
 }  // namespace
 
 std::string classifyInput(ExportOptions& o) {
-  const std::string ext = lowerExtension(o.input);
-  if (ext == ".vor" || ext == ".dxf")
-    o.inputKind = InputKind::Drawing;
-  else if (ext == ".zel")
-    o.inputKind = InputKind::Dimensioning;
-  else
+  const FileFormat* format = formatOfName(o.input);
+  if (format == nullptr || format->reader == DrawingFormat::Refused)
     return "INPUT must be a .dxf, .vor or .zel file: " + o.input;
+  o.inputKind =
+      format->kind == FormatKind::Dimensioning ? InputKind::Dimensioning : InputKind::Drawing;
   return {};
 }
 
-std::string classifyOutput(ExportOptions& o) {
-  const std::string ext = lowerExtension(o.output);
-  if (ext == ".zel")
-    o.outputKind = OutputKind::Dimensioning;
-  else if (ext == ".png")
-    o.outputKind = OutputKind::Png;
-  else if (ext == ".svg")
-    o.outputKind = OutputKind::Svg;
-  else if (ext == ".pdf")
-    o.outputKind = OutputKind::Pdf;
-  else if (ext == ".dxf")
-    o.outputKind = OutputKind::Dxf;
-  else
-    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
-  if (o.outputKind == OutputKind::Pdf) o.sheet = true;
-  if (o.sheet && o.outputKind == OutputKind::Dimensioning)
+namespace {
+
+std::string chooseOutputFormat(ExportOptions& o, const FileFormat& format) {
+  o.outputFormat = format.id;
+  if (format.kind == FormatKind::Sheet) o.sheet = true;
+  if (o.sheet && format.kind == FormatKind::Dimensioning)
     return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
   return {};
+}
+
+}  // namespace
+
+std::string classifyOutput(ExportOptions& o) {
+  const FileFormat* format = formatOfName(o.output);
+  if (format == nullptr || !format->written)
+    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
+  return chooseOutputFormat(o, *format);
 }
 
 namespace {
@@ -128,13 +115,12 @@ std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positi
   if (format.empty()) format = o.sheet ? "pdf" : "zel";
   std::transform(format.begin(), format.end(), format.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
-  if (std::find(std::begin(formats), std::end(formats), format) == std::end(formats))
+  const FileFormat* chosen = formatOfExtension(format);
+  if (chosen == nullptr || !chosen->written)
     return "--format must be zel, pdf, png, svg or dxf: " + format;
   o.inputs = positional;
-  o.output = "out." + format;  // the kind only; each input gets its own name
-  if (std::string e = classifyOutput(o); !e.empty()) return e;
-  o.output.clear();
-  if (o.sheetSize != 0 && !o.sheet && o.outputKind != OutputKind::Dimensioning)
+  if (std::string e = chooseOutputFormat(o, *chosen); !e.empty()) return e;
+  if (o.sheetSize != 0 && !o.sheet && o.outputFormat != FileFormatId::Dimensioning)
     return "--a4 and --a5 apply to the printed sheet (--sheet, pdf) and to zel";
   return {};
 }
@@ -226,7 +212,7 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
   if (print) {
     if (positional.size() != 1) return "--print takes INPUT and no OUTPUT";
     o.input = positional[0];
-    o.outputKind = OutputKind::Printer;
+    o.print = true;
     o.sheet = true;
   } else {
     if (positional.size() < 2) return "INPUT and OUTPUT are needed";
@@ -237,7 +223,7 @@ std::string parseExportOptions(const std::vector<std::string>& args, ExportOptio
   if (std::string e = classifyInput(o); !e.empty()) return e;
   if (!print)
     if (std::string e = classifyOutput(o); !e.empty()) return e;
-  if (o.sheetSize != 0 && !o.sheet && o.outputKind != OutputKind::Dimensioning)
+  if (o.sheetSize != 0 && !o.sheet && o.outputFormat != FileFormatId::Dimensioning)
     return "--a4 and --a5 apply to the printed sheet (--sheet, .pdf or --print) and to a .zel "
            "output";
   return {};

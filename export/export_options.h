@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "document/files/file_formats.h"
+
 enum class InputKind { Drawing, Dimensioning };  // Drawing: .vor or .dxf, by contents
-enum class OutputKind { Dimensioning, Png, Svg, Pdf, Dxf, Printer };
 
 struct ExportOptions {
   std::string input;
   std::string output;  // empty when printing
   InputKind inputKind = InputKind::Drawing;
-  OutputKind outputKind = OutputKind::Dimensioning;
+  FileFormatId outputFormat = FileFormatId::Dimensioning;  // of output; unused when printing
+  bool print = false;                                      // the print job instead of a file
   int width = 1850;  // canvas pixels: the canvas image, and the value stored in a .zel
   bool sheet = false;
   char sheetSize = 0;  // '4' (--a4) or '5' (--a5); 0 keeps a .zel input's size, else A4
@@ -27,7 +29,7 @@ struct ExportOptions {
   bool json = false;     // the reports as one JSON array instead of text
 };
 
-// The input kind of a file name and the output kind of an extension such as ".pdf";
+// The input kind of the input's name and the output format of the output's extension;
 // each returns an error message, empty on success.
 std::string classifyInput(ExportOptions& options);
 std::string classifyOutput(ExportOptions& options);

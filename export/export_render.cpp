@@ -185,7 +185,7 @@ std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const D
   const QSize size = pagePixels(page, pictureDpi);
   const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
   auto render = [&](QPainter& painter) { return renderSheet(painter, metrics, drawing, o, data); };
-  if (o.outputKind == OutputKind::Svg)
+  if (o.outputFormat == FileFormatId::Svg)
     return writeSvg(o, size, pictureDpi, page.layout.fullRect(QPageLayout::Millimeter).size(),
                     render);
   QImage image = whiteImage(size, pictureDpi);
@@ -269,16 +269,19 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
 }
 
 std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
-  switch (o.outputKind) {
-    case OutputKind::Dimensioning: return writeDimensioning(o, drawing, data);
-    case OutputKind::Printer:
-      if (!queuePrinter) return "printing is not available in this program";
-      return queuePrinter(o, drawing, data);
-    case OutputKind::Pdf: return writeSheetPdf(o, drawing, data);
-    case OutputKind::Dxf: return writeDxf(o, drawing, data);
-    case OutputKind::Png:
-    case OutputKind::Svg: break;
+  if (o.print) {
+    if (!queuePrinter) return "printing is not available in this program";
+    return queuePrinter(o, drawing, data);
+  }
+  switch (o.outputFormat) {
+    case FileFormatId::Dimensioning: return writeDimensioning(o, drawing, data);
+    case FileFormatId::Pdf: return writeSheetPdf(o, drawing, data);
+    case FileFormatId::Dxf: return writeDxf(o, drawing, data);
+    case FileFormatId::DrawingFile: return "cannot write " + o.output + ": not an output format";
+    case FileFormatId::Png:
+    case FileFormatId::Svg: break;
   }
   if (o.sheet) return writeSheetPicture(o, drawing, data);
-  return o.outputKind == OutputKind::Png ? writeCanvasPng(o, drawing) : writeCanvasSvg(o, drawing);
+  return o.outputFormat == FileFormatId::Png ? writeCanvasPng(o, drawing)
+                                             : writeCanvasSvg(o, drawing);
 }

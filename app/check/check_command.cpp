@@ -30,9 +30,9 @@ KeyCheck::~KeyCheck() { canvas_.setViewOverlay({}); }
 CheckFindingsWindow* KeyCheck::findingsWindow() const { return findingsWindow_; }
 
 void KeyCheck::compareWithKey() {
-  const QString chosen = fileChooser().chooseOpen(
-      window_, {QString::fromUtf8("Primerjaj s ključem"), QStringLiteral("Zelbanje (*.zel)"),
-                QStringLiteral("zel"), QString()});
+  const QString chosen =
+      fileChooser().chooseOpen(window_, formatRequest(QString::fromUtf8("Primerjaj s ključem"),
+                                                      FileFormatId::Dimensioning, QString()));
   if (chosen.isEmpty()) return;
   KeyFile key = readKeyFile(chosen);
   if (!key.drawing) {

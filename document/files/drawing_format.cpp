@@ -1,10 +1,10 @@
-// The decision order of opening a drawing: dimensioning-file identification, then a DXF
-// file's first pair after its byte-order mark, blank lines and 999 comments, then binary
-// content; everything else is a drawing file (bytes of 0x80 and above are text there).
+// The decision order of opening a drawing: the readers of the file formats' table in its
+// order, each asked whether it recognises the file's start; a start none takes is refused.
 #include "document/files/drawing_format.h"
 
 #include "document/drawing.h"
 #include "document/dxf/read/prepass.h"
+#include "document/files/file_formats.h"
 
 namespace {
 
@@ -25,6 +25,12 @@ bool nextFilledLine(std::string_view& rest, std::string_view& line) {
   return false;
 }
 
+}  // namespace
+
+bool startsLikeDimensioning(std::string_view start) {
+  return isDimensioningHeader(start.substr(0, dimensioningMagicLength));
+}
+
 bool startsLikeDxf(std::string_view start) {
   if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
   std::string_view code, value;
@@ -38,14 +44,13 @@ bool startsLikeDxf(std::string_view start) {
   return false;
 }
 
-}  // namespace
+bool startsLikeDrawingFile(std::string_view start) {
+  return start.substr(0, 18) != "AutoCAD Binary DXF" && start.find('\0') == std::string_view::npos;
+}
 
 DrawingFormat detectDrawingFormat(std::string_view start) {
   start = start.substr(0, formatProbeBytes);
-  if (isDimensioningHeader(start.substr(0, dimensioningMagicLength)))
-    return DrawingFormat::Dimensioning;
-  if (startsLikeDxf(start)) return DrawingFormat::Dxf;
-  if (start.substr(0, 18) == "AutoCAD Binary DXF" || start.find('\0') != std::string_view::npos)
-    return DrawingFormat::Refused;
-  return DrawingFormat::DrawingFile;
+  for (const FileFormat& format : fileFormats())
+    if (format.recognises != nullptr && format.recognises(start)) return format.reader;
+  return DrawingFormat::Refused;
 }
