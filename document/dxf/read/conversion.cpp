@@ -206,7 +206,7 @@ FigureCounts countFigures(const DxfModel& model) {
         if (work > maxCountingWork) counts.cut = true;
         return !counts.cut;
       },
-      counts.entities, false);
+      counts.entities, DxfTexts::Skipped);
   counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
   return counts;
 }

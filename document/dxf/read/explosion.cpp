@@ -42,15 +42,18 @@ ShapeKind lineKindOf(LinetypeFamily family) {
   return ShapeKind::Line;
 }
 
+// A text's glyphs stretched by a width factor or slanted, which the sheet cannot show.
+enum class Distortion : bool { None, WidthOrOblique };
+
 class Walker {
  public:
   Walker(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
-         bool withTexts)
+         DxfTexts texts)
       : model_(model),
         sink_(sink),
         counts_(counts),
         encoding_(dxfEncoding(model.acadver, model.codePage)),
-        withTexts_(withTexts) {}
+        texts_(texts) {}
 
   void walk(const std::vector<DxfEntity>& entities, const Context& context) {
     for (const DxfEntity& e : entities) {
@@ -197,9 +200,11 @@ class Walker {
     } else if (t.horizontal != 0 || t.vertical != 0) {
       point = toVec2(t.alignment);
     }
-    const std::u32string decoded =
-        withTexts_ ? decodeTextEscapes(decodeDxfBytes(t.raw, encoding_)) : std::u32string();
-    text(m, point, rotation, t.height, {t.horizontal, t.vertical}, decoded, t.widthOrObliqueSet);
+    const std::u32string decoded = texts_ == DxfTexts::Decoded
+                                       ? decodeTextEscapes(decodeDxfBytes(t.raw, encoding_))
+                                       : std::u32string();
+    text(m, point, rotation, t.height, {t.horizontal, t.vertical}, decoded,
+         t.widthOrObliqueSet ? Distortion::WidthOrOblique : Distortion::None);
   }
 
   void draw(const DxfMText& t, const DxfEntity&, const Context& c, const std::string&,
@@ -220,7 +225,7 @@ class Walker {
       if (lines[k].empty()) continue;
       const double rise = top - t.height - double(k) * spacing;
       const Vec2 baseline{insertion.x + up.x * rise, insertion.y + up.y * rise};
-      text(c.m, baseline, rotation, t.height, {column, 0}, lines[k], false);
+      text(c.m, baseline, rotation, t.height, {column, 0}, lines[k], Distortion::None);
     }
   }
 
@@ -291,7 +296,7 @@ class Walker {
 
   // A text at its justification point in the entity's coordinates m maps from.
   void text(const Affine2& m, Vec2 point, double rotation, double height, TextJustification j,
-            const std::u32string& decoded, bool widthOrOblique) {
+            const std::u32string& decoded, Distortion distortion) {
     const Vec2 along = m.applyLinear({std::cos(radians(rotation)), std::sin(radians(rotation))});
     const Vec2 up = m.applyLinear({-std::sin(radians(rotation)), std::cos(radians(rotation))});
     DxfPrimitive p;
@@ -301,7 +306,7 @@ class Walker {
     p.height = height * lengthOf(up);
     p.justification = j;
     p.text = toCp1250Bytes(decoded, p.replacedCharacters);
-    p.widthOrOblique = widthOrOblique;
+    p.widthOrOblique = distortion == Distortion::WidthOrOblique;
     emit(p);
   }
 
@@ -313,7 +318,7 @@ class Walker {
   const DxfPrimitiveSink& sink_;
   DxfExplosionCounts& counts_;
   DxfEncoding encoding_;
-  bool withTexts_;
+  DxfTexts texts_;
   long long cost_ = 0;
   bool stopped_ = false;
   std::vector<std::string> active_;
@@ -322,9 +327,9 @@ class Walker {
 }  // namespace
 
 void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
-                     DxfExplosionCounts& counts, bool withTexts) {
+                     DxfExplosionCounts& counts, DxfTexts texts) {
   Context top;
   const double k = millimetresPerDrawingUnit(model.insunits);
   top.m = scaling(k, k);
-  Walker(model, sink, counts, withTexts).walk(model.modelSpace, top);
+  Walker(model, sink, counts, texts).walk(model.modelSpace, top);
 }

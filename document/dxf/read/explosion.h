@@ -49,6 +49,9 @@ using DxfPrimitiveSink = std::function<bool(const DxfPrimitive&)>;
 // by the points it holds and the bytes of its text.
 inline constexpr long long maxWalkCost = 2000000;
 
-// Without texts, a TEXT's primitive carries no bytes (for counting figures only).
+// Whether the walk decodes the texts' bytes; a walk that only counts figures skips them,
+// and its TEXT primitives carry no bytes.
+enum class DxfTexts : bool { Skipped, Decoded };
+
 void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
-                     DxfExplosionCounts& counts, bool withTexts = true);
+                     DxfExplosionCounts& counts, DxfTexts texts = DxfTexts::Decoded);

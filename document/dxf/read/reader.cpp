@@ -97,6 +97,11 @@ struct RawObject {
   std::string mtextChunks;
 };
 
+// Where an entity's layer, linetype, extrusion and paper-space flag come from: the
+// library's attributes of the call that reported it, or only the pairs seen (for entities
+// the library has no call for, whose attributes are not yet the library's).
+enum class EntitySource : bool { GroupsOnly, LibraryCall };
+
 class Adapter : public DL_CreationAdapter {
  public:
   explicit Adapter(DxfModel& model) : model_(model) {}
@@ -235,7 +240,8 @@ class Adapter : public DL_CreationAdapter {
   void noteLeftOut() {
     if (completed_.type.empty() || handledTypes().count(completed_.type) != 0) return;
     const auto kind = leftOutTypes().find(completed_.type);
-    add(DxfLeftOut{kind != leftOutTypes().end() ? kind->second : DxfLeftOutKind::Other}, false);
+    add(DxfLeftOut{kind != leftOutTypes().end() ? kind->second : DxfLeftOutKind::Other},
+        EntitySource::GroupsOnly);
   }
 
   bool inEntitySection() const { return block_ != nullptr || completed_.section == "ENTITIES"; }
@@ -276,7 +282,8 @@ class Adapter : public DL_CreationAdapter {
   // Stores an entity of the current block or of model space; false when it belongs to
   // neither (paper space is only counted). The library's attributes belong to the entity
   // in its own calls, not yet when a pair begins the next object.
-  bool add(DxfShape shape, bool fromLibraryCall = true) {
+  bool add(DxfShape shape, EntitySource source = EntitySource::LibraryCall) {
+    const bool fromLibraryCall = source == EntitySource::LibraryCall;
     if (!std::holds_alternative<DxfPolyline>(shape)) closePolyline();
     splineOpen_ = false;
     if (!inEntitySection()) return false;
