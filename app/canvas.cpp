@@ -1,7 +1,6 @@
 // The canvas: the scroll area over the logical canvas, its off-screen image of the visible
-// part and the surfaces drawing on it through the view transform, the whole repaint through
-// the rendering pass, the overlays, zoom and scroll, and the delivery of the mouse to the
-// selected tool.
+// part, the whole repaint through the rendering pass, the overlays, zoom and scroll, and the
+// delivery of the mouse to the selected tool.
 #include "app/canvas.h"
 
 #include <QKeyEvent>
@@ -14,13 +13,11 @@
 #include <cmath>
 #include <utility>
 
-#include "app/choice_dialog.h"
 #include "app/marker.h"
 #include "app/sheet_outline.h"
 #include "app/tool.h"
 #include "app/view_mapping.h"
 #include "document/drawing.h"
-#include "document/snapping.h"
 #include "platform/qt_surface.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
@@ -40,16 +37,8 @@ bool isMouseEvent(QEvent::Type type) {
 
 }  // namespace
 
-struct TCanvas::HeldSurface {
-  HeldSurface(QPainter& painter, DeviceMetrics metrics, double zoom) : surface(painter, metrics) {
-    surface.setPenZoom(zoom);
-    surface.setDamageTracking(true);
-  }
-  QtSurface surface;
-};
-
 TCanvas::TCanvas(QWidget* parent, TDrawing& drawing)
-    : QAbstractScrollArea(parent), drawing_(drawing) {
+    : QAbstractScrollArea(parent), drawing_(drawing), toolContext_(*this, drawing) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setFocusPolicy(Qt::StrongFocus);
@@ -61,15 +50,11 @@ TCanvas::TCanvas(QWidget* parent, TDrawing& drawing)
     bar->setCursor(Qt::ArrowCursor);
     bar->setSingleStep(scrollLineStep);
   }
-  drawing_.setCanvasServices(this);
+  drawing_.setCanvasServices(&surfaces_);
   updateCursor();
 }
 
-TCanvas::~TCanvas() {
-  drawing_.setCanvasServices(nullptr);
-  held_.clear();
-  imagePainter_.reset();
-}
+TCanvas::~TCanvas() { drawing_.setCanvasServices(nullptr); }
 
 DeviceMetrics TCanvas::metrics() const {
   return DeviceMetrics{logicalDpiX(), logicalDpiY(), image_.width(), image_.height()};
@@ -101,30 +86,8 @@ Point TCanvas::toUnits(QPointF position) const {
   return Point{pixelsToUnits(std::int16_t(pixel.x())), pixelsToUnits(std::int16_t(pixel.y()))};
 }
 
-DrawingSurface* TCanvas::getCanvasSurface() {
-  // One painter serves every surface held at a time; a nested surface starts from and
-  // gives back the painter state of the one before it.
-  if (imagePainter_)
-    imagePainter_->save();
-  else
-    imagePainter_ = std::make_unique<QPainter>(&image_);
-  imagePainter_->setWorldTransform(viewTransform());
-  held_.push_back(std::make_unique<HeldSurface>(*imagePainter_, metrics(), zoom_));
-  return &held_.back()->surface;
-}
-
-void TCanvas::releaseCanvasSurface(DrawingSurface* surface) {
-  const auto it = std::find_if(held_.begin(), held_.end(),
-                               [surface](const auto& h) { return &h->surface == surface; });
-  if (it == held_.end()) return;
-  held_.erase(it);
-  if (!held_.empty()) {
-    imagePainter_->restore();
-  } else {
-    imagePainter_.reset();
-    if (image_.size() != viewport()->size()) resizeImage();
-  }
-  viewport()->update();
+void TCanvas::surfacesReleased() {
+  if (image_.size() != viewport()->size()) resizeImage();
 }
 
 void TCanvas::requestRepaint() {
@@ -137,7 +100,7 @@ void TCanvas::viewChanged() {
   viewport()->update();
 }
 
-void TCanvas::markerToggled(Point p) {
+void TCanvas::toggleShownMarker(Point p) {
   const auto it = std::find(shownMarkers_.begin(), shownMarkers_.end(), p);
   if (it != shownMarkers_.end())
     shownMarkers_.erase(it);
@@ -145,30 +108,20 @@ void TCanvas::markerToggled(Point p) {
     shownMarkers_.push_back(p);
 }
 
+bool TCanvas::markerShown(Point p) const {
+  // Markers drawn since a repaint of the drawing was asked for go with that repaint.
+  if (drawingRepaintPending_) return false;
+  return std::find(shownMarkers_.begin(), shownMarkers_.end(), p) != shownMarkers_.end();
+}
+
 void TCanvas::beginDrag() {
   dragActive_ = true;
   grabMouse();
 }
 
-void TCanvas::releaseCapture() {
+void TCanvas::endDrag() {
   releaseMouse();
   dragActive_ = false;  // a drag given up before its release gets no more moves either
-}
-
-std::int16_t TCanvas::askChoice(const char* resourceName, Point clickPixels) {
-  // The click as it shows in the viewport, which stands in for the canvas's outer size.
-  const QPoint s = scrollOffset();
-  TChoiceDialog dialog(window(), resourceName, viewport(),
-                       viewportPositionOf(clickPixels.x, s.x(), zoom_),
-                       viewportPositionOf(clickPixels.y, s.y(), zoom_));
-  return dialog.choose();
-}
-
-std::optional<Point> TCanvas::snapTarget(Point p) {
-  if (!snapping_ || modifiers_.testFlag(Qt::ShiftModifier)) return std::nullopt;
-  const std::optional<SnapTarget> target = findSnapTarget(drawing_, p);
-  if (!target) return std::nullopt;
-  return target->point;
 }
 
 void TCanvas::setSnapping(bool on) {
@@ -270,14 +223,15 @@ void TCanvas::renderWhole() {
     if (viewOverlay_) viewOverlay_(surface);
     for (Point p : shownMarkers_) paintMarker(surface, p);
   };
-  if (!imagePainter_) {
+  QPainter* shared = surfaces_.sharedPainter();
+  if (!shared) {
     QPainter painter(&image_);
     render(painter);
     return;
   }
-  imagePainter_->save();
-  render(*imagePainter_);
-  imagePainter_->restore();
+  shared->save();
+  render(*shared);
+  shared->restore();
 }
 
 // The sheet's outline lies under the drawing (multiplied into it), the snap marker on top.
@@ -294,7 +248,7 @@ void TCanvas::paintOverlays(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   painter.setPen(QPen(outlineColour, 0));
-  const char sheetSize = sheetSizeCell_ != nullptr ? *sheetSizeCell_ : '4';
+  const char sheetSize = sheetSize_ ? sheetSize_() : '4';
   for (const OutlineSegment& s : sheetOutline(sheetSize)) painter.drawLine(at(s.from), at(s.to));
   if (marker_) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -327,7 +281,7 @@ void TCanvas::showSnapMarker(std::optional<Point> target) {
 }
 
 void TCanvas::paintEvent(QPaintEvent* event) {
-  if (image_.size() != viewport()->size() && !imagePainter_) resizeImage();
+  if (image_.size() != viewport()->size() && !surfaces_.anyHeld()) resizeImage();
   if (wholeRepaintPending_) renderWhole();
   QPainter painter(viewport());
   const QRect shown = event->rect();
@@ -339,7 +293,7 @@ void TCanvas::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   updateScrollRanges();
   // A held painter keeps the old image until it is released.
-  if (!imagePainter_ && image_.size() != viewport()->size()) resizeImage();
+  if (!surfaces_.anyHeld() && image_.size() != viewport()->size()) resizeImage();
 }
 
 void TCanvas::scrollContentsBy(int, int) { viewChanged(); }
@@ -387,7 +341,7 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
   if (!tool) return;
   modifiers_ = modifiers;
   const Point p = toUnits(position);
-  showSnapMarker(tool->snapsToPoints() ? snapTarget(p) : std::nullopt);
+  showSnapMarker(tool->snapsToPoints() ? toolContext_.snapTarget(p) : std::nullopt);
   if (!dragActive_) return;
   tool->mouseMove(p);
   // A drag keeps its surface for the whole gesture, so its rubber band is shown here: just
@@ -396,8 +350,7 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
 }
 
 void TCanvas::showDrawnOnHeldSurfaces() {
-  QRect drawn;
-  for (const auto& held : held_) drawn |= held->surface.takeDamage();
+  const QRect drawn = surfaces_.takeDamage();
   if (!drawn.isEmpty()) viewport()->update(drawn);
 }
 
@@ -429,6 +382,11 @@ void TCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void TCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Q_EMIT escapePressed();
+    event->accept();
+    return;
+  }
   if (viewLocked()) {
     event->accept();
     return;

@@ -1,8 +1,9 @@
 // TCanvas: the bordered scroll area that shows the logical canvas, the whole sheet at the
 // scale fixed at the first layout, at a zoom. It keeps an off-screen image of the visible
 // part, so the drawing table and the tools can draw on it at any moment (markers, XOR
-// rubber bands) through the same view transform; it hands every mouse press, and during a
-// drag the moves and the release, to the selected tool in drawing units. The sheet outline
+// rubber bands) through the same view transform, by the services it owns (CanvasSurfaces
+// for the drawing, CanvasToolContext for the tools); it hands every mouse press, and during
+// a drag the moves and the release, to the selected tool in drawing units. The sheet outline
 // and the snap marker are painted over the image, never into it; a view overlay is drawn
 // into it after the drawing at every whole repaint, and never reaches the table.
 #pragma once
@@ -17,31 +18,36 @@
 #include <optional>
 #include <vector>
 
-#include "app/tool_context.h"
-#include "document/canvas_services.h"
+#include "app/canvas_surfaces.h"
+#include "app/canvas_tool_context.h"
 #include "platform/point.h"
 
+class TDrawing;
 class TTool;
+class DrawingSurface;
 struct DeviceMetrics;
 
-class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolContext {
+class TCanvas : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  // Becomes drawing's canvas services; hands the mouse to no tool until one is selected.
+  // Gives drawing its canvas services; hands the mouse to no tool until one is selected.
   TCanvas(QWidget* parent, TDrawing& drawing);
   ~TCanvas() override;
 
-  // CanvasServices and ToolContext.
-  CanvasSurface canvasSurface() override { return CanvasServices::canvasSurface(); }
-  void requestRepaint() override;
-  TDrawing& drawing() override { return drawing_; }
-  void beginDrag() override;
-  void releaseCapture() override;
-  std::int16_t askChoice(const char* resourceName, Point clickPixels) override;
-  std::optional<Point> snapTarget(Point p) override;
-  void markerToggled(Point p) override;
-
+  // The context the tools work in, and the drawing's services on this canvas.
+  ToolContext& toolContext() { return toolContext_; }
+  CanvasSurfaces& surfaces() { return surfaces_; }
+  // The whole canvas is drawn anew at the next paint; the click markers go.
+  void requestRepaint();
+  // Moves and the release go to the current tool, with the mouse captured; and no more.
+  void beginDrag();
+  void endDrag();
   bool dragActive() const { return dragActive_; }
+  // The keyboard modifiers of the mouse event being handed to the tool.
+  Qt::KeyboardModifiers eventModifiers() const { return modifiers_; }
+  // The click markers the tools drew and have not removed, kept across changes of the view.
+  void toggleShownMarker(Point p);
+  bool markerShown(Point p) const;
   // The image of the visible part as it stands (a pending whole repaint not yet done).
   const QImage& image() const { return image_; }
   // The tool that gets the mouse from now on (null: none), with its cursor.
@@ -67,8 +73,8 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
 
   bool snapping() const { return snapping_; }
   void setSnapping(bool on);
-  // The drawing data's sheet size ('4' or '5') the outline follows; A4 without one.
-  void setSheetSizeCell(const char* sheetSize) { sheetSizeCell_ = sheetSize; }
+  // Where the outline asks for the sheet size ('4' or '5'); A4 without one.
+  void setSheetSizeSource(std::function<char()> sheetSize) { sheetSize_ = std::move(sheetSize); }
   // The snap marker's target in units, while one is shown.
   std::optional<Point> snapMarker() const { return marker_; }
 
@@ -84,6 +90,8 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   // The tool has handled a press, or the release that ends its drag: a gesture may have
   // changed the drawing.
   void toolHandled(TTool* tool, Qt::MouseButton button);
+  // Escape was pressed on the canvas: the gestures under way are to end.
+  void escapePressed();
 
  protected:
   bool event(QEvent* event) override;
@@ -98,17 +106,17 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  struct HeldSurface;
+  friend class CanvasSurfaces;
 
-  DrawingSurface* getCanvasSurface() override;
-  void releaseCanvasSurface(DrawingSurface* surface) override;
+  // The last surface went back: the image may take the viewport's size again.
+  void surfacesReleased();
   void updateCursor();
 
   void pressAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void moveAt(QPointF position, Qt::KeyboardModifiers modifiers);
   void releaseAt(Qt::MouseButton button);
   Point toUnits(QPointF position) const;
-  bool viewLocked() const { return dragActive_ || !held_.empty(); }
+  bool viewLocked() const { return dragActive_ || surfaces_.anyHeld(); }
   QTransform viewTransform() const;
   void renderWhole();
   void resizeImage();
@@ -122,6 +130,8 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
 
   TTool* tool_ = nullptr;  // owned by the palette
   TDrawing& drawing_;
+  CanvasSurfaces surfaces_{*this};
+  CanvasToolContext toolContext_;
   bool dragActive_ = false;
   QImage image_;
   bool wholeRepaintPending_ = true;
@@ -129,15 +139,12 @@ class TCanvas : public QAbstractScrollArea, public CanvasServices, public ToolCo
   // change of the view alone keeps them.
   bool drawingRepaintPending_ = true;
   std::vector<Point> shownMarkers_;
-  // Surfaces handed out and not yet released; they share one painter on the image.
-  std::unique_ptr<QPainter> imagePainter_;
-  std::vector<std::unique_ptr<HeldSurface>> held_;
 
   double zoom_ = 1.0;
   int wheelZoomDelta_ = 0;  // Ctrl and the wheel: the part of a notch not yet zoomed
   bool snapping_ = true;
   Qt::KeyboardModifiers modifiers_;  // of the mouse event being handed to the tool
-  const char* sheetSizeCell_ = nullptr;
+  std::function<char()> sheetSize_;
   std::optional<Point> marker_;
   ViewOverlay viewOverlay_;
 };

@@ -21,7 +21,6 @@
 #include "app/recent_files.h"
 #include "app/resource_names.h"
 #include "app/step_names.h"
-#include "app/tool_hints.h"
 #include "app/tool_palette.h"
 #include "app/tools.h"
 #include "app/undo_history.h"
@@ -29,8 +28,6 @@
 #include "document/drawing.h"
 #include "document/drawing_snapshot.h"
 #include "shapes/metrics.h"
-
-TSorvelinWin* mainWindow = nullptr;
 
 TSorvelinWin::TSorvelinWin(TDrawing& drawing)
     : drawing_(drawing), fileCommands_(this, drawing, data, files) {
@@ -44,7 +41,6 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   printCommands_ = std::make_unique<PrintCommands>(this);
   keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_);
   createHistory();
-  mainWindow = this;
 }
 
 void TSorvelinWin::createHistory() {
@@ -56,6 +52,7 @@ void TSorvelinWin::createHistory() {
   });
   connect(history_.get(), &UndoHistory::drawingChanged, keyCheck_.get(), &KeyCheck::drawingChanged);
   connect(canvas_.get(), &TCanvas::toolHandled, this, &TSorvelinWin::recordGesture);
+  connect(canvas_.get(), &TCanvas::escapePressed, this, &TSorvelinWin::endGestures);
   updateEditActions();
 }
 
@@ -63,7 +60,6 @@ TSorvelinWin::~TSorvelinWin() {
   history_.reset();              // its steps go before the state they reach into
   keyCheck_.reset();             // before the canvas that draws its findings
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
-  if (mainWindow == this) mainWindow = nullptr;
 }
 
 void TSorvelinWin::createClientArea() {
@@ -74,11 +70,11 @@ void TSorvelinWin::createClientArea() {
   client_->installEventFilter(this);
   setCentralWidget(client_);
   canvas_ = std::make_unique<TCanvas>(client_, drawing_);
-  canvas_->setSheetSizeCell(&data.sheetSize);
+  canvas_->setSheetSizeSource([this] { return data.sheetSize; });
 }
 
 void TSorvelinWin::createPalette() {
-  palette_ = std::make_unique<TToolPalette>(client_, makeTools(*canvas_));
+  palette_ = std::make_unique<TToolPalette>(client_, makeTools(canvas_->toolContext()));
   connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::selectTool);
   connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::updateToolHint);
   canvas_->selectTool(palette_->selectedTool());
@@ -240,29 +236,36 @@ void TSorvelinWin::restoreDocument(const DocumentState& state) {
   canvas_->requestRepaint();
 }
 
-// Pending first clicks and a running drag are given up; the repaint that follows takes
-// their marker and rubber band off the canvas.
-void TSorvelinWin::abandonGestures() {
+// Every tool's gesture under way ends: each takes its marker and rubber band off the
+// canvas and forgets its first clicks. A drag changes the drawing as it goes, so one given
+// up puts the drawing back as it was before the press, and the whole repaint that ends
+// every drag takes its picture away.
+void TSorvelinWin::endGestures() {
+  const bool dragged = canvas_->dragActive();
   for (const auto& tool : palette_->tools()) tool->abandonGesture();
-  if (canvas_->dragActive()) canvas_->releaseCapture();
-  canvas_->requestRepaint();
+  if (canvas_->dragActive()) canvas_->endDrag();
+  if (dragged) {
+    history_->discardUnrecorded();
+    canvas_->requestRepaint();
+  }
+  updateToolHint();
 }
 
 void TSorvelinWin::undo() {
-  abandonGestures();
+  endGestures();
   history_->stack().undo();
   updateToolHint();
 }
 
 void TSorvelinWin::redo() {
-  abandonGestures();
+  endGestures();
   history_->stack().redo();
   updateToolHint();
 }
 
 void TSorvelinWin::recordGesture(TTool* tool, Qt::MouseButton button) {
   // A drag changes the drawing as it goes; its step is taken at the release.
-  if (tool != nullptr && !canvas_->dragActive()) history_->record(gestureStepName(*tool, button));
+  if (tool != nullptr && !canvas_->dragActive()) history_->record(tool->stepName(button));
   updateToolHint();
 }
 
@@ -281,7 +284,7 @@ TTool* TSorvelinWin::currentTool() const { return palette_ ? palette_->selectedT
 QString TSorvelinWin::toolHint() const { return hintLabel_ ? hintLabel_->text() : QString(); }
 
 void TSorvelinWin::updateToolHint() {
-  if (hintLabel_) hintLabel_->setText(currentTool() ? nextStepHint(*currentTool()) : QString());
+  if (hintLabel_) hintLabel_->setText(currentTool() ? currentTool()->nextStepHint() : QString());
 }
 
 void TSorvelinWin::printDrawing() {

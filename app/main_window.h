@@ -111,7 +111,7 @@ class TSorvelinWin : public QMainWindow {
   void createHistory();
   DocumentState documentState() const;
   void restoreDocument(const DocumentState& state);
-  void abandonGestures();
+  void endGestures();
   void recordGesture(TTool* tool, Qt::MouseButton button);
   void recordOpened(bool opened, const QString& stepName);
   void recordOpenedFile(FileCommands::Opened opened);
@@ -138,6 +138,3 @@ class TSorvelinWin : public QMainWindow {
   QString caption_;              // the caption without the unsaved mark
   bool showingCaption_ = false;  // the window sets its own caption
 };
-
-// The one main window; null when there is none.
-extern TSorvelinWin* mainWindow;

@@ -16,6 +16,10 @@ void drawMarker(ToolContext& context, Point p) {
   context.markerToggled(p);
 }
 
+void eraseMarker(ToolContext& context, Point p) {
+  if (context.markerShown(p)) drawMarker(context, p);
+}
+
 void paintMarker(DrawingSurface& dc, Point p) {
   const int h = 10 * unitFactor;  // half the side: 1 mm
   const MixMode oldMix = dc.setMixMode(MixMode::Invert);

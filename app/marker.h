@@ -9,5 +9,8 @@ class ToolContext;
 
 // Draws the marker on the canvas surface and tells the context it was toggled there.
 void drawMarker(ToolContext& context, Point p);
+// Takes the marker at p off the canvas if it is shown there; nothing when a repaint took
+// it off already.
+void eraseMarker(ToolContext& context, Point p);
 // The marker's own drawing on a canvas surface under the screen mapping.
 void paintMarker(DrawingSurface& dc, Point p);

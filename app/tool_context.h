@@ -30,4 +30,6 @@ class ToolContext {
   virtual std::optional<Point> snapTarget(Point) { return std::nullopt; }
   // A click marker was drawn at p, or drawn again there (which removes it).
   virtual void markerToggled(Point) {}
+  // Whether the click marker at p is on the canvas now (a whole repaint takes it off).
+  virtual bool markerShown(Point) const { return false; }
 };

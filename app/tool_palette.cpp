@@ -11,8 +11,6 @@
 #include <QToolTip>
 #include <QtMath>
 
-#include "app/tool_hints.h"
-
 namespace {
 
 constexpr int cellSize = 32;
@@ -72,7 +70,7 @@ bool TToolPalette::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   if (const TTool* tool = toolAt(help->pos().y()))
-    QToolTip::showText(help->globalPos(), toolTipText(*tool), this);
+    QToolTip::showText(help->globalPos(), tool->toolTip(), this);
   else
     QToolTip::hideText();
   return true;
@@ -80,7 +78,7 @@ bool TToolPalette::event(QEvent* event) {
 
 void TToolPalette::mouseMoveEvent(QMouseEvent* event) {
   const TTool* tool = toolAt(qFloor(event->position().y()));
-  QStatusTipEvent tip(tool ? nextStepHint(*tool) : QString());
+  QStatusTipEvent tip(tool ? tool->nextStepHint() : QString());
   QApplication::sendEvent(this, &tip);
 }
 

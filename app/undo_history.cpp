@@ -32,6 +32,12 @@ bool UndoHistory::record(const QString& name) {
   return true;
 }
 
+void UndoHistory::discardUnrecorded() {
+  if (capture_().snapshot == current_.snapshot) return;
+  restore_(current_);
+  Q_EMIT changed();
+}
+
 void UndoHistory::markSaved() {
   current_ = capture_();
   saved_ = current_.snapshot;

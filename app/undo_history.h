@@ -26,6 +26,9 @@ class UndoHistory : public QObject {
   // Pushes a step called name when the drawing differs from the last recorded state;
   // true when it did. The window's part of the state is taken over either way.
   bool record(const QString& name);
+  // Puts back the last recorded state if the drawing changed since without a step (a drag
+  // given up half-way).
+  void discardUnrecorded();
   // The drawing as it is now is what its file holds (after an open or a save).
   void markSaved();
   // The drawing differs from the one at the last open or save.

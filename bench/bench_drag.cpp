@@ -112,7 +112,7 @@ void BM_DragStep(benchmark::State& state) {
   state.counters["shapes"] = drawing.count;
 
   // The table's own part of a step, on the held drag surface.
-  CanvasSurface held = canvas.canvasSurface();
+  CanvasSurface held = canvas.surfaces().canvasSurface();
   const auto begin = Clock::now();
   constexpr int ownSteps = 200;
   for (int i = 0; i < ownSteps; ++i)

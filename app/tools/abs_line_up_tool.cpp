@@ -6,8 +6,13 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 
+namespace {
+constexpr ToolTexts texts{"Prosta kota med dvema točkama", "klikni prvo točko proste kote",
+                          "prosta kota"};
+}
+
 TAbsLineUpTool::TAbsLineUpTool(ToolContext& context)
-    : TTool(QStringLiteral("AbsLineUp"), context) {}
+    : TTool(QStringLiteral("AbsLineUp"), context, texts) {}
 
 void TAbsLineUpTool::leftDown(Point click) {
   const Point p = context.snapTarget(click).value_or(click);
@@ -27,4 +32,11 @@ void TAbsLineUpTool::leftDown(Point click) {
   if (i >= 0) drawing.applyLineUp(i, p, [this](Point pixels) { return askLineUp(pixels); });
 }
 
-void TAbsLineUpTool::abandonGesture() { waitingForSecond = false; }
+const char* TAbsLineUpTool::laterStep() const {
+  return waitingForSecond ? "klikni drugo točko proste kote" : nullptr;
+}
+
+void TAbsLineUpTool::abandonGesture() {
+  if (waitingForSecond) eraseMarker(context, firstPoint);
+  waitingForSecond = false;
+}

@@ -13,4 +13,7 @@ class TAbsLineUpTool : public TTool {
   Point firstPoint;
   Point secondPoint;
   bool waitingForSecond = false;
+
+ protected:
+  const char* laterStep() const override;
 };

@@ -14,9 +14,16 @@
 
 namespace {
 constexpr Point noSwingEnd{-1, -1};
-}
 
-TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context) {}
+constexpr ToolTexts texts{"Kota kota", "klikni vrh kota", "kot"};
+}  // namespace
+
+TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context, texts) {}
+
+const char* TAngleTool::laterStep() const {
+  if (dragging()) return "povleci do drugega kraka in spusti gumb";
+  return waitingForSecond ? "pritisni na prvi krak in povleci do drugega" : nullptr;
+}
 
 void TAngleTool::leftDown(Point click) {
   const Point p = context.snapTarget(click).value_or(click);
@@ -35,6 +42,7 @@ void TAngleTool::leftDown(Point click) {
 
 void TAngleTool::startSwing() {
   context.beginDrag();
+  swinging_ = true;
   // One screen pixel wide.
   dragPen = Pen{PenStyle::Dotted, static_cast<int>(canvasScale.unitsPerPixel), rgb(0, 0, 0)};
   dragDC = context.canvasSurface();
@@ -75,6 +83,7 @@ void TAngleTool::drawSwing() {
 
 void TAngleTool::leftUp() {
   context.releaseCapture();
+  swinging_ = false;
   dragDC.reset();
   if (swingEnd == noSwingEnd || swingEnd == armPoint) return;
   context.drawing().addAngleDimension(vertex, armPoint, swingEnd);  // a full table adds nothing
@@ -82,9 +91,15 @@ void TAngleTool::leftUp() {
 
 void TAngleTool::abandonGesture() {
   if (dragDC) {
-    context.releaseCapture();
+    // Drawn once more in XOR, the arm and the swing go as they came.
+    if (swingEnd != noSwingEnd) drawSwing();
+    dragDC->moveTo(vertex.x, vertex.y);
+    dragDC->lineTo(armPoint.x, armPoint.y);
     dragDC.reset();
   }
+  if (swinging_) context.releaseCapture();
+  swinging_ = false;
+  if (waitingForSecond) eraseMarker(context, vertex);
   waitingForSecond = false;
   swingEnd = noSwingEnd;
 }

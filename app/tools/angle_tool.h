@@ -29,6 +29,9 @@ class TAngleTool : public TTool {
   bool waitingForSecond = false;
   Pen dragPen;  // made when a swing starts
 
+ protected:
+  const char* laterStep() const override;
+
  private:
   void startSwing();
   // The direction of the swing towards p, or towards the snap point near it.
@@ -38,4 +41,5 @@ class TAngleTool : public TTool {
 
   // Held for the whole swing: the rubber band is drawn on it in XOR.
   CanvasSurface dragDC;
+  bool swinging_ = false;  // the mouse is captured for a swing
 };

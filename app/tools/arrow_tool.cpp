@@ -6,8 +6,13 @@
 #include "document/drawing.h"
 #include "shapes/units.h"
 
+namespace {
+constexpr ToolTexts texts{"Puščica na koncu kotirne črte",
+                          "klikni konec kotirne črte in izberi puščico", "puščica"};
+}
+
 TArrowTool::TArrowTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)
-    : TTool(QStringLiteral("Arrow"), context), firstPickList_(std::move(firstPickList)) {}
+    : TTool(QStringLiteral("Arrow"), context, texts), firstPickList_(std::move(firstPickList)) {}
 
 void TArrowTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();

@@ -5,7 +5,11 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 
-TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"), context) {}
+namespace {
+constexpr ToolTexts texts{"Brisanje kote", "klikni koto, ki jo želiš izbrisati", "brisanje kote"};
+}
+
+TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"), context, texts) {}
 
 void TDeleteTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();

@@ -5,13 +5,22 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 
-THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), context) {}
+namespace {
+constexpr ToolTexts texts{"Premik kote", "pritisni na koto in jo povleci", "premik kote"};
+}
+
+THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), context, texts) {}
+
+const char* THandTool::laterStep() const {
+  return dragging() ? "spusti gumb, ko je kota na pravem mestu" : nullptr;
+}
 
 void THandTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   grabbedSlot = drawing.findNearestDimension(p, DimensionReach::DimensionLine);
   if (grabbedSlot < 0) return;
   context.beginDrag();
+  captured_ = true;
   dragPen = Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};  // far below a pixel: drawn one pixel wide
   dragDC = context.canvasSurface();
   if (!dragDC) return;
@@ -26,13 +35,15 @@ void THandTool::mouseMove(Point p) {
 
 void THandTool::leftUp() {
   context.releaseCapture();
+  captured_ = false;
   dragDC.reset();
 }
 
+// The grabbed dimension was drawn over the drawing, not in XOR: like the release, the end
+// of the drag leaves its picture to the whole repaint that follows any drag.
 void THandTool::abandonGesture() {
-  if (dragDC) {
-    context.releaseCapture();
-    dragDC.reset();
-  }
+  if (captured_) context.releaseCapture();
+  captured_ = false;
+  dragDC.reset();
   grabbedSlot = -1;
 }

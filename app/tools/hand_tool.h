@@ -21,7 +21,11 @@ class THandTool : public TTool {
   std::int16_t grabbedSlot = -1;
   Pen dragPen;  // made when a drag starts
 
+ protected:
+  const char* laterStep() const override;
+
  private:
   // Held for the whole drag: the grabbed dimension is drawn on it in XOR at every move.
   CanvasSurface dragDC;
+  bool captured_ = false;  // the mouse is captured for a drag
 };

@@ -4,7 +4,18 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 
-TLengthTool::TLengthTool(ToolContext& context) : TTool(QStringLiteral("Length"), context) {}
+namespace {
+constexpr ToolTexts texts{"Številka kote in predpona",
+                          "levi klik postavi številko kote, desni zamenja predpono",
+                          "številka kote"};
+}
+
+TLengthTool::TLengthTool(ToolContext& context) : TTool(QStringLiteral("Length"), context, texts) {}
+
+// The left button places the number; the right one changes its prefix.
+QString TLengthTool::stepName(Qt::MouseButton button) const {
+  return button == Qt::RightButton ? QStringLiteral("predpona") : TTool::stepName(button);
+}
 
 void TLengthTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();

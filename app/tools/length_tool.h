@@ -9,4 +9,5 @@ class TLengthTool : public TTool {
   explicit TLengthTool(ToolContext& context);
   void leftDown(Point p) override;
   void rightDown(Point p) override;
+  QString stepName(Qt::MouseButton button) const override;
 };

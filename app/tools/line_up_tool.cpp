@@ -7,8 +7,13 @@
 #include "document/drawing.h"
 #include "shapes/shape.h"
 
+namespace {
+constexpr ToolTexts texts{"Kota daljice, kroga ali loka", "klikni konec daljice ali krožnico",
+                          "linijska kota"};
+}
+
 TLineUpTool::TLineUpTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)
-    : TTool(QStringLiteral("LineUp"), context), firstPickList_(std::move(firstPickList)) {}
+    : TTool(QStringLiteral("LineUp"), context, texts), firstPickList_(std::move(firstPickList)) {}
 
 void TLineUpTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
@@ -44,7 +49,12 @@ std::int16_t TLineUpTool::commonShape() const {
   return -1;
 }
 
+const char* TLineUpTool::laterStep() const {
+  return firstHits != 0 ? "klikni drugi konec daljice ali krožnico" : nullptr;
+}
+
 void TLineUpTool::abandonGesture() {
+  if (firstHits != 0) eraseMarker(context, lineUpFirstPoint);
   firstHits = 0;
   secondHits = 0;
 }

@@ -22,6 +22,7 @@ class TLineUpTool : public TTool {
  private:
   // The slot named in both pick lists with two different values and no dimension yet; -1.
   std::int16_t commonShape() const;
+  const char* laterStep() const override;
 
   std::shared_ptr<PickList> firstPickList_;
   PickList secondPickList_{};

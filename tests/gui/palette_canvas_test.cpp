@@ -30,7 +30,7 @@ class PaletteCanvasTest : public QObject {
   // A shown canvas 742 x 502 (740 x 500 inside its border) with the scale fixed at 740.
   struct CanvasFixture {
     TCanvas canvas{nullptr, theDrawing()};
-    RecordingTool tool{canvas};
+    RecordingTool tool{canvas.toolContext()};
     CanvasFixture() {
       canvas.selectTool(&tool);
       canvas.resize(742, 502);

@@ -27,7 +27,7 @@ struct CanvasBench {
     canvas = new TCanvas(&window, drawing);
     canvas->setGeometry(40, 4, 740, 400);
     fixCanvasScale(740, 400);
-    tools = makeTools(*canvas);
+    tools = makeTools(canvas->toolContext());
     canvas->selectTool(tools[toolLineUp].get());
     std::istringstream figures(
         "L 100 100 500 100\n");  // (1000,1000)-(5000,1000): pixels 40..200 at 40

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <sstream>
@@ -84,6 +85,16 @@ class FakeToolContext : public ToolContext, public CanvasServices {
     answers.pop_front();
     return answer;
   }
+  void markerToggled(Point p) override {
+    const auto it = std::find(shownMarkers.begin(), shownMarkers.end(), p);
+    if (it != shownMarkers.end())
+      shownMarkers.erase(it);
+    else
+      shownMarkers.push_back(p);
+  }
+  bool markerShown(Point p) const override {
+    return std::find(shownMarkers.begin(), shownMarkers.end(), p) != shownMarkers.end();
+  }
 
   // CanvasServices: the drawing's own use of the canvas.
   void requestRepaint() override { ++repaints; }
@@ -97,6 +108,7 @@ class FakeToolContext : public ToolContext, public CanvasServices {
   int surfacesTaken = 0;
   int foreignReleases = 0;  // releases of a surface this context never handed out
   int repaints = 0;
+  std::vector<Point> shownMarkers;  // the click markers drawn and not drawn again
 
   // With onImage, surfaces paint on this white canvas image instead of recording.
   bool onImage = false;
