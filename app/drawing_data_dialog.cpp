@@ -2,6 +2,7 @@
 // date check when the date field loses the focus.
 #include "app/drawing_data_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -22,6 +23,7 @@
 #include "document/date.h"
 #include "document/drawing_data.h"
 #include "platform/cp1250.h"
+#include "shapes/drawing_scale.h"
 #include "shapes/units.h"
 
 namespace {
@@ -45,8 +47,8 @@ void readField(const QLineEdit* edit, char (&field)[N]) {
 
 }  // namespace
 
-TDrawingDataDialog::TDrawingDataDialog(QWidget* parent, DrawingData& data)
-    : QDialog(parent), data_(data) {
+TDrawingDataDialog::TDrawingDataDialog(QWidget* parent, DrawingData& data, DrawingScale& scale)
+    : QDialog(parent), data_(data), scale_(scale) {
   setWindowTitle(QStringLiteral("Podatki o risbi"));
   createControls();
   transferSet();
@@ -88,6 +90,18 @@ void TDrawingDataDialog::createControls() {
   formatLayout->addWidget(a5Button_);
   formatLayout->addStretch();
 
+  scaleBox_ = new QComboBox(this);
+  scaleBox_->setObjectName(QStringLiteral("scale"));
+  for (const DrawingScale& scale : standardScales)
+    scaleBox_->addItem(QString::fromStdString(scale.text()));
+  auto* scaleLabel = new QLabel(QStringLiteral("&Merilo"), this);
+  scaleLabel->setBuddy(scaleBox_);
+  auto* side = new QVBoxLayout;
+  side->addWidget(format);
+  side->addWidget(scaleLabel);
+  side->addWidget(scaleBox_);
+  side->addStretch();
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   setSlovenianButtonTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -95,7 +109,7 @@ void TDrawingDataDialog::createControls() {
 
   auto* top = new QHBoxLayout;
   top->addWidget(fields, 1);
-  top->addWidget(format);
+  top->addLayout(side);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(buttons);
@@ -108,6 +122,8 @@ void TDrawingDataDialog::transferSet() {
   schoolEdit_->setText(fieldText(data_.schoolName, sizeof data_.schoolName));
   a4Button_->setChecked(data_.sheetSize == '4');
   a5Button_->setChecked(data_.sheetSize != '4');
+  for (int k = 0; k < standardScaleCount; ++k)
+    if (standardScales[k] == scale_) scaleBox_->setCurrentIndex(k);
 }
 
 void TDrawingDataDialog::transferGet() {
@@ -115,6 +131,8 @@ void TDrawingDataDialog::transferGet() {
   readField(drawnByEdit_, data_.drawnBy);
   readField(schoolEdit_, data_.schoolName);
   data_.sheetSize = a5Button_->isChecked() ? '5' : '4';
+  const int chosen = scaleBox_->currentIndex();
+  if (chosen >= 0 && chosen < standardScaleCount) scale_ = standardScales[chosen];
 }
 
 void TDrawingDataDialog::checkDate() {

@@ -14,6 +14,7 @@
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
+#include "document/files/opening_report.h"
 #include "platform/cp1250.h"
 #include "shapes/metrics.h"
 
@@ -133,6 +134,9 @@ bool FileCommands::tellDimensioning(const DimensioningReadResult& result) {
   } else if (result.status == DimensioningReadStatus::Damaged) {
     showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
   }
+  if (result.status != DimensioningReadStatus::Refused && result.unknownScale)
+    showMessage(window_, QMessageBox::Warning, QString::fromUtf8(unknownScaleReport),
+                warningCaption);
   window_->setWindowTitle(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
   return result.status != DimensioningReadStatus::Refused;
 }

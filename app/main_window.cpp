@@ -301,7 +301,7 @@ void TSorvelinWin::showAbout() {
 void TSorvelinWin::compareWithKey() { keyCheck_->compareWithKey(); }
 
 void TSorvelinWin::editDrawingData() {
-  TDrawingDataDialog dialog(this, data);
+  TDrawingDataDialog dialog(this, data, drawing_.scale);
   dialog.exec();
   setCaptionToDrawingTitle();
   // Cancel keeps the texts but not a date already taken from its field.

@@ -16,6 +16,7 @@
 #include "document/pick_candidate.h"
 #include "platform/point.h"
 #include "platform/surface.h"
+#include "shapes/drawing_scale.h"
 #include "shapes/shape.h"
 #include "shapes/shape_kind.h"
 
@@ -37,8 +38,9 @@ enum class DimensioningReadStatus {
 
 struct DimensioningReadResult {
   DimensioningReadStatus status = DimensioningReadStatus::Ok;
-  int recordsRead = 0;      // shapes now in the table
-  int recordsExpected = 0;  // the count the file announced
+  int recordsRead = 0;        // shapes now in the table
+  int recordsExpected = 0;    // the count the file announced
+  bool unknownScale = false;  // the header's scale is none of the standard ones: read as 1:1
 };
 
 // The identification a dimensioning file starts with: "VORDAL@KJ-VER1.05".
@@ -71,6 +73,9 @@ class TDrawing {
   Pen dimPen;
   Colour shapeColour = rgb(255, 0, 0);
   Colour dimColour = rgb(0, 0, 0);
+  // The drawing's scale: the title block prints it, the dimensioning file and the DXF
+  // output keep it.
+  DrawingScale scale;
   ShapeSlot slots[maxShapes];
 
   TShape* shapeAt(int i) const { return slots[i].shape.get(); }
@@ -99,7 +104,7 @@ class TDrawing {
                                                       const DrawingData& data,
                                                       std::int16_t canvasWidth) const;
   // Reads the drawing data fields into data; the sheet size is A5 when the file marks it so,
-  // else A4.
+  // else A4. The drawing takes the file's scale.
   [[nodiscard]] DimensioningReadResult readDimensioningFile(std::istream& in, DrawingData& data);
 
   // Editing and picking; indexes are slots below count.

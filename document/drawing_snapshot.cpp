@@ -22,7 +22,8 @@ bool sameData(const DrawingData& a, const DrawingData& b) {
 }  // namespace
 
 bool operator==(const DrawingSnapshot& a, const DrawingSnapshot& b) {
-  return a.records == b.records && a.loadedCount == b.loadedCount && sameData(a.data, b.data);
+  return a.records == b.records && a.loadedCount == b.loadedCount && a.scale == b.scale &&
+         sameData(a.data, b.data);
 }
 
 DrawingSnapshot takeSnapshot(const TDrawing& drawing, const DrawingData& data) {
@@ -35,6 +36,7 @@ DrawingSnapshot takeSnapshot(const TDrawing& drawing, const DrawingData& data) {
                 dimensioningRecordSize);
   }
   snapshot.loadedCount = drawing.loadedCount;
+  snapshot.scale = drawing.scale;
   snapshot.data = data;
   return snapshot;
 }
@@ -49,5 +51,6 @@ void restoreSnapshot(const DrawingSnapshot& snapshot, TDrawing& drawing, Drawing
     drawing.place(decodeRecordAsStored(record));
   }
   drawing.loadedCount = snapshot.loadedCount;
+  drawing.scale = snapshot.scale;
   data = snapshot.data;
 }

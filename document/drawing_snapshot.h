@@ -1,17 +1,20 @@
 // DrawingSnapshot: the whole editable state of a drawing (every slot as its dimensioning
-// record, loadedCount and the drawing data with the sheet size), taken and put back exactly.
+// record, loadedCount, the scale and the drawing data with the sheet size), taken and put back
+// exactly.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "document/drawing_data.h"
+#include "shapes/drawing_scale.h"
 
 class TDrawing;
 
 struct DrawingSnapshot {
   std::vector<unsigned char> records;  // count records of dimensioningRecordSize bytes
   std::int16_t loadedCount = 0;
+  DrawingScale scale;
   DrawingData data;
 
   friend bool operator==(const DrawingSnapshot& a, const DrawingSnapshot& b);

@@ -20,6 +20,7 @@
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
+#include "document/files/opening_report.h"
 #include "export/large_image.h"
 #include "export/palette_image.h"
 #include "export/palette_png.h"
@@ -260,6 +261,7 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
     r = drawing.readDimensioningFile(in, data);
     if (r.status == DimensioningReadStatus::Refused)
       return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
+    if (r.unknownScale) warning = unknownScaleReport;
   }
   if (r.status == DimensioningReadStatus::Damaged)
     return o.input + " is damaged: " + damageReport(r);

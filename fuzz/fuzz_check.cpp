@@ -29,7 +29,7 @@ void requireValidUtf8(const std::string& text) {
 }
 
 void requireCountsAgree(const CheckResult& r) {
-  int counts[7] = {};
+  int counts[8] = {};
   int number = 0;
   for (const CheckFinding& f : r.findings) {
     if (f.number != ++number) std::abort();
@@ -40,7 +40,7 @@ void requireCountsAgree(const CheckResult& r) {
       r.legibility != counts[int(Verdict::Legibility)])
     std::abort();
   // Every key dimension has one outcome: present, wrong, missing or without its number.
-  if (r.sameDrawing &&
+  if (r.sameDrawing && !r.otherScale &&
       r.present + r.wrong + r.missing + counts[int(Verdict::NoNumber)] != r.keyDimensions)
     std::abort();
 }

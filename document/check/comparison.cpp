@@ -9,6 +9,7 @@
 
 #include "document/check/checked_table.h"
 #include "document/check/legibility.h"
+#include "document/drawing.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -205,7 +206,8 @@ void countAndNumber(CheckResult& result) {
       case Verdict::Twice: ++result.twice; break;
       case Verdict::Legibility: ++result.legibility; break;
       case Verdict::NoNumber:
-      case Verdict::Prefix: break;
+      case Verdict::Prefix:
+      case Verdict::OtherScale: break;
     }
   }
 }
@@ -220,6 +222,16 @@ CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
   if (!sameFigures(keyTable, pupilTable)) return result;
   result.sameDrawing = true;
   result.keyDimensions = int(keyTable.dimensions.size());
+  if (pupil.scale != key.scale) {
+    result.otherScale = true;
+    CheckFinding f;
+    f.number = 1;
+    f.verdict = Verdict::OtherScale;
+    f.scale = pupil.scale;
+    f.keyScale = key.scale;
+    result.findings.push_back(f);
+    return result;
+  }
 
   const FindingMaker maker(metrics.dimTextHeight);
   const Pairing pairing = pairDimensions(keyTable, pupilTable);

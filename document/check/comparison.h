@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "platform/point.h"
+#include "shapes/drawing_scale.h"
 #include "shapes/shape_kind.h"
 
 class TDrawing;
 
 // Which dimension a finding is about.
 enum class CheckedDimension { Linear, Diameter, Radius, Angle };
-// JSON spellings: "missing" "wrong" "extra" "twice" "noNumber" "prefix" "legibility".
-enum class Verdict { Missing, Wrong, Extra, Twice, NoNumber, Prefix, Legibility };
+// JSON spellings: "missing" "wrong" "extra" "twice" "noNumber" "prefix" "legibility"
+// "otherScale".
+enum class Verdict { Missing, Wrong, Extra, Twice, NoNumber, Prefix, Legibility, OtherScale };
 // What a legibility finding saw.
 enum class LegibilityProblem { None, NumberOnFigure, NumberOnNumber, DimensionLinesCross };
 
@@ -42,15 +44,22 @@ struct CheckFinding {
   ShapeKind figureKind = ShapeKind::Line;  // that figure's kind (for "krožnica 9")
   Point mark;                              // where the finding is circled, drawing units
   std::int16_t markRadius = 0;             // the circle's radius, drawing units
+  // OtherScale: the pupil's and the key's scales; such a finding has no place to circle.
+  DrawingScale scale;
+  DrawingScale keyScale;
 };
 
 struct CheckResult {
   bool sameDrawing = false;  // false: "druga risba", nothing else filled
-  int keyDimensions = 0;     // dimensions in the key (the score's denominator)
+  // The same figures at another scale: the one OtherScale finding and nothing else, since
+  // every number would differ.
+  bool otherScale = false;
+  int keyDimensions = 0;  // dimensions in the key (the score's denominator)
   int present = 0, missing = 0, wrong = 0, extra = 0, twice = 0, legibility = 0;
   std::vector<CheckFinding> findings;
 };
 
-// Compares the pupil's dimensioning with the key's; both tables are read, not changed.
+// Compares the pupil's dimensioning with the key's; both tables are read, not changed. The
+// drawings' scales decide before any number is compared.
 CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
                               const CheckMetrics& metrics);

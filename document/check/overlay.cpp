@@ -57,6 +57,7 @@ void drawGhost(DrawingSurface& dc, TDrawing& key, const CheckFinding& finding, c
 
 // The circle at the finding's mark and its number above and to the right of it.
 void drawMark(DrawingSurface& dc, const CheckFinding& finding, const Pen& pen) {
+  if (finding.verdict == Verdict::OtherScale) return;  // about the whole drawing
   const int r = std::max<int>(finding.markRadius, unitsOf(dc, smallestCirclePixels));
   const int x = finding.mark.x, y = finding.mark.y;
   dc.selectPen(pen);

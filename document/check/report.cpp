@@ -97,6 +97,9 @@ std::string jsonString(const std::string& text) {
 std::string jsonNumber(const std::optional<int>& v) { return v ? std::to_string(*v) : "null"; }
 
 std::string jsonFinding(const CheckFinding& f) {
+  if (f.verdict == Verdict::OtherScale)
+    return "{\"n\":" + std::to_string(f.number) + ",\"verdict\":\"" + verdictJsonName(f.verdict) +
+           "\",\"scale\":\"" + f.scale.text() + "\",\"keyScale\":\"" + f.keyScale.text() + "\"}";
   return "{\"n\":" + std::to_string(f.number) + ",\"verdict\":\"" + verdictJsonName(f.verdict) +
          "\",\"dimension\":\"" + dimensionJsonName(f.dimension) +
          "\",\"keySlot\":" + jsonNumber(f.keySlot) + ",\"pupilSlot\":" + jsonNumber(f.pupilSlot) +
@@ -127,6 +130,7 @@ const char* verdictJsonName(Verdict verdict) {
     case Verdict::NoNumber: return "noNumber";
     case Verdict::Prefix: return "prefix";
     case Verdict::Legibility: return "legibility";
+    case Verdict::OtherScale: return "otherScale";
   }
   return "";
 }
@@ -157,6 +161,8 @@ std::string describeFinding(const CheckFinding& f) {
       return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
              bareNumber(f.dimension, value.value_or(0));
     case Verdict::Legibility: return legibilityText(f);
+    case Verdict::OtherScale:
+      return "drugo merilo: " + f.scale.text() + " namesto " + f.keyScale.text();
   }
   return "";
 }
@@ -199,6 +205,7 @@ std::string checkSummaryRow(const std::string& fileName, const std::string& draw
                             const CheckResult& r) {
   std::string out = csvField(fileName) + ';' + csvField(drawnByUtf8) + ';';
   if (!r.sameDrawing) return out + ";;;;;;druga risba\r\n";
+  if (r.otherScale) return out + ";;;;;;drugo merilo\r\n";
   for (int n : {r.present, r.missing, r.wrong, r.extra, r.twice, r.legibility})
     out += std::to_string(n) + ';';
   return out + checkScore(r) + "\r\n";

@@ -2,6 +2,7 @@
 // table with its dimension, written atomically and read back without layout.
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,10 @@ constexpr int headerSize = 24;
 // file has the same bytes as a file that does not know the sheet size.
 constexpr int sheetSizeOffset = 18;
 constexpr char a5Mark = '5';
+// The next two hold the scale's numerator and denominator; 1:1 is written 0, 0 so that a
+// file at 1:1 has the bytes of a file that does not know the scale.
+constexpr int scaleNumeratorOffset = 19;
+constexpr int scaleDenominatorOffset = 20;
 constexpr int drawingDataSize = 25 + 19 + 4 + 25;
 
 void writeDrawingData(std::ostream& out, const DrawingData& data) {
@@ -59,6 +64,16 @@ void decodeDrawingData(const unsigned char* bytes, DrawingData& data) {
   data.schoolName[24] = '\0';
 }
 
+// 0, 0 and 1, 1 are 1:1; a pair that is no standard scale is read as 1:1 and marked.
+DrawingScale readScale(const char* header, DimensioningReadResult& result) {
+  const int n = static_cast<unsigned char>(header[scaleNumeratorOffset]);
+  const int d = static_cast<unsigned char>(header[scaleDenominatorOffset]);
+  if (n == 0 && d == 0) return {};
+  const std::optional<DrawingScale> scale = standardScale(n, d);
+  result.unknownScale = !scale.has_value();
+  return scale.value_or(DrawingScale{});
+}
+
 }  // namespace
 
 bool isDimensioningHeader(std::string_view bytes) {
@@ -70,6 +85,10 @@ void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data
   char header[headerSize] = {};
   std::memcpy(header, magic, magicLength);
   if (data.sheetSize == a5Mark) header[sheetSizeOffset] = a5Mark;
+  if (!scale.isOneToOne()) {
+    header[scaleNumeratorOffset] = char(scale.numerator);
+    header[scaleDenominatorOffset] = char(scale.denominator);
+  }
   out.write(header, headerSize);
   writeDrawingData(out, data);
   writeInt16(out, canvasWidth);
@@ -106,6 +125,7 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
   if (dataComplete) {
     decodeDrawingData(dataBytes, data);
     data.sheetSize = header[sheetSizeOffset] == a5Mark ? '5' : '4';
+    scale = readScale(header, result);
   }
   // The canvas width is of no use on reading.
   const bool countComplete = dataComplete && readBytes(in, word, 2) && readBytes(in, word, 2);

@@ -40,6 +40,7 @@ void openDxf(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
 void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
   const DrawingFileFigures read = readDrawingFileFigures(in);
   const int placed = drawing.placeFigures(read.figures);
+  drawing.scale = {};  // a drawing file knows no scale
   result.report = drawingFileReportText(placed, read.found);
 }
 
@@ -54,6 +55,7 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
   switch (result.format) {
     case DrawingFormat::Dimensioning:
       result.dimensioning = drawing.readDimensioningFile(in, data);
+      if (result.dimensioning.unknownScale) result.report = unknownScaleReport;
       break;
     case DrawingFormat::Dxf: openDxf(in, drawing, result); break;
     case DrawingFormat::Refused:

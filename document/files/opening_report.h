@@ -19,3 +19,6 @@ std::string counted(long n, const CountedForms& forms);
 
 std::string dxfReportText(const DxfReport& report);
 std::string drawingFileReportText(int kept, int found);
+// A dimensioning file whose header holds a scale that is none of the standard ones.
+inline constexpr char unknownScaleReport[] =
+    "Merilo v datoteki ni eno od običajnih; risba je odprta v merilu 1:1.";

@@ -196,7 +196,7 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
   dc.setTextAlign(TextAlign::Left | TextAlign::Bottom);
   writeLabels(dc, m, data, font);
   dc.setTextAlign(TextAlign::Centre | TextAlign::Bottom);
-  text(dc, m.C, int(m.T + 3.5f * m.R), "1:1");
+  text(dc, m.C, int(m.T + 3.5f * m.R), scale.text().c_str());
   const bool titled = writeTitle(dc, m, data, font);
 
   dc.selectFont(previousFont);

@@ -3,6 +3,7 @@
 // after the dialog.
 #include "app/drawing_data_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/undo_history.h"
 #include "gui_test_support.h"
+#include "shapes/drawing_scale.h"
 
 namespace {
 
@@ -27,10 +29,11 @@ void typeText(QWidget* widget, const QString& text) {
 
 struct DialogFixture {
   DrawingData data;
+  DrawingScale scale;
   std::unique_ptr<TDrawingDataDialog> dialog;
 
   void open() {
-    dialog = std::make_unique<TDrawingDataDialog>(nullptr, data);
+    dialog = std::make_unique<TDrawingDataDialog>(nullptr, data, scale);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
   }
@@ -63,6 +66,7 @@ class DrawingDataDialogTest : public QObject {
 
   void showsTheDrawingData();
   void okStoresTrimmedTextsAndSheetSize();
+  void scaleIsChosenFromTheStandardOnesWithOk();
   void acceptedDateStaysAfterCancel();
   void refusedDateIsZeroedWithAMessage();
   void emptyDateKeepsTheStoredOne();
@@ -122,6 +126,31 @@ void DrawingDataDialogTest::okStoresTrimmedTextsAndSheetSize() {
   QTest::mouseClick(f.radio("a4"), Qt::LeftButton);
   f.press(QDialogButtonBox::Ok);
   QCOMPARE(f.data.sheetSize, '4');
+}
+
+void DrawingDataDialogTest::scaleIsChosenFromTheStandardOnesWithOk() {
+  DialogFixture f;
+  f.scale = {1, 2};
+  f.open();
+  auto* box = f.dialog->findChild<QComboBox*>(QStringLiteral("scale"));
+  QVERIFY(box != nullptr);
+  QCOMPARE(box->count(), standardScaleCount);
+  QCOMPARE(box->currentText(), QStringLiteral("1:2"));
+  QCOMPARE(box->itemText(0), QStringLiteral("1:1"));
+  QCOMPARE(box->itemText(standardScaleCount - 1), QStringLiteral("10:1"));
+  // The label's mnemonic reaches the choice.
+  QTest::keyClick(f.dialog.get(), Qt::Key_M, Qt::AltModifier);
+  QVERIFY(box->hasFocus());
+
+  box->setCurrentIndex(box->findText(QStringLiteral("5:1")));
+  f.press(QDialogButtonBox::Cancel);
+  QCOMPARE(f.scale, (DrawingScale{1, 2}));
+
+  f.open();
+  box = f.dialog->findChild<QComboBox*>(QStringLiteral("scale"));
+  box->setCurrentIndex(box->findText(QStringLiteral("5:1")));
+  f.press(QDialogButtonBox::Ok);
+  QCOMPARE(f.scale, (DrawingScale{5, 1}));
 }
 
 void DrawingDataDialogTest::acceptedDateStaysAfterCancel() {

@@ -3,6 +3,7 @@
 // makes again, byte for byte as the dimensioning file holds them; an angle whose fields
 // the file reader would derive differently survives them; a gesture in progress is given
 // up first.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -55,6 +56,7 @@ class UndoTest : public QObject {
   void everyStepUndoesAndRedoesExactly();
   void undoGivesUpAPendingClickAndARunningDrag();
   void drawingDataAndItsSheetSizeAreOneStep();
+  void aChangeOfScaleIsOneStep();
   void keepsAtLeastAHundredSteps();
   void zoomingAndClicksThatChangeNothingAreNoSteps();
 
@@ -338,6 +340,25 @@ void UndoTest::drawingDataAndItsSheetSizeAreOneStep() {
   });
   window_->action(cmDrawingData)->trigger();
   QCOMPARE(window_->history().stack().count(), 2);
+}
+
+void UndoTest::aChangeOfScaleIsOneStep() {
+  openSample();
+  const QByteArray before = fileBytes(*window_);
+  whenModal<TDrawingDataDialog>([](TDrawingDataDialog* dialog) {
+    auto* box = dialog->findChild<QComboBox*>(QStringLiteral("scale"));
+    box->setCurrentIndex(box->findText(QStringLiteral("1:2")));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+  });
+  window_->action(cmDrawingData)->trigger();
+  QCOMPARE(theDrawing().scale, (DrawingScale{1, 2}));
+  QVERIFY(window_->windowTitle().endsWith(u'*'));
+  CHECK_STEP(before, QStringLiteral("podatki o risbi"));
+  window_->action(cmUndo)->trigger();
+  QCOMPARE(theDrawing().scale, DrawingScale{});
+  window_->action(cmRedo)->trigger();
+  QCOMPARE(theDrawing().scale, (DrawingScale{1, 2}));
 }
 
 void UndoTest::keepsAtLeastAHundredSteps() {

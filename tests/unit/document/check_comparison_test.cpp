@@ -602,6 +602,57 @@ TEST_F(DimensioningCheckTest, AnotherDrawingIsNotCompared) {
   }
 }
 
+// The scale is compared after the figures and before any number: another scale is one
+// finding, with no value findings; both at the same scale compare as usual.
+TEST_F(DimensioningCheckTest, AnotherScaleIsOneFindingWithoutValues) {
+  std::vector<PlannedDimension> pupilDims = keyDimensions();
+  pupilDims[0].value = std::int16_t(pupilDims[0].value * 2);  // as 1:2 would measure it
+  const struct {
+    const char* what;
+    DrawingScale key, pupil;
+    bool otherScale;
+  } cases[] = {
+      {"pupil at 1:2", {}, {1, 2}, true},
+      {"key at 5:1", {5, 1}, {}, true},
+      {"both at 1:2", {1, 2}, {1, 2}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    key.clear();
+    pupil.clear();
+    key.scale = c.key;
+    pupil.scale = c.pupil;
+    const CheckResult r = check(keyDimensions(), pupilDims);
+    ASSERT_TRUE(r.sameDrawing);
+    EXPECT_EQ(r.otherScale, c.otherScale);
+    if (!c.otherScale) {
+      EXPECT_EQ(r.wrong, 1);
+      continue;
+    }
+    ASSERT_EQ(r.findings.size(), 1u);
+    EXPECT_EQ(r.findings[0].verdict, Verdict::OtherScale);
+    EXPECT_EQ(r.findings[0].number, 1);
+    EXPECT_EQ(describeFinding(r.findings[0]),
+              "drugo merilo: " + c.pupil.text() + " namesto " + c.key.text());
+    EXPECT_EQ(r.present + r.missing + r.wrong + r.extra + r.twice + r.legibility, 0);
+    EXPECT_EQ(checkSummaryRow("ana.zel", "Ana", r), "ana.zel;Ana;;;;;;;drugo merilo\r\n");
+    EXPECT_NE(checkReportJson("ana.zel", "Ana", r)
+                  .find("{\"n\":1,\"verdict\":\"otherScale\",\"scale\":\"" + c.pupil.text() +
+                        "\",\"keyScale\":\"" + c.key.text() + "\"}"),
+              std::string::npos);
+  }
+
+  // Another drawing stays "druga risba" whatever its scale.
+  key.clear();
+  pupil.clear();
+  pupil.scale = {1, 2};
+  Figures bigger;
+  bigger.circleRadius = 810;
+  const CheckResult other = check(keyDimensions(), keyDimensions(), bigger);
+  EXPECT_FALSE(other.sameDrawing);
+  EXPECT_TRUE(other.findings.empty());
+}
+
 TEST_F(DimensioningCheckTest, FreeDimensionsAndAnglesAreNoFigures) {
   // A pupil's free dimensions and angles stand after the figures or between them once the
   // file is reopened; they never make it another drawing.

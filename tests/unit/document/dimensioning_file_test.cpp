@@ -362,6 +362,57 @@ TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
   }
 }
 
+// The scale is numerator and denominator in bytes 19 and 20; 1:1 keeps them 0, so a file at
+// 1:1 has the bytes it always had.
+TEST_F(DimensioningFileTest, ScaleIsTheHeaderBytesAfterTheSheetSize) {
+  add<TCircle>(1000, 1100, 500);
+  DrawingData data = sampleData();
+  data.sheetSize = '5';
+  const std::string oneToOne = write(data);
+  EXPECT_EQ(oneToOne[19], '\0');
+  EXPECT_EQ(oneToOne[20], '\0');
+  const struct {
+    DrawingScale scale;
+    unsigned char n, d;
+  } written[] = {{{1, 2}, 1, 2}, {{1, 100}, 1, 100}, {{5, 1}, 5, 1}, {{10, 1}, 10, 1}};
+  for (const auto& c : written) {
+    SCOPED_TRACE(c.scale.text());
+    drawing.scale = c.scale;
+    const std::string file = write(data);
+    EXPECT_EQ((unsigned char)file[19], c.n);
+    EXPECT_EQ((unsigned char)file[20], c.d);
+    EXPECT_EQ(file.substr(0, 19), oneToOne.substr(0, 19));
+    EXPECT_EQ(file.substr(21), oneToOne.substr(21));
+    drawing.scale = {};
+    DrawingData back;
+    const DimensioningReadResult result = read(file, back);
+    EXPECT_EQ(result.status, DimensioningReadStatus::Ok);
+    EXPECT_FALSE(result.unknownScale);
+    EXPECT_EQ(drawing.scale, c.scale);
+  }
+
+  const struct {
+    const char* name;
+    unsigned char n, d;
+    bool unknown;
+  } read1to1[] = {{"0, 0", 0, 0, false}, {"1, 1", 1, 1, false},
+                  {"1:3", 1, 3, true},   {"only a numerator", 2, 0, true},
+                  {"0:5", 0, 5, true},   {"255:255", 255, 255, true}};
+  for (const auto& c : read1to1) {
+    SCOPED_TRACE(c.name);
+    std::string file = oneToOne;
+    file[19] = char(c.n);
+    file[20] = char(c.d);
+    DrawingData back;
+    drawing.scale = {1, 2};  // the reader sets it either way
+    const DimensioningReadResult result = read(file, back);
+    EXPECT_EQ(result.status, DimensioningReadStatus::Ok);
+    EXPECT_EQ(result.unknownScale, c.unknown);
+    EXPECT_EQ(drawing.scale, DrawingScale{});
+    EXPECT_EQ(write(back), oneToOne);
+  }
+}
+
 // A free dimension saved and opened again counts as loaded; deleting it removes its record
 // and keeps the order of the others, as if it had never been made.
 TEST_F(DimensioningFileTest, FreeDimensionDeletedAfterReopeningLeavesNoRecord) {

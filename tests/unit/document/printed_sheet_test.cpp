@@ -114,6 +114,22 @@ TEST_F(PrintedSheetTest, A4FrameAndTitleBlock) {
   EXPECT_EQ(dc.viewportOrg(), (Extent{176, 94}));
 }
 
+// The scale cell prints the drawing's scale where 1:1 stands, in the same place and font.
+TEST_F(PrintedSheetTest, ScaleCellShowsTheDrawingsScale) {
+  for (const DrawingScale scale : {DrawingScale{1, 2}, DrawingScale{5, 1}, DrawingScale{1, 100}}) {
+    SCOPED_TRACE(scale.text());
+    printer(300);
+    drawing.scale = scale;
+    drawing.printSheet(dc, Dimensions::Drawn, nullptr, filledData());
+    const std::vector<RecordedCall> p = dc.primitives();
+    ASSERT_EQ(p.size(), 35u);
+    EXPECT_EQ(p[33].text, scale.text());
+    EXPECT_EQ(p[33].args, (std::vector<int>{1022, 26832}));
+    EXPECT_EQ(p[33].font.height, p[20].font.height);
+    EXPECT_EQ(p[33].align, p[34].align);
+  }
+}
+
 TEST_F(PrintedSheetTest, A5FrameIsHalfAsTallWithTheSameCornerAndWidth) {
   printer(300);
   DrawingData data = filledData();
