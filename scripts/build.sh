@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds everything into build/, or only the targets named:
+#   build.sh [TARGET...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${ZELBANJE_BUILD_DIR:-$root/build}"
@@ -14,4 +15,6 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 elif [[ $werror == ON ]] && ! grep -qx 'ZELBANJE_WERROR:BOOL=ON' "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -DZELBANJE_WERROR=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -12,7 +12,7 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool desktop-file-utils
-    shared-mime-info clang clang-format libclang-rt-14-dev ccache python3-ezdxf librecad)
+    shared-mime-info lintian appstream man-db clang clang-format libclang-rt-14-dev ccache python3-ezdxf librecad)
 fi
 
 missing=()

@@ -43,7 +43,7 @@ case $case_name in
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help >"$work/help" 2>&1 ||
       fail "the installed zelbanje-export does not run: $(cat "$work/help")"
 
-    entry=$prefix/share/applications/zelbanje.desktop
+    entry=$prefix/share/applications/si.zelbanje.Zelbanje.desktop
     [[ -f $entry ]] || fail "no desktop entry"
     report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refused the entry: $report"
     [[ -z $report ]] || fail "desktop-file-validate had remarks: $report"
@@ -54,6 +54,29 @@ case $case_name in
       [[ -f $png ]] || fail "no $size-pixel icon $icon.png in the hicolor theme"
       [[ $(png_size "$png") == "${size}x$size" ]] || fail "$png is $(png_size "$png") pixels"
     done
+
+    need appstreamcli
+    need man
+    metainfo=$prefix/share/metainfo/si.zelbanje.Zelbanje.metainfo.xml
+    [[ -f $metainfo ]] || fail "no AppStream metainfo"
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refused the metainfo: $report"
+    grep -q '<launchable type="desktop-id">si.zelbanje.Zelbanje.desktop</launchable>' "$metainfo" ||
+      fail "the metainfo does not name the desktop entry"
+    for page in zelbanje zelbanje-export; do
+      gz=$prefix/share/man/man1/$page.1.gz
+      [[ -f $gz ]] || { fail "no manual page $page(1)"; continue; }
+      text=$(MANWIDTH=80 man -l "$gz" 2>"$work/man-errors") || fail "man cannot render $page(1)"
+      [[ -s $work/man-errors ]] && fail "$page(1) has errors: $(cat "$work/man-errors")"
+      grep -q "^IME" <<<"$text" || fail "$page(1) has no section IME: $text"
+    done
+    # The command's page is made from its help, so every option of the one is in the other.
+    env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help | grep -o -- '--[a-z0-9-]*' | sort -u >"$work/options"
+    page_text=$(MANWIDTH=200 man -l "$prefix/share/man/man1/zelbanje-export.1.gz" 2>/dev/null)
+    while read -r option; do
+      grep -q -- "$option" <<<"$page_text" || fail "zelbanje-export(1) lacks $option"
+    done <"$work/options"
+    [[ -f $prefix/share/bash-completion/completions/zelbanje-export ]] || fail "no shell completion"
+    bash -n "$prefix/share/bash-completion/completions/zelbanje-export" || fail "the completion is not valid bash"
 
     packages=$prefix/share/mime/packages
     [[ -f $packages/zelbanje.xml ]] || fail "no shared MIME file"
@@ -93,10 +116,18 @@ case $case_name in
       fail "Recommends is not qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
     [[ $(dpkg-deb -f "$deb" Package) == zelbanje ]] || fail "the package is not named zelbanje: $info"
     contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-    for path in ./usr/bin/zelbanje ./usr/bin/zelbanje-export ./usr/share/applications/zelbanje.desktop \
+    for path in ./usr/bin/zelbanje ./usr/bin/zelbanje-export ./usr/share/applications/si.zelbanje.Zelbanje.desktop \
+                ./usr/share/doc/zelbanje/copyright ./usr/share/doc/zelbanje/changelog.gz \
+                ./usr/share/man/man1/zelbanje.1.gz ./usr/share/man/man1/zelbanje-export.1.gz \
+                ./usr/share/metainfo/si.zelbanje.Zelbanje.metainfo.xml \
                 ./usr/share/mime/packages/zelbanje.xml ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
+    # As a packager would check it: no error or warning (the lintian-overrides file, if one
+    # is ever needed, gives the reason of each exception).
+    need lintian
+    lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+      fail "lintian found errors or warnings: $(grep -v 'root privileges' "$work/lintian")"
     ;;
   *)
     echo "unknown case $case_name" >&2
