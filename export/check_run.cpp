@@ -54,6 +54,7 @@ class CheckRun {
   bool readKey() {
     const std::string error = readDimensioning(options_.checkKey, *key_, keyData_);
     if (!error.empty()) report(error);
+    keyLine_ = keyLegibilityLine(keyLegibilityFindings(*key_, CheckMetrics{dimTextHeight}));
     return error.empty();
   }
 
@@ -101,7 +102,9 @@ class CheckRun {
   bool allWell() const { return allWell_; }
 
  private:
+  // The key's own problems once, before the first pupil's report.
   void printText(const std::string& text) {
+    if (printed_ == 0 && !keyLine_.empty()) std::cout << keyLine_ << '\n';
     if (printed_ > 0) std::cout << '\n';
     std::cout << endedLine(text) << std::flush;
     ++printed_;
@@ -146,6 +149,7 @@ class CheckRun {
   bool qtStarted_ = false;
   std::unique_ptr<TDrawing> key_ = std::make_unique<TDrawing>();
   DrawingData keyData_;
+  std::string keyLine_;  // "v ključu: ..." or empty
   std::unique_ptr<TDrawing> pupil_ = std::make_unique<TDrawing>();
   std::vector<std::string> jsonObjects_;
   std::string summary_;

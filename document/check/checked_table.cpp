@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "document/drawing.h"
@@ -26,6 +27,25 @@ constexpr double characterWidth = 0.6;  // of the text height, for each characte
 
 Segment segmentOf(Point a, Point b) { return {planePoint(a), planePoint(b)}; }
 
+// A box of width characters of height h standing on origin (its bottom edge), starting
+// across at start of the width and turned by radians.
+TurnedBox standingBox(Point origin, double start, double w, double h, double radians) {
+  const Vec u{std::cos(radians), std::sin(radians)};
+  const Vec v{-std::sin(radians), std::cos(radians)};
+  const Vec o = planePoint(origin);
+  const double across = start + w / 2;
+  return {{o.x + across * u.x + h / 2 * v.x, o.y + across * u.y + h / 2 * v.y}, u, v, w / 2, h / 2};
+}
+
+// A text of the drawing: its bottom left corner on the anchor, capitals a little wider than
+// the numbers' digits.
+constexpr double textCharacterWidth = 0.7;
+TurnedBox textBox(const TText& text) {
+  const double h = double(text.size()) * unitFactor;
+  const double w = textCharacterWidth * h * double(std::strlen(text.text));
+  return standingBox(text.anchor, 0.0, w, h, text.rotation() * std::numbers::pi / 180.0);
+}
+
 // The two ends in a fixed order: a vertical line's dimension may exchange its ends.
 std::vector<int> unorderedEnds(Point a, Point b) {
   if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
@@ -38,11 +58,18 @@ struct SlotReader : ShapeVisitor {
 
   using ShapeVisitor::visit;
   void visit(const TLine& line) override {
+    const FigurePlace place{line.fromDrawing != 0 ? PlaceKind::Line : PlaceKind::FreeDimension,
+                            line.anchor, line.endPoint};
     if (line.fromDrawing != 0)
-      figure = CheckedFigure{0, ShapeKind::Line, unorderedEnds(line.anchor, line.endPoint),
-                             segmentOf(line.anchor, line.endPoint)};
+      figure = CheckedFigure{0,
+                             ShapeKind::Line,
+                             unorderedEnds(line.anchor, line.endPoint),
+                             segmentOf(line.anchor, line.endPoint),
+                             place,
+                             std::nullopt};
     DimensionUnderCheck d;
     d.kind = CheckedDimension::Linear;
+    d.place = place;
     d.twoPoint = line.fromDrawing == 0;
     d.orientation = line.orientation;
     d.p1 = line.anchor;
@@ -54,25 +81,32 @@ struct SlotReader : ShapeVisitor {
     figure = CheckedFigure{0,
                            line.kind(),
                            {line.anchor.x, line.anchor.y, line.endPoint.x, line.endPoint.y},
-                           segmentOf(line.anchor, line.endPoint)};
+                           segmentOf(line.anchor, line.endPoint),
+                           FigurePlace{PlaceKind::Line, line.anchor, line.endPoint},
+                           std::nullopt};
   }
   void visit(const TCircle& circle) override {
     figure = CheckedFigure{0,
                            ShapeKind::Circle,
                            {circle.anchor.x, circle.anchor.y, circle.radius},
-                           arcBetweenTenths(circle.anchor, circle.radius, 0, 0)};
-    dimension = radial(circle, CheckedDimension::Diameter);
+                           arcBetweenTenths(circle.anchor, circle.radius, 0, 0),
+                           FigurePlace{PlaceKind::Circle, circle.anchor, {}},
+                           std::nullopt};
+    dimension = radial(circle, CheckedDimension::Diameter, *figure->place);
   }
   void visit(const TArc& arc) override {
     figure = CheckedFigure{0,
                            ShapeKind::Arc,
                            {arc.anchor.x, arc.anchor.y, arc.radius, arc.startAngle, arc.endAngle},
-                           arcBetweenTenths(arc.anchor, arc.radius, arc.startAngle, arc.endAngle)};
-    dimension = radial(arc, CheckedDimension::Radius);
+                           arcBetweenTenths(arc.anchor, arc.radius, arc.startAngle, arc.endAngle),
+                           FigurePlace{PlaceKind::Arc, arc.anchor, {}},
+                           std::nullopt};
+    dimension = radial(arc, CheckedDimension::Radius, *figure->place);
   }
   void visit(const TAngle& angle) override {
     DimensionUnderCheck d;
     d.kind = CheckedDimension::Angle;
+    d.place = FigurePlace{PlaceKind::Angle, angle.anchor, {}};
     d.vertex = angle.anchor;
     d.ray1 = angle.startAngle;
     d.ray2 = angle.endAngle;
@@ -84,12 +118,14 @@ struct SlotReader : ShapeVisitor {
     std::vector<int> identity{text.anchor.x, text.anchor.y, text.rotation(), text.size()};
     for (const char* c = text.text; *c != '\0'; ++c)
       identity.push_back(static_cast<unsigned char>(*c));
-    figure = CheckedFigure{0, ShapeKind::Text, identity, std::nullopt};
+    figure = CheckedFigure{0, ShapeKind::Text, identity, std::nullopt, std::nullopt, textBox(text)};
   }
 
-  static DimensionUnderCheck radial(const TShape& shape, CheckedDimension kind) {
+  static DimensionUnderCheck radial(const TShape& shape, CheckedDimension kind,
+                                    const FigurePlace& place) {
     DimensionUnderCheck d;
     d.kind = kind;
+    d.place = place;
     d.dimensionLine = segmentOf(shape.dimStart, shape.dimEnd);
     return d;
   }
@@ -142,17 +178,12 @@ TurnedBox numberBox(const DimensionUnderCheck& d, std::int16_t dimTextHeight) {
   const double h = dimTextHeight != 0 ? std::abs(double(dimTextHeight)) : fallbackTextHeight;
   const double w = characterWidth * h * charactersDrawn(d);
   // Where the reference point lies along the width: left edge, right edge or middle.
-  double across = w / 2;
+  double start = 0.0;
   if ((d.textAlign & TextAlign::Centre) == TextAlign::Centre)
-    across = 0.0;
+    start = -w / 2;
   else if ((d.textAlign & TextAlign::Right) == TextAlign::Right)
-    across = -w / 2;
-  const double a = d.textAngle / 10.0 * std::numbers::pi / 180.0;
-  const Vec u{std::cos(a), std::sin(a)};
-  const Vec v{-std::sin(a), std::cos(a)};
-  const Vec origin = planePoint(d.textPos);
-  const Vec centre{origin.x + across * u.x + h / 2 * v.x, origin.y + across * u.y + h / 2 * v.y};
-  return {centre, u, v, w / 2, h / 2};
+    start = -w;
+  return standingBox(d.textPos, start, w, h, d.textAngle / 10.0 * std::numbers::pi / 180.0);
 }
 
 Point dimensionLineMiddle(const DimensionUnderCheck& d) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/check/comparison.h"
+#include "document/check/figure_place.h"
 #include "document/check/geometry.h"
 #include "platform/point.h"
 #include "shapes/shape_kind.h"
@@ -25,6 +26,8 @@ struct CheckedFigure {
   // same when their figures' kinds and these agree.
   std::vector<int> identity;
   std::optional<DrawnPath> outline;  // none for a text
+  std::optional<FigurePlace> place;  // none for a text
+  std::optional<TurnedBox> textBox;  // a text's extent (approximate, as numberBox)
 };
 
 struct DimensionUnderCheck {
@@ -34,8 +37,9 @@ struct DimensionUnderCheck {
   ShapeKind figureKind = ShapeKind::Line;
   bool twoPoint = false;  // a free linear dimension between two points
   std::int16_t orientation = 0;
-  Point p1, p2;  // a linear dimension's measured points, in the line's order
-  Point vertex;  // an angle's vertex and its rays' directions in tenths
+  FigurePlace place;  // its figure, its two measured points, or its vertex
+  Point p1, p2;       // a linear dimension's measured points, in the line's order
+  Point vertex;       // an angle's vertex and its rays' directions in tenths
   std::int16_t ray1 = 0;
   std::int16_t ray2 = 0;
   int value = 0;

@@ -9,6 +9,7 @@
 
 #include "document/check/checked_table.h"
 #include "document/check/legibility.h"
+#include "document/check/marker_placement.h"
 #include "document/drawing.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
@@ -87,11 +88,9 @@ Pairing pairDimensions(const CheckedTable& key, const CheckedTable& pupil) {
 
 class FindingMaker {
  public:
-  explicit FindingMaker(std::int16_t dimTextHeight)
-      : dimTextHeight_(dimTextHeight),
-        height_(dimTextHeight != 0 ? std::abs(int(dimTextHeight)) : 40 * unitFactor) {}
+  explicit FindingMaker(std::int16_t dimTextHeight) : dimTextHeight_(dimTextHeight) {}
 
-  // A finding about dimension d, circled at d's number, or at the middle of its line when
+  // A finding about dimension d, marked at d's number, or at the middle of its line when
   // the number was never placed.
   CheckFinding about(Verdict verdict, const DimensionUnderCheck& d) const {
     CheckFinding f;
@@ -102,25 +101,27 @@ class FindingMaker {
       f.figureSlot = d.slot;
       f.figureKind = d.figureKind;
     }
-    circle(f, d);
+    f.place = d.place;
+    f.mark =
+        d.numberShown ? sheetPoint(numberBox(d, dimTextHeight_).centre) : dimensionLineMiddle(d);
+    f.marker = f.mark;
     return f;
-  }
-
-  void circle(CheckFinding& f, const DimensionUnderCheck& d) const {
-    if (d.numberShown) {
-      const TurnedBox box = numberBox(d, dimTextHeight_);
-      f.mark = sheetPoint(box.centre);
-      f.markRadius = roundToInt(std::hypot(box.halfWidth, box.halfHeight) + height_ / 4.0);
-    } else {
-      f.mark = dimensionLineMiddle(d);
-      f.markRadius = std::int16_t(height_);
-    }
   }
 
  private:
   std::int16_t dimTextHeight_;
-  int height_;
 };
+
+const DimensionUnderCheck& dimensionInSlot(const CheckedTable& table, int slot) {
+  return *std::find_if(table.dimensions.begin(), table.dimensions.end(),
+                       [&](const DimensionUnderCheck& x) { return x.slot == slot; });
+}
+
+std::optional<FigurePlace> placeOfFigure(const CheckedTable& table, int slot) {
+  for (const CheckedFigure& figure : table.figures)
+    if (figure.slot == slot) return figure.place;
+  return std::nullopt;
+}
 
 void keyFindings(const DimensionUnderCheck& k, const DimensionUnderCheck* p,
                  const FindingMaker& maker, CheckResult& result) {
@@ -180,19 +181,95 @@ void pupilFindings(const CheckedTable& key, const CheckedTable& pupil, const Pai
   }
 }
 
-void addLegibility(const CheckedTable& pupil, std::int16_t dimTextHeight, const FindingMaker& maker,
-                   CheckResult& result) {
-  for (CheckFinding f : legibilityFindings(pupil, dimTextHeight)) {
-    const auto d =
-        std::find_if(pupil.dimensions.begin(), pupil.dimensions.end(),
-                     [&](const DimensionUnderCheck& x) { return x.slot == *f.pupilSlot; });
-    const CheckFinding placed = maker.about(Verdict::Legibility, *d);
-    f.figureSlot = placed.figureSlot;
-    f.figureKind = placed.figureKind;
-    f.mark = placed.mark;
-    f.markRadius = placed.markRadius;
-    result.findings.push_back(f);
+// A legibility finding completed with what about() knows of its dimension in table.
+CheckFinding placedLegibility(CheckFinding f, const CheckedTable& table,
+                              const FindingMaker& maker) {
+  const CheckFinding placed =
+      maker.about(Verdict::Legibility, dimensionInSlot(table, *f.pupilSlot));
+  f.figureSlot = placed.figureSlot;
+  f.figureKind = placed.figureKind;
+  f.place = placed.place;
+  f.mark = placed.mark;
+  f.marker = placed.marker;
+  if (f.problem == LegibilityProblem::NumberOnFigure)
+    f.coveredPlace = placeOfFigure(table, *f.otherSlot);
+  return f;
+}
+
+// A pupil's problem is excused when the key dimension paired with the pupil's has the same
+// problem with the key's counterpart of the other party: the pupil copied the key's layout.
+// The figures of both are the same sequence, so a figure's index names it in both.
+LegibilityExcuse sharedWithKey(const CheckedTable& key, const Pairing& pairing,
+                               std::int16_t dimTextHeight) {
+  return [&key, &pairing, dimTextHeight](const LegibilityProblemAt& at) {
+    auto pairedKey = [&](std::size_t p) -> const DimensionUnderCheck* {
+      if (!pairing.taken[p] || !pairing.keyOfPupil[p]) return nullptr;
+      return &key.dimensions[*pairing.keyOfPupil[p]];
+    };
+    const DimensionUnderCheck* k = pairedKey(at.dimension);
+    if (k == nullptr) return false;
+    switch (at.problem) {
+      case LegibilityProblem::NumberOnFigure:
+        return at.other < key.figures.size() &&
+               numberCoversFigure(*k, key.figures[at.other], dimTextHeight);
+      case LegibilityProblem::NumberOnNumber: {
+        const DimensionUnderCheck* other = pairedKey(at.other);
+        return other != nullptr && numbersOverlap(*k, *other, dimTextHeight);
+      }
+      case LegibilityProblem::DimensionLinesCross: {
+        const DimensionUnderCheck* other = pairedKey(at.other);
+        return other != nullptr && dimensionLinesCross(*k, *other);
+      }
+      case LegibilityProblem::None: break;
+    }
+    return false;
+  };
+}
+
+void addLegibility(const CheckedTable& key, const CheckedTable& pupil, const Pairing& pairing,
+                   std::int16_t dimTextHeight, const FindingMaker& maker, CheckResult& result) {
+  for (const CheckFinding& f :
+       legibilityFindings(pupil, dimTextHeight, sharedWithKey(key, pairing, dimTextHeight)))
+    result.findings.push_back(placedLegibility(f, pupil, maker));
+}
+
+std::vector<CheckFinding> keyProblems(const CheckedTable& key, std::int16_t dimTextHeight) {
+  const FindingMaker maker(dimTextHeight);
+  std::vector<CheckFinding> problems;
+  for (const CheckFinding& found : legibilityFindings(key, dimTextHeight)) {
+    CheckFinding f = placedLegibility(found, key, maker);
+    f.number = int(problems.size()) + 1;
+    f.keySlot = f.pupilSlot;
+    f.pupilSlot.reset();
+    problems.push_back(f);
   }
+  return problems;
+}
+
+// What a numbered circle must not cover: every number drawn on the sheet (the pupil's, and
+// the key's missing ones drawn as ghosts) and the drawing's texts.
+std::vector<TurnedBox> markerObstacles(const CheckedTable& key, const CheckedTable& pupil,
+                                       const CheckResult& result, std::int16_t dimTextHeight) {
+  std::vector<TurnedBox> boxes;
+  for (const CheckedFigure& figure : pupil.figures)
+    if (figure.textBox) boxes.push_back(*figure.textBox);
+  for (const DimensionUnderCheck& d : pupil.dimensions)
+    if (d.numberShown) boxes.push_back(numberBox(d, dimTextHeight));
+  for (const CheckFinding& f : result.findings)
+    if (f.verdict == Verdict::Missing && f.keySlot) {
+      const DimensionUnderCheck& ghost = dimensionInSlot(key, *f.keySlot);
+      if (ghost.numberShown) boxes.push_back(numberBox(ghost, dimTextHeight));
+    }
+  return boxes;
+}
+
+void placeCircles(const CheckedTable& key, const CheckedTable& pupil, std::int16_t dimTextHeight,
+                  CheckResult& result) {
+  std::vector<Point> marks;
+  for (const CheckFinding& f : result.findings) marks.push_back(f.mark);
+  const std::vector<Point> placed =
+      placeMarkers(marks, markerObstacles(key, pupil, result, dimTextHeight));
+  for (std::size_t i = 0; i < placed.size(); ++i) result.findings[i].marker = placed[i];
 }
 
 void countAndNumber(CheckResult& result) {
@@ -222,6 +299,7 @@ CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
   if (!sameFigures(keyTable, pupilTable)) return result;
   result.sameDrawing = true;
   result.keyDimensions = int(keyTable.dimensions.size());
+  result.keyLegibility = keyProblems(keyTable, metrics.dimTextHeight);
   if (pupil.scale != key.scale) {
     result.otherScale = true;
     CheckFinding f;
@@ -240,7 +318,12 @@ CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
     keyFindings(keyTable.dimensions[k], p ? &pupilTable.dimensions[*p] : nullptr, maker, result);
   }
   pupilFindings(keyTable, pupilTable, pairing, maker, result);
-  addLegibility(pupilTable, metrics.dimTextHeight, maker, result);
+  addLegibility(keyTable, pupilTable, pairing, metrics.dimTextHeight, maker, result);
   countAndNumber(result);
+  placeCircles(keyTable, pupilTable, metrics.dimTextHeight, result);
   return result;
+}
+
+std::vector<CheckFinding> keyLegibilityFindings(const TDrawing& key, const CheckMetrics& metrics) {
+  return keyProblems(readForCheck(key), metrics.dimTextHeight);
 }

@@ -1,12 +1,13 @@
 // The teacher's check: compares a pupil's dimensioning of a drawing with the teacher's key
 // (present, wrong, missing, extra, twice, without number, without prefix) and checks that
-// every number and dimension line of the pupil's stays legible.
+// every number and dimension line of the pupil's stays legible where the key's does.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "document/check/figure_place.h"
 #include "platform/point.h"
 #include "shapes/drawing_scale.h"
 #include "shapes/shape_kind.h"
@@ -36,14 +37,18 @@ struct CheckFinding {
   std::uint8_t prefix = 0;       // Prefix: the key's prefix the pupil lacks; else the
                                  // prefix of the dimension the finding names
   LegibilityProblem problem = LegibilityProblem::None;
-  // Legibility: the other number or dimension line involved (its pupil slot), or for a
-  // number on a figure the slot of that figure.
-  std::optional<int> otherPupilSlot;
+  // Legibility: the other number or dimension line involved (its slot in the same table as
+  // the finding's dimension), or for a number on a figure the slot of that figure.
+  std::optional<int> otherSlot;
   std::optional<int> figureSlot;  // slot of the figure the dimension is on (key's for
                                   // missing/wrong/noNumber/prefix, pupil's otherwise), if any
-  ShapeKind figureKind = ShapeKind::Line;  // that figure's kind (for "krožnica 9")
-  Point mark;                              // where the finding is circled, drawing units
-  std::int16_t markRadius = 0;             // the circle's radius, drawing units
+  ShapeKind figureKind = ShapeKind::Line;  // that figure's kind
+  // Where the dimension lies, as a person is told: its figure, its two points or its vertex.
+  std::optional<FigurePlace> place;
+  std::optional<FigurePlace> coveredPlace;  // a number on a figure: the figure it covers
+  Point mark;    // what the finding is about (its number, or its line's middle), drawing units
+  Point marker;  // the centre of the finding's numbered circle; a leader joins it to the
+                 // mark when the two differ
   // OtherScale: the pupil's and the key's scales; such a finding has no place to circle.
   DrawingScale scale;
   DrawingScale keyScale;
@@ -57,9 +62,14 @@ struct CheckResult {
   int keyDimensions = 0;  // dimensions in the key (the score's denominator)
   int present = 0, missing = 0, wrong = 0, extra = 0, twice = 0, legibility = 0;
   std::vector<CheckFinding> findings;
+  // The key's own legibility problems (numbered 1, 2, ... of their own, keySlot set): the
+  // same for every pupil and counted against none.
+  std::vector<CheckFinding> keyLegibility;
 };
 
 // Compares the pupil's dimensioning with the key's; both tables are read, not changed. The
 // drawings' scales decide before any number is compared.
 CheckResult checkDimensioning(const TDrawing& key, const TDrawing& pupil,
                               const CheckMetrics& metrics);
+// The key's own legibility problems, as checkDimensioning lists them in keyLegibility.
+std::vector<CheckFinding> keyLegibilityFindings(const TDrawing& key, const CheckMetrics& metrics);

@@ -1,8 +1,6 @@
-// Finds the pupil's numbers that cover a line of the drawing or another number, and the
-// dimension lines that cut through each other.
+// Finds the numbers that cover a line of the drawing or another number, and the dimension
+// lines that cut through each other.
 #include "document/check/legibility.h"
-
-#include <optional>
 
 namespace {
 
@@ -20,12 +18,6 @@ bool pathsCross(const DrawnPath& a, const DrawnPath& b) {
   return arcsCross(std::get<ArcPath>(a), std::get<ArcPath>(b));
 }
 
-std::optional<int> coveredFigure(const TurnedBox& box, const CheckedTable& table) {
-  for (const CheckedFigure& figure : table.figures)
-    if (figure.outline && boxHitsPath(box, *figure.outline)) return figure.slot;
-  return std::nullopt;
-}
-
 CheckFinding legibilityFinding(const DimensionUnderCheck& d, LegibilityProblem problem, int other) {
   CheckFinding f;
   f.verdict = Verdict::Legibility;
@@ -34,36 +26,68 @@ CheckFinding legibilityFinding(const DimensionUnderCheck& d, LegibilityProblem p
   if (d.numberShown) f.value = d.value;
   f.prefix = d.prefix;
   f.problem = problem;
-  f.otherPupilSlot = other;
+  f.otherSlot = other;
   return f;
 }
 
-void findingsOf(const CheckedTable& table, std::size_t i, std::int16_t dimTextHeight,
-                std::vector<CheckFinding>& out) {
-  const DimensionUnderCheck& d = table.dimensions[i];
-  if (d.numberShown) {
-    const TurnedBox box = numberBox(d, dimTextHeight);
-    if (auto figure = coveredFigure(box, table))
-      out.push_back(legibilityFinding(d, LegibilityProblem::NumberOnFigure, *figure));
-    for (std::size_t j = i + 1; j < table.dimensions.size(); ++j) {
-      const DimensionUnderCheck& other = table.dimensions[j];
-      if (other.numberShown && boxesOverlap(box, numberBox(other, dimTextHeight)))
-        out.push_back(legibilityFinding(d, LegibilityProblem::NumberOnNumber, other.slot));
+class ProblemFinder {
+ public:
+  ProblemFinder(const CheckedTable& table, std::int16_t dimTextHeight,
+                const LegibilityExcuse& excused, std::vector<CheckFinding>& out)
+      : table_(table), height_(dimTextHeight), excused_(excused), out_(out) {}
+
+  void findingsOf(std::size_t i) {
+    const DimensionUnderCheck& d = table_.dimensions[i];
+    if (d.numberShown) {
+      for (std::size_t f = 0; f < table_.figures.size(); ++f)
+        if (numberCoversFigure(d, table_.figures[f], height_) &&
+            report(LegibilityProblem::NumberOnFigure, i, f, table_.figures[f].slot))
+          break;
+      for (std::size_t j = i + 1; j < table_.dimensions.size(); ++j)
+        if (numbersOverlap(d, table_.dimensions[j], height_))
+          report(LegibilityProblem::NumberOnNumber, i, j, table_.dimensions[j].slot);
     }
+    for (std::size_t j = i + 1; j < table_.dimensions.size(); ++j)
+      if (dimensionLinesCross(d, table_.dimensions[j]))
+        report(LegibilityProblem::DimensionLinesCross, i, j, table_.dimensions[j].slot);
   }
-  for (std::size_t j = i + 1; j < table.dimensions.size(); ++j) {
-    const DimensionUnderCheck& other = table.dimensions[j];
-    if (pathsCross(d.dimensionLine, other.dimensionLine))
-      out.push_back(legibilityFinding(d, LegibilityProblem::DimensionLinesCross, other.slot));
+
+ private:
+  // Whether the problem was reported (not excused).
+  bool report(LegibilityProblem problem, std::size_t i, std::size_t other, int otherSlot) {
+    if (excused_ && excused_({problem, i, other})) return false;
+    out_.push_back(legibilityFinding(table_.dimensions[i], problem, otherSlot));
+    return true;
   }
-}
+
+  const CheckedTable& table_;
+  std::int16_t height_;
+  const LegibilityExcuse& excused_;
+  std::vector<CheckFinding>& out_;
+};
 
 }  // namespace
 
-std::vector<CheckFinding> legibilityFindings(const CheckedTable& pupil,
-                                             std::int16_t dimTextHeight) {
+bool numberCoversFigure(const DimensionUnderCheck& d, const CheckedFigure& figure,
+                        std::int16_t dimTextHeight) {
+  return d.numberShown && figure.outline &&
+         boxHitsPath(numberBox(d, dimTextHeight), *figure.outline);
+}
+
+bool numbersOverlap(const DimensionUnderCheck& a, const DimensionUnderCheck& b,
+                    std::int16_t dimTextHeight) {
+  return a.numberShown && b.numberShown &&
+         boxesOverlap(numberBox(a, dimTextHeight), numberBox(b, dimTextHeight));
+}
+
+bool dimensionLinesCross(const DimensionUnderCheck& a, const DimensionUnderCheck& b) {
+  return pathsCross(a.dimensionLine, b.dimensionLine);
+}
+
+std::vector<CheckFinding> legibilityFindings(const CheckedTable& table, std::int16_t dimTextHeight,
+                                             const LegibilityExcuse& excused) {
   std::vector<CheckFinding> findings;
-  for (std::size_t i = 0; i < pupil.dimensions.size(); ++i)
-    findingsOf(pupil, i, dimTextHeight, findings);
+  ProblemFinder finder(table, dimTextHeight, excused, findings);
+  for (std::size_t i = 0; i < table.dimensions.size(); ++i) finder.findingsOf(i);
   return findings;
 }

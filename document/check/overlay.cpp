@@ -1,7 +1,8 @@
-// The check's overlay: ghosts of the missing dimensions first, then the circles and their
-// numbers, the highlighted finding last so nothing covers it. Sizes are given in pixels of a
-// 96-dpi screen and turned into units of the surface's mapping, so the overlay looks the same
-// on the canvas and on a 600-dpi sheet.
+// The check's overlay: ghosts of the missing dimensions first, then the numbered circles at
+// the places the check chose for them (with a leader and a dot when moved off the mark), the
+// highlighted finding last so nothing covers it. The circles are sized in drawing units like
+// their places; pens are given in pixels of a 96-dpi screen and turned into units of the
+// surface's mapping, so the overlay looks the same on the canvas and on a 600-dpi sheet.
 #include "document/check/overlay.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "document/check/marker_placement.h"
 #include "document/check/outline_surface.h"
 #include "document/drawing.h"
 
@@ -17,8 +19,11 @@ namespace {
 constexpr int ghostPenPixels = 1;
 constexpr int circlePenPixels = 2;
 constexpr int highlightPenPixels = 4;
-constexpr int smallestCirclePixels = 8;
-constexpr int numberHeightPixels = 14;
+constexpr int leaderPenPixels = 1;
+// The number inside its circle, and the dot left at a mark whose circle moved, drawing units.
+constexpr int numberHeight = 220;
+constexpr int longNumberHeight = 150;  // three digits and more
+constexpr int dotRadius = 40;
 
 // Logical units of pixels of a 96-dpi screen on this surface.
 int unitsOf(DrawingSurface& dc, int pixels) {
@@ -29,9 +34,9 @@ int unitsOf(DrawingSurface& dc, int pixels) {
   return std::max(1, int(std::lround(pixels * dpi / 96.0 * unitsPerDevicePixel)));
 }
 
-Font numberFont(DrawingSurface& dc) {
+Font numberFont(int height) {
   Font font;
-  font.height = -unitsOf(dc, numberHeightPixels);
+  font.height = -height;
   font.weight = 700;
   font.charSet = 0;
   font.face = "Arial";
@@ -55,20 +60,40 @@ void drawGhost(DrawingSurface& dc, TDrawing& key, const CheckFinding& finding, c
   key.dimPen = keyPen;
 }
 
-// The circle at the finding's mark and its number above and to the right of it.
-void drawMark(DrawingSurface& dc, const CheckFinding& finding, const Pen& pen) {
+// The leader from the mark to the circle's edge and the dot at the mark.
+void drawLeader(DrawingSurface& dc, const CheckFinding& finding, const Pen& pen) {
+  const double dx = double(finding.mark.x) - finding.marker.x;
+  const double dy = double(finding.mark.y) - finding.marker.y;
+  const double d = std::hypot(dx, dy);
+  if (d <= markerRadius) return;
+  dc.selectPen(pen);
+  dc.moveTo(int(std::lround(finding.marker.x + dx / d * markerRadius)),
+            int(std::lround(finding.marker.y + dy / d * markerRadius)));
+  dc.lineTo(finding.mark.x, finding.mark.y);
+  // The surfaces fill only in black or white: the dot is a ring as thick as it is wide.
+  const int r = dotRadius / 2;
+  dc.selectPen(Pen{PenStyle::Solid, dotRadius, pen.colour});
+  dc.ellipse(finding.mark.x - r, finding.mark.y - r, finding.mark.x + r, finding.mark.y + r);
+}
+
+// The circle at the finding's place with its number inside, and the leader when the circle
+// stands off its mark.
+void drawMark(DrawingSurface& dc, const CheckFinding& finding, const Pen& pen,
+              const Pen& leaderPen) {
   if (finding.verdict == Verdict::OtherScale) return;  // about the whole drawing
-  const int r = std::max<int>(finding.markRadius, unitsOf(dc, smallestCirclePixels));
-  const int x = finding.mark.x, y = finding.mark.y;
+  if (finding.marker != finding.mark)
+    drawLeader(dc, finding, Pen{leaderPen.style, leaderPen.width, pen.colour});
+  const int r = markerRadius;
+  const int x = finding.marker.x, y = finding.marker.y;
   dc.selectPen(pen);
   dc.selectBrush(Brush::Hollow);
   dc.ellipse(x - r, y - r, x + r, y + r);
-  // On the circle at 45 degrees, a little outside it.
-  const int out = int(std::lround(r * 0.7071)) + pen.width;
   const std::string label = std::to_string(finding.number);
+  dc.selectFont(numberFont(label.size() > 2 ? longNumberHeight : numberHeight));
   dc.setTextColour(pen.colour);
-  dc.setTextAlign(TextAlign::Left | TextAlign::Bottom);
-  dc.textOut(x + out, y - out, label.data(), int(label.size()));
+  dc.setTextAlign(TextAlign::Centre | TextAlign::Bottom);
+  const Extent cell = dc.textExtent(label.data(), int(label.size()));
+  dc.textOut(x, y + std::abs(cell.cy) / 2, label.data(), int(label.size()));
 }
 
 }  // namespace
@@ -79,14 +104,14 @@ void drawCheckOverlay(DrawingSurface& dc, TDrawing& key, const CheckResult& resu
   const Pen ghostPen{PenStyle::Solid, unitsOf(dc, ghostPenPixels), checkGhostColour};
   const Pen circlePen{PenStyle::Solid, unitsOf(dc, circlePenPixels), checkFindingColour};
   const Pen highlightPen{PenStyle::Solid, unitsOf(dc, highlightPenPixels), checkHighlightColour};
+  const Pen leaderPen{PenStyle::Solid, unitsOf(dc, leaderPenPixels), checkFindingColour};
 
   const Pen previousPen = dc.selectPen(ghostPen);
   const Brush previousBrush = dc.selectBrush(Brush::Hollow);
   const MixMode previousMix = dc.setMixMode(MixMode::Copy);
   const unsigned previousAlign = dc.setTextAlign(TextAlign::Left | TextAlign::Bottom);
   const Colour previousText = dc.setTextColour(checkFindingColour);
-  const Font font = numberFont(dc);
-  const Font previousFont = dc.selectFont(font);
+  const Font previousFont = dc.selectFont(numberFont(numberHeight));
 
   const CheckFinding* highlighted = nullptr;
   for (const CheckFinding& finding : result.findings) {
@@ -95,13 +120,11 @@ void drawCheckOverlay(DrawingSurface& dc, TDrawing& key, const CheckResult& resu
     else
       drawGhost(dc, key, finding, ghostPen);
   }
-  dc.selectFont(font);  // the ghosts' numbers chose their own
   for (const CheckFinding& finding : result.findings)
-    if (&finding != highlighted) drawMark(dc, finding, circlePen);
+    if (&finding != highlighted) drawMark(dc, finding, circlePen, leaderPen);
   if (highlighted) {
     drawGhost(dc, key, *highlighted, Pen{PenStyle::Solid, circlePen.width, checkHighlightColour});
-    dc.selectFont(font);
-    drawMark(dc, *highlighted, highlightPen);
+    drawMark(dc, *highlighted, highlightPen, leaderPen);
   }
 
   dc.selectFont(previousFont);

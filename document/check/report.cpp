@@ -6,7 +6,9 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "document/check/figure_place.h"
 #include "document/utf8_text.h"
 #include "shapes/shape.h"
 
@@ -20,14 +22,6 @@ const char* dimensionWord(CheckedDimension d) {
     case CheckedDimension::Angle: return "kot";
   }
   return "";
-}
-
-const char* figureWord(ShapeKind kind) {
-  switch (kind) {
-    case ShapeKind::Circle: return "krožnica";
-    case ShapeKind::Arc: return "lok";
-    default: return "črta";
-  }
 }
 
 std::string prefixText(std::uint8_t prefix) {
@@ -52,9 +46,14 @@ std::string named(const CheckFinding& f, std::optional<int> value) {
   return word + ' ' + prefixText(f.prefix) + bareNumber(f.dimension, *value);
 }
 
-std::string onFigure(const CheckFinding& f) {
-  if (!f.figureSlot) return "";
-  return std::string(" (") + figureWord(f.figureKind) + ' ' + std::to_string(*f.figureSlot) + ')';
+// " (krožnica pri 60, 40 mm)"; a number over another figure than its own names that one too.
+std::string where(const CheckFinding& f) {
+  if (!f.place) return "";
+  std::string out = " (" + placeWords(*f.place) + ')';
+  if (f.coveredPlace && !(f.coveredPlace->kind == f.place->kind &&
+                          f.coveredPlace->a == f.place->a && f.coveredPlace->b == f.place->b))
+    out += " čez " + placeWordsAcross(*f.coveredPlace);
+  return out;
 }
 
 std::string legibilityText(const CheckFinding& f) {
@@ -68,6 +67,25 @@ std::string legibilityText(const CheckFinding& f) {
     case LegibilityProblem::None: break;
   }
   return "nečitljivo: " + number;
+}
+
+std::string whatOf(const CheckFinding& f, int expected, std::optional<int> value) {
+  switch (f.verdict) {
+    case Verdict::Missing: return "manjka: " + named(f, expected);
+    case Verdict::Wrong:
+      return "napačna vrednost: " + bareNumber(f.dimension, value.value_or(0)) + " namesto " +
+             bareNumber(f.dimension, expected);
+    case Verdict::Extra: return "odvečna: " + named(f, f.value);
+    case Verdict::Twice: return "dvakrat: " + named(f, value);
+    case Verdict::NoNumber: return "brez številke: " + named(f, expected);
+    case Verdict::Prefix:
+      return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
+             bareNumber(f.dimension, value.value_or(0));
+    case Verdict::Legibility: return legibilityText(f);
+    case Verdict::OtherScale:
+      return "drugo merilo: " + f.scale.text() + " namesto " + f.keyScale.text();
+  }
+  return "";
 }
 
 std::string jsonString(const std::string& text) {
@@ -103,7 +121,15 @@ std::string jsonFinding(const CheckFinding& f) {
   return "{\"n\":" + std::to_string(f.number) + ",\"verdict\":\"" + verdictJsonName(f.verdict) +
          "\",\"dimension\":\"" + dimensionJsonName(f.dimension) +
          "\",\"keySlot\":" + jsonNumber(f.keySlot) + ",\"pupilSlot\":" + jsonNumber(f.pupilSlot) +
-         ",\"value\":" + jsonNumber(f.value) + ",\"expected\":" + jsonNumber(f.expected) + '}';
+         ",\"value\":" + jsonNumber(f.value) + ",\"expected\":" + jsonNumber(f.expected) +
+         ",\"place_mm\":" + (f.place ? placeJson(*f.place) : std::string("null")) + '}';
+}
+
+std::string jsonFindings(const std::vector<CheckFinding>& findings) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < findings.size(); ++i)
+    out += (i > 0 ? "," : "") + jsonFinding(findings[i]);
+  return out + ']';
 }
 
 // A field quoted when it holds the separator, a quote or a line break, its quotes doubled.
@@ -149,22 +175,15 @@ std::string describeFinding(const CheckFinding& f) {
   const int expected = f.expected.value_or(0);
   // A dimension given twice is named by the key's value when the pupil's has no number.
   const std::optional<int> value = f.value ? f.value : f.expected;
-  switch (f.verdict) {
-    case Verdict::Missing: return "manjka: " + named(f, expected) + onFigure(f);
-    case Verdict::Wrong:
-      return "napačna vrednost: " + bareNumber(f.dimension, value.value_or(0)) + " namesto " +
-             bareNumber(f.dimension, expected);
-    case Verdict::Extra: return "odvečna: " + named(f, f.value);
-    case Verdict::Twice: return "dvakrat: " + named(f, value);
-    case Verdict::NoNumber: return "brez številke: " + named(f, expected);
-    case Verdict::Prefix:
-      return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
-             bareNumber(f.dimension, value.value_or(0));
-    case Verdict::Legibility: return legibilityText(f);
-    case Verdict::OtherScale:
-      return "drugo merilo: " + f.scale.text() + " namesto " + f.keyScale.text();
-  }
-  return "";
+  return whatOf(f, expected, value) + where(f);
+}
+
+std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility) {
+  if (keyLegibility.empty()) return "";
+  std::string out = "v ključu: ";
+  for (std::size_t i = 0; i < keyLegibility.size(); ++i)
+    out += (i > 0 ? "; " : "") + describeFinding(keyLegibility[i]);
+  return out + '\n';
 }
 
 std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
@@ -190,10 +209,9 @@ std::string checkReportJson(const std::string& fileName, const std::string& draw
       {"present", r.present}, {"missing", r.missing}, {"wrong", r.wrong},
       {"extra", r.extra},     {"twice", r.twice},     {"legibility", r.legibility}};
   for (const auto& [name, n] : counts) out += ",\"" + std::string(name) + "\":" + std::to_string(n);
-  out += ",\"findings\":[";
-  for (std::size_t i = 0; i < r.findings.size(); ++i)
-    out += (i > 0 ? "," : "") + jsonFinding(r.findings[i]);
-  return out + "]}";
+  out += ",\"findings\":" + jsonFindings(r.findings);
+  out += ",\"keyLegibility\":" + jsonFindings(r.keyLegibility);
+  return out + '}';
 }
 
 std::string checkSummaryHeader() {

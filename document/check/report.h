@@ -4,11 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/check/comparison.h"
 
-// One line per finding without its number: "manjka: premer ⌀48 (krožnica 9)".
+// One line per finding without its number, the dimension named by where it lies:
+// "manjka: premer ⌀48 (krožnica pri 60, 40 mm)".
 std::string describeFinding(const CheckFinding& finding);
+// The key's own legibility problems as one line, "v ključu: ...; ...\n"; empty when it has
+// none.
+std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility);
 // The whole text report of one pupil file (counts, then "1. ..." lines), or "druga risba";
 // every line ends in "\n".
 std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,

@@ -1,5 +1,6 @@
 // The check's overlay painted into a canvas image: the ghost of a missing diameter in the
-// light colour with nothing of it black, the circle around the mark, and its number.
+// light colour with nothing of it black, the numbered circle moved off the mark, its leader
+// and the dot at the mark.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -43,7 +44,7 @@ TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
   missing.verdict = Verdict::Missing;
   missing.keySlot = 0;
   missing.mark = {5000, 5000};
-  missing.markRadius = 1500;
+  missing.marker = {6500, 5000};
   result.findings.push_back(missing);
 
   QImage image(740, 999, QImage::Format_RGB32);
@@ -58,12 +59,13 @@ TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
   // The diameter runs through the centre (200, 200) at 45 degrees across the 80-pixel circle.
   EXPECT_GT(countIn(image, QRect(170, 170, 60, 60), ghost), 30);
   EXPECT_EQ(countIn(image, image.rect(), qRgb(0, 0, 0)), 0) << "nothing of the ghost is black";
-  // The circle of radius 60 pixels round the mark, two pixels wide.
-  EXPECT_GT(countIn(image, QRect(257, 195, 6, 10), finding), 6);
-  EXPECT_GT(countIn(image, QRect(137, 195, 6, 10), finding), 6);
-  EXPECT_GT(countIn(image, QRect(195, 137, 10, 6), finding), 6);
-  // Its number above and to the right of the circle.
-  EXPECT_GT(countIn(image, QRect(244, 130, 20, 28), finding), 10);
+  // The circle of radius 7 pixels round (260, 200), two pixels wide, with its number inside.
+  EXPECT_GT(countIn(image, QRect(264, 192, 6, 16), finding), 6);
+  EXPECT_GT(countIn(image, QRect(250, 192, 6, 16), finding), 6);
+  EXPECT_GT(countIn(image, QRect(257, 196, 6, 8), finding), 3);
+  // The leader along the middle towards the mark, and the dot on the mark.
+  EXPECT_GT(countIn(image, QRect(215, 199, 30, 3), finding), 20);
+  EXPECT_GT(countIn(image, QRect(198, 198, 5, 5), finding), 3);
   resetShapeGlobals();
 }
 

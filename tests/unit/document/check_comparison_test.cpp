@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "document/check/comparison.h"
+#include "document/check/marker_placement.h"
+#include "document/check/overlay.h"
 #include "document/check/report.h"
 #include "document/drawing.h"
 #include "document/drawing_data.h"
@@ -115,12 +117,18 @@ std::string optional(const char* name, const std::optional<int>& v) {
 std::string summary(const CheckFinding& f) {
   return verdictJsonName(f.verdict) + optional("k", f.keySlot) + optional("p", f.pupilSlot) +
          optional("v", f.value) + optional("e", f.expected) + problemName(f.problem) +
-         optional("o", f.otherPupilSlot);
+         optional("o", f.otherSlot);
 }
 
 std::vector<std::string> summaries(const CheckResult& r) {
   std::vector<std::string> lines;
   for (const CheckFinding& f : r.findings) lines.push_back(summary(f));
+  return lines;
+}
+
+std::vector<std::string> keySummaries(const CheckResult& r) {
+  std::vector<std::string> lines;
+  for (const CheckFinding& f : r.keyLegibility) lines.push_back(summary(f));
   return lines;
 }
 
@@ -509,6 +517,164 @@ TEST_F(DimensioningCheckTest, LegibilityOfThePupilsNumbersAndLines) {
   runCases(cases);
 }
 
+TEST_F(DimensioningCheckTest, LegibilityIsJudgedAgainstTheKeysLayout) {
+  struct KeyCase {
+    const char* what;
+    Change change;
+    std::vector<std::string> findings;
+    std::vector<std::string> keyProblems;
+  };
+  const KeyCase cases[] = {
+      {"the key's number on a line, copied",
+       [](auto& k, auto& p) {
+         k[0].number = p[0].number = {3000, 1100};
+       },
+       {},
+       {"legibility k0 v40 on-figure o0"}},
+      {"the key's problems copied and one number moved onto the circle",
+       [](auto& k, auto& p) {
+         k[0].number = p[0].number = {3000, 1100};
+         p[2].number = {3000, 1900};
+       },
+       {"legibility p2 v16 on-figure o2"},
+       {"legibility k0 v40 on-figure o0"}},
+      {"the key's number on the circle, the pupil's on the centre line",
+       [](auto& k, auto& p) {
+         k[2].number = {3000, 1900};
+         p[2].number = {2700, 2700};
+       },
+       {"legibility p2 v16 on-figure o4"},
+       {"legibility k2 v16 on-figure o2"}},
+      {"the pupil's number on the key's figure and on another",
+       [](auto& k, auto& p) {
+         k[2].number = {3000, 1750};
+         p[2].number = {3000, 1750};
+         p[2].textAlign = TextAlign::Left;  // reaches on to the upright line as well
+         p[2].number = {4700, 1750};
+       },
+       {"legibility p2 v16 on-figure o1"},
+       {"legibility k2 v16 on-figure o2"}},
+      {"two numbers on each other in both",
+       [](auto& k, auto& p) {
+         k[4].number = p[4].number = {3100, 450};
+       },
+       {},
+       {"legibility k0 v40 on-number o6"}},
+      {"dimension lines crossing in both",
+       [](auto& k, auto& p) {
+         k[0].line2 = p[0].line2 = {6000, 500};
+         k[1].line2 = p[1].line2 = {5500, 0};
+       },
+       {},
+       {"legibility k0 v40 lines-cross o1"}},
+      {"a crossing with a dimension the key lacks is the pupil's own",
+       [](auto& k, auto& p) {
+         k[0].line2 = p[0].line2 = {6000, 500};
+         k[1].line2 = p[1].line2 = {5500, 0};
+         p.push_back(freeDimension({1000, 1000}, {9000, 3000}, 80, {5000, 2000}, {6000, 2000},
+                                   {8000, 6950}));
+       },
+       {"extra p8 v80", "legibility p1 v30 lines-cross o8"},
+       {"legibility k0 v40 lines-cross o1"}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PlannedDimension> k = keyDimensions();
+    std::vector<PlannedDimension> p = keyDimensions();
+    c.change(k, p);
+    key.clear();
+    pupil.clear();
+    const CheckResult r = check(k, p);
+    ASSERT_TRUE(r.sameDrawing);
+    EXPECT_EQ(summaries(r), c.findings);
+    EXPECT_EQ(keySummaries(r), c.keyProblems);
+    int legibility = 0;
+    for (const CheckFinding& f : r.findings) legibility += f.verdict == Verdict::Legibility;
+    EXPECT_EQ(r.legibility, legibility);
+  }
+}
+
+// The recorded circles of the overlay (radius markerRadius), by centre.
+std::vector<Point> recordedCircles(const RecordingSurface& dc) {
+  std::vector<Point> centres;
+  for (const RecordedCall& call : dc.primitives())
+    if (call.op == "ellipse" && call.args[2] - call.args[0] == 2 * markerRadius)
+      centres.push_back({std::int16_t((call.args[0] + call.args[2]) / 2),
+                         std::int16_t((call.args[1] + call.args[3]) / 2)});
+  return centres;
+}
+
+double distanceToRectangle(Point c, int left, int top, int right, int bottom) {
+  const double dx = std::max({double(left - c.x), 0.0, double(c.x - right)});
+  const double dy = std::max({double(top - c.y), 0.0, double(c.y - bottom)});
+  return std::hypot(dx, dy);
+}
+
+TEST_F(DimensioningCheckTest, CirclesOfFindingsCloseTogetherCoverNothing) {
+  // Five free dimensions of nothing in the key with their numbers almost on one spot: five
+  // extra findings and the numbers' overlaps, all marked within a few millimetres.
+  std::vector<PlannedDimension> p = keyDimensions();
+  for (int i = 0; i < 5; ++i)
+    p.push_back(freeDimension({1000, 1000}, {std::int16_t(9000 + 100 * i), 3000},
+                              std::int16_t(80 + i), {1000, std::int16_t(7000 + 20 * i)},
+                              {9000, std::int16_t(7000 + 20 * i)},
+                              {std::int16_t(3000 + 60 * i), std::int16_t(6950 - 30 * i)}));
+  const CheckResult r = check(keyDimensions(), p);
+  ASSERT_TRUE(r.sameDrawing);
+  ASSERT_GE(r.findings.size(), 5u);
+
+  RecordingSurface drawn;
+  drawCheckOverlay(drawn, key, r);
+  const std::vector<Point> circles = recordedCircles(drawn);
+  ASSERT_EQ(circles.size(), r.findings.size());
+  for (std::size_t i = 0; i < circles.size(); ++i)
+    for (std::size_t j = i + 1; j < circles.size(); ++j)
+      EXPECT_GE(
+          std::hypot(double(circles[i].x) - circles[j].x, double(circles[i].y) - circles[j].y),
+          2.0 * markerRadius)
+          << i << " and " << j;
+  // The pupil's numbers as its own drawing records them: text standing on its point, centred,
+  // each character 0.6 of the height wide.
+  RecordingSurface numbers;
+  for (int slot = 0; slot < pupil.count; ++slot)
+    if (pupil.shapeAt(slot)) pupil.drawDimension(slot, numbers);
+  int texts = 0;
+  for (const RecordedCall& call : numbers.primitives()) {
+    if (call.op != "textOut") continue;
+    ++texts;
+    const int h = std::abs(call.font.height != 0 ? call.font.height : 400);
+    const int w = int(0.6 * h * double(call.text.size()));
+    const int x = call.args[0], y = call.args[1];
+    for (const Point& c : circles)
+      EXPECT_GE(distanceToRectangle(c, x - w / 2, y - h, x + w / 2, y), markerRadius)
+          << "the circle at " << c.x << ", " << c.y << " covers " << call.text;
+  }
+  EXPECT_GE(texts, 10);
+  // Every circle off its mark has its leader ending on the mark.
+  std::size_t moved = 0;
+  std::vector<Point> leaderEnds;
+  for (const RecordedCall& call : drawn.primitives())
+    if (call.op == "lineTo")
+      leaderEnds.push_back({std::int16_t(call.args[0]), std::int16_t(call.args[1])});
+  for (const CheckFinding& f : r.findings)
+    if (f.marker != f.mark) {
+      ++moved;
+      EXPECT_NE(std::find(leaderEnds.begin(), leaderEnds.end(), f.mark), leaderEnds.end());
+    }
+  EXPECT_EQ(leaderEnds.size(), moved);
+  EXPECT_GE(moved, 5u);
+}
+
+TEST_F(DimensioningCheckTest, CircleStaysOnAFreeMark) {
+  // A dimension line without its number: nothing is drawn at the middle of its line.
+  std::vector<PlannedDimension> p = keyDimensions();
+  p[4].numbered = false;
+  const CheckResult r = check(keyDimensions(), p);
+  ASSERT_EQ(r.findings.size(), 1u);
+  EXPECT_EQ(r.findings[0].marker, r.findings[0].mark);
+  EXPECT_EQ(r.findings[0].mark, (Point{2000, 6000}));
+}
+
 TEST_F(DimensioningCheckTest, FindingsInReportOrderWithCountsAndMarks) {
   std::vector<PlannedDimension> k = keyDimensions();
   std::vector<PlannedDimension> p = keyDimensions();
@@ -542,15 +708,12 @@ TEST_F(DimensioningCheckTest, FindingsInReportOrderWithCountsAndMarks) {
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(r.findings[i].dimension, kinds[i]) << i;
   // The wrong number: its box "42" is 480 wide and 400 high, centred over (3000, 450).
   EXPECT_EQ(r.findings[0].mark, (Point{3000, 250}));
-  EXPECT_EQ(r.findings[0].markRadius, 412);  // half the diagonal and a quarter height
   EXPECT_EQ(r.findings[0].figureSlot, 0);
   EXPECT_EQ(r.findings[0].figureKind, ShapeKind::Line);
   // Without a number: the middle of the pupil's dimension line.
   EXPECT_EQ(r.findings[1].mark, (Point{5500, 2500}));
-  EXPECT_EQ(r.findings[1].markRadius, 400);
   // Missing: where the key has its number "f16", left-aligned at (1200, 3800).
   EXPECT_EQ(r.findings[2].mark, (Point{1560, 3600}));
-  EXPECT_EQ(r.findings[2].markRadius, 512);
   EXPECT_EQ(r.findings[2].figureSlot, 2);
   EXPECT_EQ(r.findings[2].figureKind, ShapeKind::Circle);
   EXPECT_EQ(r.findings[2].prefix, diameterPrefix);
@@ -682,15 +845,26 @@ class SampleSheetCheckTest : public DimensioningCheckTest {
   }
 };
 
-TEST_F(SampleSheetCheckTest, TheKeyAgainstItself) {
+TEST_F(SampleSheetCheckTest, TheKeyAgainstItselfHasOnlyTheKeysOwnProblems) {
   read(pupil);
   const CheckResult r = checkSample();
   ASSERT_TRUE(r.sameDrawing);
   EXPECT_EQ(r.keyDimensions, 13);
   EXPECT_EQ(r.present, 13);
-  EXPECT_EQ(summaries(r), (std::vector<std::string>{
-                              "legibility p6 v24 on-figure o7", "legibility p6 v24 on-number o7",
-                              "legibility p7 v12 on-figure o7", "legibility p8 v16 on-figure o8"}));
+  EXPECT_EQ(summaries(r), std::vector<std::string>{});
+  EXPECT_EQ(r.legibility, 0);
+  EXPECT_EQ(keySummaries(r),
+            (std::vector<std::string>{
+                "legibility k6 v24 on-figure o7", "legibility k6 v24 on-number o7",
+                "legibility k7 v12 on-figure o7", "legibility k8 v16 on-figure o8"}));
+  EXPECT_EQ(keySummaries(r), [&] {
+    std::vector<std::string> alone;
+    for (const CheckFinding& f : keyLegibilityFindings(key, CheckMetrics{dimTextHeight}))
+      alone.push_back(summary(f));
+    return alone;
+  }());
+  for (std::size_t i = 0; i < r.keyLegibility.size(); ++i)
+    EXPECT_EQ(r.keyLegibility[i].number, int(i) + 1);
 }
 
 TEST_F(SampleSheetCheckTest, DimensionsDeletedAndChangedInTheProgram) {
@@ -701,10 +875,8 @@ TEST_F(SampleSheetCheckTest, DimensionsDeletedAndChangedInTheProgram) {
   const CheckResult r = checkSample();
   ASSERT_TRUE(r.sameDrawing);
   EXPECT_EQ(r.present, 10);
-  EXPECT_EQ(summaries(r), (std::vector<std::string>{
-                              "wrong k0 p0 v92 e90", "missing k4 e10", "missing k18 e30",
-                              "legibility p6 v24 on-figure o7", "legibility p6 v24 on-number o7",
-                              "legibility p7 v12 on-figure o7", "legibility p8 v16 on-figure o8"}));
+  EXPECT_EQ(summaries(r),
+            (std::vector<std::string>{"wrong k0 p0 v92 e90", "missing k4 e10", "missing k18 e30"}));
 }
 
 }  // namespace

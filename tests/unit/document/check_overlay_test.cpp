@@ -1,6 +1,7 @@
 // The check's overlay on the recording surface: the missing dimension drawn again from the
-// key in the light pen with outlined terminators, each finding's circle and number at its
-// mark, the highlighted one last and wider, and the surface and the key left as they were.
+// key in the light pen with outlined terminators, each finding's numbered circle at the place
+// chosen for it (with a leader and a dot when off its mark), the highlighted one last and
+// wider, and the surface and the key left as they were.
 #include "document/check/overlay.h"
 #include "shapes/circle.h"
 #include "shapes/line.h"
@@ -23,14 +24,15 @@ class CheckOverlayTest : public TableTest {
     setScreenMapping(dc);  // 740 pixels across the sheet: 25 units a pixel
   }
 
+  // A finding whose circle stands at marker (at its mark unless given).
   static CheckFinding finding(int number, Verdict verdict, std::optional<int> keySlot, Point mark,
-                              std::int16_t radius) {
+                              std::optional<Point> marker = std::nullopt) {
     CheckFinding f;
     f.number = number;
     f.verdict = verdict;
     f.keySlot = keySlot;
     f.mark = mark;
-    f.markRadius = radius;
+    f.marker = marker.value_or(mark);
     return f;
   }
 
@@ -54,7 +56,7 @@ TEST_F(CheckOverlayTest, MissingDimensionIsTheKeysDimensionInTheLightPen) {
   const std::vector<std::string> keyDimension = drawn(plain);
   ASSERT_FALSE(keyDimension.empty());
 
-  drawCheckOverlay(dc, drawing, resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}, 1500)}));
+  drawCheckOverlay(dc, drawing, resultOf({finding(1, Verdict::Missing, 0, {5000, 5000})}));
 
   const std::vector<RecordedCall> calls = drawnCalls();
   const std::vector<std::string> lines = drawn(dc);
@@ -72,42 +74,51 @@ TEST_F(CheckOverlayTest, MissingDimensionIsTheKeysDimensionInTheLightPen) {
   EXPECT_EQ(drawing.dimPen, (Pen{PenStyle::Solid, 25, rgb(0, 0, 0)})) << "the key's pen is back";
 }
 
-TEST_F(CheckOverlayTest, EveryFindingCircledAtItsMarkAndNumbered) {
-  drawCheckOverlay(dc, drawing,
-                   resultOf({finding(1, Verdict::Wrong, 1, {2500, 8500}, 400),
-                             finding(2, Verdict::Twice, std::nullopt, {9000, 3000}, 0)}));
+TEST_F(CheckOverlayTest, EveryFindingNumberedInItsCircleWithLeaderWhenMoved) {
+  drawCheckOverlay(
+      dc, drawing,
+      resultOf({finding(1, Verdict::Wrong, 1, {2500, 8500}),
+                finding(2, Verdict::Twice, std::nullopt, {9000, 3000}, Point{9000, 2000}),
+                finding(123, Verdict::Extra, std::nullopt, {4000, 4000})}));
 
-  // No ghost for a wrong or a twice given dimension: two circles and two numbers only.
+  // No ghost for a wrong or a twice given dimension. The circle (radius 180) holds its number,
+  // centred across and standing half the text's height below the centre.
   const std::vector<std::string> expected = {
-      // radius 400, the number on the circle at 45 degrees plus the pen's width (2 pixels)
-      "ellipse 2100 8100 2900 8900", "textOut 2833 8167 \"1\"",
-      // no radius given: the smallest circle, 8 pixels
-      "ellipse 8800 2800 9200 3200", "textOut 9191 2809 \"2\""};
+      "ellipse 2320 8320 2680 8680", "textOut 2500 8610 \"1\"",
+      // moved 10 mm up: the leader from the circle's edge to the mark, the dot there
+      "moveTo 9000 2180", "lineTo 9000 3000", "ellipse 8980 2980 9020 3020",
+      "ellipse 8820 1820 9180 2180", "textOut 9000 2110 \"2\"",
+      // three digits in a smaller font
+      "ellipse 3820 3820 4180 4180", "textOut 4000 4075 \"123\""};
   EXPECT_EQ(drawn(dc), expected);
   for (const RecordedCall& call : drawnCalls()) {
     SCOPED_TRACE(call.op);
-    EXPECT_EQ(call.pen, (Pen{PenStyle::Solid, 50, checkFindingColour}));
+    EXPECT_EQ(call.pen.colour, checkFindingColour);
     EXPECT_EQ(call.brush, Brush::Hollow);
     if (call.op == "textOut") {
       EXPECT_EQ(call.textColour, checkFindingColour);
-      EXPECT_EQ(call.font.height, -350);  // 14 pixels
-      EXPECT_EQ(call.align, TextAlign::Left | TextAlign::Bottom);
+      EXPECT_EQ(call.font.height, call.text.size() > 2 ? -150 : -220);
+      EXPECT_EQ(call.align, TextAlign::Centre | TextAlign::Bottom);
     }
   }
+  const std::vector<RecordedCall> calls = drawnCalls();
+  EXPECT_EQ(calls[0].pen.width, 50);  // the circle: two pixels
+  EXPECT_EQ(calls[3].pen.width, 25);  // the leader: one
+  EXPECT_EQ(calls[4].pen.width, 40);  // the dot: a ring as thick as it is wide
 }
 
 TEST_F(CheckOverlayTest, HighlightedFindingIsDrawnLastInItsOwnWiderPen) {
   drawCheckOverlay(dc, drawing,
-                   resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}, 1500),
-                             finding(2, Verdict::Extra, std::nullopt, {9000, 3000}, 300),
-                             finding(3, Verdict::Missing, 1, {2500, 8500}, 400)}),
+                   resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}),
+                             finding(2, Verdict::Extra, std::nullopt, {9000, 3000}),
+                             finding(3, Verdict::Missing, 1, {2500, 8500})}),
                    1);
 
   const std::vector<RecordedCall> calls = drawnCalls();
   ASSERT_GE(calls.size(), 2u);
   const RecordedCall& circle = calls[calls.size() - 2];
   EXPECT_EQ(circle.op, "ellipse");
-  EXPECT_EQ(circle.args, (std::vector<int>{3500, 3500, 6500, 6500}));
+  EXPECT_EQ(circle.args, (std::vector<int>{4820, 4820, 5180, 5180}));
   EXPECT_EQ(circle.pen, (Pen{PenStyle::Solid, 100, checkHighlightColour}));
   EXPECT_EQ(calls.back().text, "1");
   EXPECT_EQ(calls.back().textColour, checkHighlightColour);
@@ -124,7 +135,7 @@ TEST_F(CheckOverlayTest, HighlightedFindingIsDrawnLastInItsOwnWiderPen) {
 }
 
 TEST_F(CheckOverlayTest, NothingForAnotherDrawingOrWithoutFindings) {
-  CheckResult other = resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}, 1500)});
+  CheckResult other = resultOf({finding(1, Verdict::Missing, 0, {5000, 5000})});
   other.sameDrawing = false;
   drawCheckOverlay(dc, drawing, other);
   drawCheckOverlay(dc, drawing, resultOf({}));
@@ -133,12 +144,12 @@ TEST_F(CheckOverlayTest, NothingForAnotherDrawingOrWithoutFindings) {
 
 TEST_F(CheckOverlayTest, SlotOutsideTheKeyGetsOnlyItsCircle) {
   drawCheckOverlay(dc, drawing,
-                   resultOf({finding(1, Verdict::Missing, 7, {5000, 5000}, 1500),
-                             finding(2, Verdict::Missing, -1, {2000, 2000}, 1500)}));
+                   resultOf({finding(1, Verdict::Missing, 7, {5000, 5000}),
+                             finding(2, Verdict::Missing, -1, {2000, 2000})}));
   const std::vector<std::string> lines = drawn(dc);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "ellipse 3500 3500 6500 6500");
-  EXPECT_EQ(lines[2], "ellipse 500 500 3500 3500");
+  EXPECT_EQ(lines[0], "ellipse 4820 4820 5180 5180");
+  EXPECT_EQ(lines[2], "ellipse 1820 1820 2180 2180");
 }
 
 TEST_F(CheckOverlayTest, SurfaceStateIsPutBack) {
@@ -154,8 +165,8 @@ TEST_F(CheckOverlayTest, SurfaceStateIsPutBack) {
   dc.setTextColour(rgb(4, 5, 6));
 
   drawCheckOverlay(dc, drawing,
-                   resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}, 1500),
-                             finding(2, Verdict::Missing, 1, {2500, 8500}, 400)}),
+                   resultOf({finding(1, Verdict::Missing, 0, {5000, 5000}),
+                             finding(2, Verdict::Missing, 1, {2500, 8500})}),
                    2);
 
   ASSERT_FALSE(drawnCalls().empty());

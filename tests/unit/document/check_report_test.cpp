@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/check/figure_place.h"
 #include "document/check/report.h"
 #include "document/utf8_text.h"
 #include "shapes/shape.h"
@@ -19,16 +20,23 @@ CheckFinding finding(Verdict verdict, CheckedDimension dimension) {
   return f;
 }
 
-CheckFinding missingOnFigure(int value, std::uint8_t prefix, int slot, ShapeKind kind,
-                             CheckedDimension dimension) {
+CheckFinding missingAt(int value, std::uint8_t prefix, int slot, FigurePlace place,
+                       CheckedDimension dimension) {
   CheckFinding f = finding(Verdict::Missing, dimension);
   f.keySlot = slot;
   f.expected = value;
   f.prefix = prefix;
   f.figureSlot = slot;
-  f.figureKind = kind;
+  f.place = place;
   return f;
 }
+
+CheckFinding at(CheckFinding f, FigurePlace place) {
+  f.place = place;
+  return f;
+}
+
+constexpr FigurePlace circleAt{PlaceKind::Circle, {6000, 4000}, {}};
 
 CheckFinding withValues(CheckFinding f, std::optional<int> value, std::optional<int> expected) {
   f.value = value;
@@ -53,11 +61,18 @@ TEST(CheckReportTest, OneLinePerKindOfFinding) {
   CheckFinding twiceDiameter = withValues(finding(Verdict::Twice, D::Diameter), 48, 48);
   twiceDiameter.prefix = diameterPrefix;
   const std::pair<CheckFinding, std::string> cases[] = {
-      {missingOnFigure(48, diameterPrefix, 9, ShapeKind::Circle, D::Diameter),
-       "manjka: premer ⌀48 (krožnica 9)"},
-      {missingOnFigure(10, radiusPrefix, 3, ShapeKind::Arc, D::Radius),
-       "manjka: polmer R10 (lok 3)"},
-      {missingOnFigure(40, 0, 0, ShapeKind::Line, D::Linear), "manjka: dolžina 40 (črta 0)"},
+      {missingAt(48, diameterPrefix, 9, circleAt, D::Diameter),
+       "manjka: premer ⌀48 (krožnica pri 60, 40 mm)"},
+      {missingAt(10, radiusPrefix, 3, {PlaceKind::Arc, {8049, 2950}, {}}, D::Radius),
+       "manjka: polmer R10 (lok pri 80, 30 mm)"},
+      {missingAt(40, 0, 0, {PlaceKind::Line, {2000, 3000}, {14000, 3000}}, D::Linear),
+       "manjka: dolžina 40 (črta od 20, 30 do 140, 30 mm)"},
+      {at(withValues(finding(Verdict::Extra, D::Linear), 25, std::nullopt),
+          {PlaceKind::FreeDimension, {1000, 1000}, {3000, 2500}}),
+       "odvečna: dolžina 25 (med 10, 10 in 30, 25 mm)"},
+      {at(withValues(finding(Verdict::Wrong, D::Angle), 88, 90),
+          {PlaceKind::Angle, {5000, 1000}, {}}),
+       "napačna vrednost: 88° namesto 90° (vrh pri 50, 10 mm)"},
       {withValues(finding(Verdict::Missing, D::Linear), std::nullopt, 72), "manjka: dolžina 72"},
       {withValues(finding(Verdict::Missing, D::Angle), std::nullopt, 30), "manjka: kot 30°"},
       {withValues(finding(Verdict::Twice, D::Linear), 72, 72), "dvakrat: dolžina 72"},
@@ -76,6 +91,29 @@ TEST(CheckReportTest, OneLinePerKindOfFinding) {
       {legibility(LegibilityProblem::NumberOnFigure, 48, diameterPrefix, D::Diameter),
        "številka na črti: ⌀48"},
       {legibility(LegibilityProblem::NumberOnNumber, 80), "številka na številki: 80"},
+      // A number over its own figure names it once, over another one names both.
+      {[] {
+         CheckFinding f =
+             at(legibility(LegibilityProblem::NumberOnFigure, 48, diameterPrefix, D::Diameter),
+                circleAt);
+         f.coveredPlace = circleAt;
+         return f;
+       }(),
+       "številka na črti: ⌀48 (krožnica pri 60, 40 mm)"},
+      {[] {
+         CheckFinding f =
+             at(legibility(LegibilityProblem::NumberOnFigure, 48, diameterPrefix, D::Diameter),
+                circleAt);
+         f.coveredPlace = {PlaceKind::Line, {2000, 2500}, {4000, 2500}};
+         return f;
+       }(),
+       "številka na črti: ⌀48 (krožnica pri 60, 40 mm) čez črto od 20, 25 do 40, 25 mm"},
+      {[] {
+         CheckFinding f = at(legibility(LegibilityProblem::NumberOnFigure, 30), circleAt);
+         f.coveredPlace = {PlaceKind::Circle, {3000, 2500}, {}};
+         return f;
+       }(),
+       "številka na črti: 30 (krožnica pri 60, 40 mm) čez krožnico pri 30, 25 mm"},
       {legibility(LegibilityProblem::DimensionLinesCross, 45, 0, D::Angle),
        "kotirni črti se sekata: 45°"},
       {withValues(legibility(LegibilityProblem::DimensionLinesCross, 0, 0, D::Radius), std::nullopt,
@@ -92,8 +130,7 @@ CheckResult sampleResult() {
   r.present = 2;
   r.missing = 1;
   r.wrong = 1;
-  CheckFinding missing =
-      missingOnFigure(48, diameterPrefix, 9, ShapeKind::Circle, CheckedDimension::Diameter);
+  CheckFinding missing = missingAt(48, diameterPrefix, 9, circleAt, CheckedDimension::Diameter);
   missing.number = 1;
   CheckFinding wrong = withValues(finding(Verdict::Wrong, CheckedDimension::Linear), 34, 36);
   wrong.number = 2;
@@ -107,7 +144,7 @@ TEST(CheckReportTest, TextReportOfAPupilAndOfAnotherDrawing) {
   EXPECT_EQ(checkReportText("ana.zel", "Ana Žagar", sampleResult()),
             "ana.zel, risal: Ana Žagar\n"
             "prisotne: 2, manjkajoče: 1, napačne: 1, odvečne: 0, dvakrat: 0, čitljivost: 0\n"
-            "1. manjka: premer ⌀48 (krožnica 9)\n"
+            "1. manjka: premer ⌀48 (krožnica pri 60, 40 mm)\n"
             "2. napačna vrednost: 34 namesto 36\n");
   EXPECT_EQ(checkReportText("tine.zel", "Tine", CheckResult{}), "tine.zel: druga risba\n");
 }
@@ -118,12 +155,56 @@ TEST(CheckReportTest, JsonObjectWithEveryFieldAndNulls) {
             "\"present\":2,\"missing\":1,\"wrong\":1,\"extra\":0,\"twice\":0,\"legibility\":0,"
             "\"findings\":["
             "{\"n\":1,\"verdict\":\"missing\",\"dimension\":\"diameter\",\"keySlot\":9,"
-            "\"pupilSlot\":null,\"value\":null,\"expected\":48},"
+            "\"pupilSlot\":null,\"value\":null,\"expected\":48,\"place_mm\":[60,40]},"
             "{\"n\":2,\"verdict\":\"wrong\",\"dimension\":\"linear\",\"keySlot\":2,"
-            "\"pupilSlot\":5,\"value\":34,\"expected\":36}]}");
+            "\"pupilSlot\":5,\"value\":34,\"expected\":36,\"place_mm\":null}],"
+            "\"keyLegibility\":[]}");
   EXPECT_EQ(checkReportJson("b.zel", "", CheckResult{}),
             "{\"file\":\"b.zel\",\"drawnBy\":\"\",\"sameDrawing\":false,\"present\":0,"
-            "\"missing\":0,\"wrong\":0,\"extra\":0,\"twice\":0,\"legibility\":0,\"findings\":[]}");
+            "\"missing\":0,\"wrong\":0,\"extra\":0,\"twice\":0,\"legibility\":0,\"findings\":[],"
+            "\"keyLegibility\":[]}");
+}
+
+TEST(CheckReportTest, KeysOwnProblemsOnOneLineAndInTheJson) {
+  CheckResult r = sampleResult();
+  EXPECT_EQ(keyLegibilityLine(r.keyLegibility), "");
+  CheckFinding onLine = at(
+      legibility(LegibilityProblem::NumberOnFigure, 10, diameterPrefix, CheckedDimension::Diameter),
+      circleAt);
+  onLine.number = 1;
+  onLine.keySlot = 6;
+  CheckFinding crossing = at(legibility(LegibilityProblem::DimensionLinesCross, 34, radiusPrefix,
+                                        CheckedDimension::Radius),
+                             {PlaceKind::Arc, {8000, 3000}, {}});
+  crossing.number = 2;
+  crossing.keySlot = 4;
+  r.keyLegibility = {onLine, crossing};
+  EXPECT_EQ(keyLegibilityLine(r.keyLegibility),
+            "v ključu: številka na črti: ⌀10 (krožnica pri 60, 40 mm); kotirni črti se sekata: "
+            "R34 (lok pri 80, 30 mm)\n");
+  const std::string json = checkReportJson("ana.zel", "Ana", r);
+  EXPECT_NE(json.find("\"keyLegibility\":[{\"n\":1,\"verdict\":\"legibility\",\"dimension\":"
+                      "\"diameter\",\"keySlot\":6,\"pupilSlot\":null,\"value\":10,"
+                      "\"expected\":null,\"place_mm\":[60,40]},{\"n\":2,"),
+            std::string::npos)
+      << json;
+  // Counted against nobody: the text report's counts stay the pupil's.
+  EXPECT_EQ(checkReportText("ana.zel", "Ana", r),
+            checkReportText("ana.zel", "Ana", sampleResult()));
+}
+
+TEST(CheckReportTest, PlacesInWholeMillimetresHalfAwayFromZero) {
+  const std::pair<int, int> rounding[] = {{0, 0},     {49, 0},      {50, 1},       {149, 1},
+                                          {150, 2},   {-49, 0},     {-50, -1},     {-150, -2},
+                                          {-151, -2}, {32767, 328}, {-32768, -328}};
+  for (const auto& [units, mm] : rounding) EXPECT_EQ(wholeMillimetres(units), mm) << units;
+  const std::pair<FigurePlace, const char*> json[] = {
+      {{PlaceKind::Circle, {6000, 4000}, {1, 1}}, "[60,40]"},
+      {{PlaceKind::Angle, {-250, 250}, {}}, "[-3,3]"},
+      {{PlaceKind::Line, {2000, 3049}, {14000, 3050}}, "[20,30,140,31]"},
+      {{PlaceKind::FreeDimension, {1000, 1000}, {3000, 2500}}, "[10,10,30,25]"},
+  };
+  for (const auto& [place, text] : json) EXPECT_EQ(placeJson(place), text);
 }
 
 TEST(CheckReportTest, JsonNamesEverySpelling) {
