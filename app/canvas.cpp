@@ -248,7 +248,7 @@ void TCanvas::paintOverlays(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   painter.setPen(QPen(outlineColour, 0));
-  const char sheetSize = sheetSize_ ? sheetSize_() : '4';
+  const SheetSize sheetSize = sheetSize_ ? sheetSize_() : SheetSize::A4;
   for (const OutlineSegment& s : sheetOutline(sheetSize)) painter.drawLine(at(s.from), at(s.to));
   if (marker_) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -20,6 +20,7 @@
 
 #include "app/canvas_surfaces.h"
 #include "app/canvas_tool_context.h"
+#include "document/drawing_data.h"
 #include "platform/point.h"
 
 class TDrawing;
@@ -73,8 +74,10 @@ class TCanvas : public QAbstractScrollArea {
 
   bool snapping() const { return snapping_; }
   void setSnapping(bool on);
-  // Where the outline asks for the sheet size ('4' or '5'); A4 without one.
-  void setSheetSizeSource(std::function<char()> sheetSize) { sheetSize_ = std::move(sheetSize); }
+  // Where the outline asks for the sheet size; A4 without one.
+  void setSheetSizeSource(std::function<SheetSize()> sheetSize) {
+    sheetSize_ = std::move(sheetSize);
+  }
   // The snap marker's target in units, while one is shown.
   std::optional<Point> snapMarker() const { return marker_; }
 
@@ -144,7 +147,7 @@ class TCanvas : public QAbstractScrollArea {
   int wheelZoomDelta_ = 0;  // Ctrl and the wheel: the part of a notch not yet zoomed
   bool snapping_ = true;
   Qt::KeyboardModifiers modifiers_;  // of the mouse event being handed to the tool
-  std::function<char()> sheetSize_;
+  std::function<SheetSize()> sheetSize_;
   std::optional<Point> marker_;
   ViewOverlay viewOverlay_;
 };

@@ -120,8 +120,8 @@ void TDrawingDataDialog::transferSet() {
   titleEdit_->setText(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
   drawnByEdit_->setText(fieldText(data_.drawnBy, sizeof data_.drawnBy));
   schoolEdit_->setText(fieldText(data_.schoolName, sizeof data_.schoolName));
-  a4Button_->setChecked(data_.sheetSize == '4');
-  a5Button_->setChecked(data_.sheetSize != '4');
+  a4Button_->setChecked(data_.sheetSize == SheetSize::A4);
+  a5Button_->setChecked(data_.sheetSize == SheetSize::A5);
   for (int k = 0; k < standardScaleCount; ++k)
     if (standardScales[k] == scale_) scaleBox_->setCurrentIndex(k);
 }
@@ -130,7 +130,7 @@ void TDrawingDataDialog::transferGet() {
   readField(titleEdit_, data_.drawingTitle);
   readField(drawnByEdit_, data_.drawnBy);
   readField(schoolEdit_, data_.schoolName);
-  data_.sheetSize = a5Button_->isChecked() ? '5' : '4';
+  data_.sheetSize = a5Button_->isChecked() ? SheetSize::A5 : SheetSize::A4;
   const int chosen = scaleBox_->currentIndex();
   if (chosen >= 0 && chosen < standardScaleCount) scale_ = standardScales[chosen];
 }

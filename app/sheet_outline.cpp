@@ -11,10 +11,10 @@ OutlineSegment segment(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-std::vector<OutlineSegment> sheetOutline(char sheetSize) {
+std::vector<OutlineSegment> sheetOutline(SheetSize sheetSize) {
   constexpr int l = sheetFrameLeft;
   constexpr int r = sheetFrameRight;
-  if (sheetSize == '4') {
+  if (sheetSize == SheetSize::A4) {
     // The sides start at the canvas's top edge: the frame's top is above it.
     return {segment(l, 0, l, a4FrameBottom), segment(r, 0, r, a4FrameBottom),
             segment(l, a4FrameBottom, r, a4FrameBottom),

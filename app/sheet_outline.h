@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "document/drawing_data.h"
 #include "platform/point.h"
 
 // A4: the frame's top lies above the drawing's origin; its sides and bottom, and the title
@@ -24,5 +25,5 @@ struct OutlineSegment {
   Point to;
 };
 
-// The outline's segments for sheetSize '4' (A4) or anything else (A5), as the sheet prints.
-std::vector<OutlineSegment> sheetOutline(char sheetSize);
+// The outline's segments of an A4 or an A5 sheet, as the sheet prints.
+std::vector<OutlineSegment> sheetOutline(SheetSize sheetSize);

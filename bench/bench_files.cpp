@@ -61,7 +61,7 @@ BENCHMARK(BM_WriteDxf)->Unit(benchmark::kMicrosecond);
 
 // The big drawing through zelbanje-export's own writers, output named by its extension.
 void exportBig(benchmark::State& state, const char* output, bool sheet) {
-  ExportOptions o;
+  Conversion o;
   o.input = benchFile("big500.zel");
   o.inputKind = InputKind::Dimensioning;
   o.output = (std::filesystem::temp_directory_path() / output).string();

@@ -151,7 +151,7 @@ class TDrawing {
 // Moves the viewport origin of a surface in the printer mapping (keeping its x) to where
 // printSheet draws the drawing for that sheet size, so what is drawn afterwards in the
 // drawing's units lies over the printed drawing.
-void moveToSheetDrawing(DrawingSurface& dc, char sheetSize);
+void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize);
 
 // The one drawing of the program, built after the dimension metrics.
 TDrawing& theDrawing();

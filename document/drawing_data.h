@@ -14,10 +14,13 @@ struct DateRecord {
 };
 static_assert(sizeof(DateRecord) == 4);
 
+// The printed sheet's size; the dimensioning file keeps it as a byte of its header.
+enum class SheetSize : char { A4, A5 };
+
 struct DrawingData {
   char drawingTitle[25] = {};  // at most 24 characters, code page 1250
   char drawnBy[19] = {};       // at most 18
   DateRecord drawingDate;
   char schoolName[25] = {};  // at most 24
-  char sheetSize = '4';      // '4' A4, '5' A5
+  SheetSize sheetSize = SheetSize::A4;
 };

@@ -66,17 +66,14 @@ void runShare(const std::vector<BatchJob>& jobs, std::size_t first, std::size_t 
 
 }  // namespace
 
-std::vector<BatchJob> batchJobs(const ExportOptions& o) {
+std::vector<BatchJob> batchJobs(const BatchCommand& batch) {
   std::vector<BatchJob> jobs;
   std::set<fs::path> outputs;
-  for (const std::string& input : o.inputs) {
-    BatchJob job{o, {}};
-    job.options.inputs.clear();
-    job.options.outDir.clear();
+  const std::string extension = "." + std::string(fileFormat(batch.each.outputFormat).extension);
+  for (const std::string& input : batch.inputs) {
+    BatchJob job{batch.each, {}};
     job.options.input = input;
-    const fs::path output =
-        fs::path(o.outDir) /
-        fs::path(input).stem().concat("." + std::string(fileFormat(o.outputFormat).extension));
+    const fs::path output = fs::path(batch.outDir) / fs::path(input).stem().concat(extension);
     job.options.output = output.string();
     if (std::string e = classifyInput(job.options); !e.empty())
       job.refusal = e;
@@ -87,7 +84,7 @@ std::vector<BatchJob> batchJobs(const ExportOptions& o) {
   return jobs;
 }
 
-int runBatch(const ExportOptions& o, const std::function<void()>& startQt) {
+int runBatch(const BatchCommand& o, const std::function<void()>& startQt) {
   std::error_code ec;
   fs::create_directories(o.outDir, ec);
   if (!fs::is_directory(o.outDir, ec)) {

@@ -10,15 +10,15 @@
 #include "export/export_options.h"
 
 struct BatchJob {
-  ExportOptions options;  // a single conversion of one input
-  std::string refusal;    // why this input cannot be converted at all; empty when it can
+  Conversion options;   // a single conversion of one input
+  std::string refusal;  // why this input cannot be converted at all; empty when it can
 };
 
 // One job per input, in the order given: the output DIR/NAME.EXT for an input NAME.*;
 // an input of an unknown kind or a second input of the same name is refused.
-std::vector<BatchJob> batchJobs(const ExportOptions& options);
+std::vector<BatchJob> batchJobs(const BatchCommand& command);
 
 // Runs the jobs, one line on standard error for each and a total at the end; startQt is
 // called once in each process that draws. Returns the exit status: 0 when every output
 // was written, 1 otherwise.
-int runBatch(const ExportOptions& options, const std::function<void()>& startQt);
+int runBatch(const BatchCommand& command, const std::function<void()>& startQt);

@@ -29,7 +29,7 @@ void report(const std::string& line) { std::cerr << "zelbanje-export: " << line 
 
 // A dimensioning file read as a single conversion reads it, with the same messages.
 std::string readDimensioning(const std::string& path, TDrawing& table, DrawingData& data) {
-  ExportOptions o;
+  Conversion o;
   o.input = path;
   o.inputKind = InputKind::Dimensioning;
   std::string warning;
@@ -48,11 +48,11 @@ std::string endedLine(std::string text) {
 
 class CheckRun {
  public:
-  CheckRun(const ExportOptions& options, const std::function<void()>& startQt)
+  CheckRun(const CheckCommand& options, const std::function<void()>& startQt)
       : options_(options), startQt_(startQt) {}
 
   bool readKey() {
-    const std::string error = readDimensioning(options_.checkKey, *key_, keyData_);
+    const std::string error = readDimensioning(options_.key, *key_, keyData_);
     if (!error.empty()) report(error);
     keyLine_ = keyLegibilityLine(keyLegibilityFindings(*key_, CheckMetrics{dimTextHeight}));
     return error.empty();
@@ -77,7 +77,7 @@ class CheckRun {
     const CheckResult result = checkDimensioning(*key_, *pupil_, CheckMetrics{dimTextHeight});
     const std::string drawnBy = drawnByUtf8(data);
     if (!result.sameDrawing) {
-      report(path + ": druga risba (not the drawing of " + options_.checkKey + ")");
+      report(path + ": druga risba (not the drawing of " + options_.key + ")");
       allWell_ = false;
     }
     if (options_.json)
@@ -129,11 +129,12 @@ class CheckRun {
       startQt_();
       qtStarted_ = true;
     }
-    ExportOptions o = options_;
+    Conversion o;
+    o.width = options_.width;
     o.input = path;
     o.output = sheet.string();
     DrawingData sheetData = data;
-    if (options_.sheetSize != 0) sheetData.sheetSize = options_.sheetSize;
+    if (options_.sheetSize) sheetData.sheetSize = *options_.sheetSize;
     const std::string error = writeSheetPdf(
         o, *pupil_, sheetData, [&](DrawingSurface& dc) { drawCheckOverlay(dc, *key_, result); });
     if (error.empty()) {
@@ -144,7 +145,7 @@ class CheckRun {
     }
   }
 
-  const ExportOptions& options_;
+  const CheckCommand& options_;
   const std::function<void()>& startQt_;
   bool qtStarted_ = false;
   std::unique_ptr<TDrawing> key_ = std::make_unique<TDrawing>();
@@ -160,11 +161,11 @@ class CheckRun {
 
 }  // namespace
 
-int runCheck(const ExportOptions& options, const std::function<void()>& startQt) {
+int runCheck(const CheckCommand& options, const std::function<void()>& startQt) {
   fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
   CheckRun run(options, startQt);
   if (!run.readKey() || !run.makeOutputFolder()) return 1;
-  for (const std::string& pupil : options.inputs) run.checkPupil(pupil);
+  for (const std::string& pupil : options.pupils) run.checkPupil(pupil);
   run.finish();
   return run.allWell() ? 0 : 1;
 }

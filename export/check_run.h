@@ -12,4 +12,4 @@
 // on standard error and the others are still checked. startQt is called once, before the
 // first sheet is drawn. Returns the exit status: 0 when the key and every pupil were read
 // and are of the same drawing and every output was written, 1 otherwise.
-int runCheck(const ExportOptions& options, const std::function<void()>& startQt);
+int runCheck(const CheckCommand& command, const std::function<void()>& startQt);

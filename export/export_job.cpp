@@ -5,13 +5,13 @@
 #include "export/export_render.h"
 #include "shapes/metrics.h"
 
-bool needsQt(const ExportOptions& o) {
+bool needsQt(const Conversion& o) {
   if (o.print) return true;
   const FormatKind kind = fileFormat(o.outputFormat).kind;
   return kind == FormatKind::Picture || kind == FormatKind::Sheet;
 }
 
-JobOutcome runExportJob(const ExportOptions& o) {
+JobOutcome runExportJob(const Conversion& o) {
   TDrawing& drawing = theDrawing();
   fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
   DrawingData data;

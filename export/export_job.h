@@ -13,7 +13,7 @@ struct JobOutcome {
 
 // Whether the output is drawn by Qt (pictures, PDF, print job); a dimensioning file or a
 // DXF drawing needs nothing of it.
-bool needsQt(const ExportOptions& options);
+bool needsQt(const Conversion& options);
 
 // Fixes the canvas scale of the options' width, reads the input and writes the output.
-JobOutcome runExportJob(const ExportOptions& options);
+JobOutcome runExportJob(const Conversion& options);

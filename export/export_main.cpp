@@ -85,12 +85,12 @@ int endRun(int status, RunEnd end) {
 }  // namespace
 
 int exportMain(int argc, char** argv, RunEnd end) {
-  ExportOptions options;
+  ExportCommand command;
   const std::string usageError =
-      parseExportOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+      parseExportCommand(std::vector<std::string>(argv + 1, argv + argc), command);
   if (!usageError.empty())
     return fail(usageError + "\nTry 'zelbanje-export --help' for more information.", 2);
-  if (options.help) {
+  if (std::holds_alternative<HelpCommand>(command)) {
     std::cout << exportUsage;
     return endRun(0, end);
   }
@@ -105,8 +105,11 @@ int exportMain(int argc, char** argv, RunEnd end) {
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
-  if (!options.checkKey.empty()) return endRun(runCheck(options, startQt), end);
-  if (!options.outDir.empty()) return endRun(runBatch(options, startQt), end);
+  if (const auto* check = std::get_if<CheckCommand>(&command))
+    return endRun(runCheck(*check, startQt), end);
+  if (const auto* batch = std::get_if<BatchCommand>(&command))
+    return endRun(runBatch(*batch, startQt), end);
+  const Conversion& options = std::get<Conversion>(command);
   if (options.print && !canPrint()) return runPrintingProgram(argv);
 
   if (needsQt(options)) startQt();

@@ -74,157 +74,261 @@ bool parseWidth(const std::string& text, int& width) {
   return width >= 1 && width <= 10000;
 }
 
-}  // namespace
+// What the command line said, before the mode decides which of it applies.
+struct Words {
+  bool help = false;
+  bool sheet = false;
+  bool noDimensions = false;
+  bool json = false;
+  bool print = false;
+  bool queueFromNextWord = false;  // "--print WORD": WORD may be the input after all
+  std::optional<int> width;
+  std::optional<SheetSize> sheetSize;
+  std::optional<std::string> outDir, format, checkKey;
+  std::string queue;
+  std::vector<std::string> positional;
+};
 
-std::string classifyInput(ExportOptions& o) {
-  const FileFormat* format = formatOfName(o.input);
-  if (format == nullptr || format->reader == DrawingFormat::Refused)
-    return "INPUT must be a .dxf, .vor or .zel file: " + o.input;
-  o.inputKind =
-      format->kind == FormatKind::Dimensioning ? InputKind::Dimensioning : InputKind::Drawing;
+// The words after an option, taken as its value.
+class Cursor {
+ public:
+  Cursor(const std::vector<std::string>& args) : args_(args) {}
+  bool atEnd() const { return i_ == args_.size(); }
+  const std::string& take() { return args_[i_++]; }
+  // The next word without taking it; empty at the end.
+  const std::string& peek() const { return atEnd() ? none_ : args_[i_]; }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t i_ = 0;
+  std::string none_;
+};
+
+// An option's handler: attached is the text after "=" for the "--name=" forms. Returns an
+// error message, empty on success.
+using OptionHandler = std::string (*)(Words&, Cursor&, const std::string& attached);
+
+struct Option {
+  std::string_view name;  // ending in "=": the value is attached to the word
+  OptionHandler handle;
+};
+
+std::string sizeOption(Words& w, SheetSize size) {
+  if (w.sheetSize && *w.sheetSize != size) return "--a4 and --a5 exclude each other";
+  w.sheetSize = size;
   return {};
 }
 
-namespace {
+std::string widthOption(Words& w, const std::string& value) {
+  int width = 0;
+  if (!parseWidth(value, width)) return "--width must be a whole number from 1 to 10000: " + value;
+  w.width = width;
+  return {};
+}
 
-std::string chooseOutputFormat(ExportOptions& o, const FileFormat& format) {
-  o.outputFormat = format.id;
-  if (format.kind == FormatKind::Sheet) o.sheet = true;
-  if (o.sheet && format.kind == FormatKind::Dimensioning)
+std::string valueOption(std::optional<std::string>& field, Cursor& c, const char* name) {
+  if (c.atEnd() || c.peek().empty()) return std::string(name) + " needs a value";
+  field = c.take();
+  return {};
+}
+
+const Option optionTable[] = {
+    {"--sheet",
+     [](Words& w, Cursor&, const std::string&) { return (w.sheet = true, std::string()); }},
+    {"--a4", [](Words& w, Cursor&, const std::string&) { return sizeOption(w, SheetSize::A4); }},
+    {"--a5", [](Words& w, Cursor&, const std::string&) { return sizeOption(w, SheetSize::A5); }},
+    {"--no-dimensions",
+     [](Words& w, Cursor&, const std::string&) { return (w.noDimensions = true, std::string()); }},
+    {"--width",
+     [](Words& w, Cursor& c, const std::string&) {
+       if (c.atEnd()) return std::string("--width needs a number of pixels");
+       return widthOption(w, c.take());
+     }},
+    {"--width=", [](Words& w, Cursor&, const std::string& v) { return widthOption(w, v); }},
+    {"--out-dir",
+     [](Words& w, Cursor& c, const std::string&) { return valueOption(w.outDir, c, "--out-dir"); }},
+    {"--format",
+     [](Words& w, Cursor& c, const std::string&) { return valueOption(w.format, c, "--format"); }},
+    {"--check",
+     [](Words& w, Cursor& c, const std::string&) {
+       // An option right after it means the key was left out, not a key named "--json".
+       if (c.peek().empty() || c.peek().rfind("--", 0) == 0)
+         return std::string("--check needs the KEY file");
+       w.checkKey = c.take();
+       return std::string();
+     }},
+    {"--json",
+     [](Words& w, Cursor&, const std::string&) { return (w.json = true, std::string()); }},
+    {"--print",
+     [](Words& w, Cursor& c, const std::string&) {
+       w.print = true;
+       if (!c.peek().empty() && c.peek()[0] != '-') {
+         w.queue = c.take();
+         w.queueFromNextWord = true;
+       }
+       return std::string();
+     }},
+    {"--print=",
+     [](Words& w, Cursor&, const std::string& v) {
+       w.print = true;
+       w.queue = v;
+       return v.empty() ? std::string("--print= needs a queue name") : std::string();
+     }},
+};
+
+const Option* findOption(const std::string& word, std::string& attached) {
+  for (const Option& option : optionTable) {
+    if (option.name.back() == '=') {
+      if (word.rfind(option.name, 0) == 0) {
+        attached = word.substr(option.name.size());
+        return &option;
+      }
+    } else if (word == option.name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// Every word read into the words; stops at the first mistake, or at a request for help.
+std::string scanWords(const std::vector<std::string>& args, Words& w) {
+  Cursor cursor(args);
+  while (!cursor.atEnd()) {
+    const std::string& a = cursor.take();
+    if (a == "-h" || a == "--help") {
+      w.help = true;
+      return {};
+    }
+    std::string attached;
+    if (const Option* option = findOption(a, attached)) {
+      if (std::string e = option->handle(w, cursor, attached); !e.empty()) return e;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "unknown option " + a;
+    } else {
+      w.positional.push_back(a);
+    }
+  }
+  return {};
+}
+
+void takeDrawingOptions(const Words& w, Conversion& c) {
+  if (w.width) c.width = *w.width;
+  c.sheet = w.sheet;
+  c.sheetSize = w.sheetSize;
+  c.withDimensions = !w.noDimensions;
+}
+
+std::string chooseOutputFormat(Conversion& c, const FileFormat& format) {
+  c.outputFormat = format.id;
+  if (format.kind == FormatKind::Sheet) c.sheet = true;
+  if (c.sheet && format.kind == FormatKind::Dimensioning)
     return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
   return {};
 }
 
-}  // namespace
-
-std::string classifyOutput(ExportOptions& o) {
-  const FileFormat* format = formatOfName(o.output);
-  if (format == nullptr || !format->written)
-    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + o.output;
-  return chooseOutputFormat(o, *format);
+// The single form: INPUT OUTPUT, or INPUT with --print.
+std::string singleCommand(Words& w, ExportCommand& command) {
+  Conversion c;
+  takeDrawingOptions(w, c);
+  // "--print INPUT": the word after --print was the input, not a queue.
+  if (w.print && w.queueFromNextWord && w.positional.empty()) {
+    w.positional.push_back(w.queue);
+    w.queue.clear();
+  }
+  if (w.print) {
+    if (w.positional.size() != 1) return "--print takes INPUT and no OUTPUT";
+    c.input = w.positional[0];
+    c.print = true;
+    c.queue = w.queue;
+    c.sheet = true;
+  } else {
+    if (w.positional.size() < 2) return "INPUT and OUTPUT are needed";
+    if (w.positional.size() > 2) return "unexpected argument " + w.positional[2];
+    c.input = w.positional[0];
+    c.output = w.positional[1];
+  }
+  if (std::string e = classifyInput(c); !e.empty()) return e;
+  if (!w.print)
+    if (std::string e = classifyOutput(c); !e.empty()) return e;
+  if (c.sheetSize && !c.sheet && c.outputFormat != FileFormatId::Dimensioning)
+    return "--a4 and --a5 apply to the printed sheet (--sheet, .pdf or --print) and to a .zel "
+           "output";
+  command = std::move(c);
+  return {};
 }
-
-namespace {
 
 // The batch form: --out-dir with its format; every positional word is an input, checked
 // (and perhaps refused) when its turn comes.
-std::string finishBatch(ExportOptions& o, const std::vector<std::string>& positional,
-                        std::string format, bool print) {
-  if (print) return "--print and --out-dir exclude each other";
-  if (positional.empty()) return "--out-dir needs at least one INPUT";
-  if (format.empty()) format = o.sheet ? "pdf" : "zel";
+std::string batchCommand(const Words& w, ExportCommand& command) {
+  if (w.print) return "--print and --out-dir exclude each other";
+  if (w.positional.empty()) return "--out-dir needs at least one INPUT";
+  BatchCommand b;
+  takeDrawingOptions(w, b.each);
+  std::string format = w.format.value_or(w.sheet ? "pdf" : "zel");
   std::transform(format.begin(), format.end(), format.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
   const FileFormat* chosen = formatOfExtension(format);
   if (chosen == nullptr || !chosen->written)
     return "--format must be zel, pdf, png, svg or dxf: " + format;
-  o.inputs = positional;
-  if (std::string e = chooseOutputFormat(o, *chosen); !e.empty()) return e;
-  if (o.sheetSize != 0 && !o.sheet && o.outputFormat != FileFormatId::Dimensioning)
+  if (std::string e = chooseOutputFormat(b.each, *chosen); !e.empty()) return e;
+  if (b.each.sheetSize && !b.each.sheet && b.each.outputFormat != FileFormatId::Dimensioning)
     return "--a4 and --a5 apply to the printed sheet (--sheet, pdf) and to zel";
+  b.outDir = *w.outDir;
+  b.inputs = w.positional;
+  command = std::move(b);
   return {};
 }
 
 // The check's form: --check KEY with the pupils' files as the positional words; --out-dir
 // takes the check's meaning, and whatever chooses an output form of its own is refused.
-std::string finishCheck(ExportOptions& o, const std::vector<std::string>& positional,
-                        bool formatGiven, bool print) {
-  if (formatGiven) return "--check and --format exclude each other";
-  if (o.sheet) return "--check and --sheet exclude each other";
-  if (print) return "--check and --print exclude each other";
-  if (!o.withDimensions) return "--check and --no-dimensions exclude each other";
-  if (positional.empty()) return "--check needs at least one PUPIL file after KEY";
-  if (o.sheetSize != 0 && o.outDir.empty())
+std::string checkCommand(const Words& w, ExportCommand& command) {
+  if (w.format) return "--check and --format exclude each other";
+  if (w.sheet) return "--check and --sheet exclude each other";
+  if (w.print) return "--check and --print exclude each other";
+  if (w.noDimensions) return "--check and --no-dimensions exclude each other";
+  if (w.positional.empty()) return "--check needs at least one PUPIL file after KEY";
+  if (w.sheetSize && !w.outDir)
     return "--a4 and --a5 apply to the marked-up sheets of --check with --out-dir";
-  o.inputs = positional;
+  CheckCommand check;
+  check.key = *w.checkKey;
+  check.pupils = w.positional;
+  check.json = w.json;
+  check.outDir = w.outDir.value_or(std::string());
+  if (w.width) check.width = *w.width;
+  check.sheetSize = w.sheetSize;
+  command = std::move(check);
   return {};
 }
 
 }  // namespace
 
-std::string parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) {
-  std::vector<std::string> positional;
-  bool print = false;
-  bool queueFromNextWord = false;
-  std::string format;
-  bool formatGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-h" || a == "--help") {
-      o.help = true;
-      return {};
-    }
-    if (a == "--sheet") {
-      o.sheet = true;
-    } else if (a == "--a4" || a == "--a5") {
-      const char size = a == "--a4" ? '4' : '5';
-      if (o.sheetSize != 0 && o.sheetSize != size) return "--a4 and --a5 exclude each other";
-      o.sheetSize = size;
-    } else if (a == "--no-dimensions") {
-      o.withDimensions = false;
-    } else if (a == "--width" || a.rfind("--width=", 0) == 0) {
-      std::string value;
-      if (a == "--width") {
-        if (i + 1 == args.size()) return "--width needs a number of pixels";
-        value = args[++i];
-      } else {
-        value = a.substr(8);
-      }
-      if (!parseWidth(value, o.width))
-        return "--width must be a whole number from 1 to 10000: " + value;
-    } else if (a == "--out-dir" || a == "--format") {
-      if (i + 1 == args.size() || args[i + 1].empty()) return a + " needs a value";
-      (a == "--out-dir" ? o.outDir : format) = args[++i];
-      formatGiven = formatGiven || a == "--format";
-    } else if (a == "--check") {
-      // An option right after it means the key was left out, not a key named "--json".
-      if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
-        return "--check needs the KEY file";
-      o.checkKey = args[++i];
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--print") {
-      print = true;
-      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
-        o.queue = args[++i];
-        queueFromNextWord = true;
-      }
-    } else if (a.rfind("--print=", 0) == 0) {
-      print = true;
-      o.queue = a.substr(8);
-      if (o.queue.empty()) return "--print= needs a queue name";
-    } else if (a.size() > 1 && a[0] == '-') {
-      return "unknown option " + a;
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (!o.checkKey.empty()) return finishCheck(o, positional, formatGiven, print);
-  if (o.json) return "--json goes with --check";
-  if (!o.outDir.empty()) return finishBatch(o, positional, format, print);
-  if (formatGiven) return "--format goes with --out-dir";
-  // "--print INPUT": the word after --print was the input, not a queue.
-  if (print && queueFromNextWord && positional.empty()) {
-    positional.push_back(o.queue);
-    o.queue.clear();
-  }
-
-  if (print) {
-    if (positional.size() != 1) return "--print takes INPUT and no OUTPUT";
-    o.input = positional[0];
-    o.print = true;
-    o.sheet = true;
-  } else {
-    if (positional.size() < 2) return "INPUT and OUTPUT are needed";
-    if (positional.size() > 2) return "unexpected argument " + positional[2];
-    o.input = positional[0];
-    o.output = positional[1];
-  }
-  if (std::string e = classifyInput(o); !e.empty()) return e;
-  if (!print)
-    if (std::string e = classifyOutput(o); !e.empty()) return e;
-  if (o.sheetSize != 0 && !o.sheet && o.outputFormat != FileFormatId::Dimensioning)
-    return "--a4 and --a5 apply to the printed sheet (--sheet, .pdf or --print) and to a .zel "
-           "output";
+std::string classifyInput(Conversion& c) {
+  const FileFormat* format = formatOfName(c.input);
+  if (format == nullptr || format->reader == DrawingFormat::Refused)
+    return "INPUT must be a .dxf, .vor or .zel file: " + c.input;
+  c.inputKind =
+      format->kind == FormatKind::Dimensioning ? InputKind::Dimensioning : InputKind::Drawing;
   return {};
+}
+
+std::string classifyOutput(Conversion& c) {
+  const FileFormat* format = formatOfName(c.output);
+  if (format == nullptr || !format->written)
+    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + c.output;
+  return chooseOutputFormat(c, *format);
+}
+
+std::string parseExportCommand(const std::vector<std::string>& args, ExportCommand& command) {
+  Words w;
+  if (std::string e = scanWords(args, w); !e.empty()) return e;
+  if (w.help) {
+    command = HelpCommand{};
+    return {};
+  }
+  // The mode by its option; each takes the options that apply to it.
+  if (w.checkKey) return checkCommand(w, command);
+  if (w.json) return "--json goes with --check";
+  if (w.outDir) return batchCommand(w, command);
+  if (w.format) return "--format goes with --out-dir";
+  return singleCommand(w, command);
 }

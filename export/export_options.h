@@ -1,41 +1,60 @@
-// The command line of zelbanje-export: input and output files, what to render and how.
+// The command line of zelbanje-export: one command per mode (a single conversion, a batch,
+// the teacher's check), each with the options of its own.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "document/drawing_data.h"
 #include "document/files/file_formats.h"
 
 enum class InputKind { Drawing, Dimensioning };  // Drawing: .vor or .dxf, by contents
 
-struct ExportOptions {
+// One input converted into one output: a single run's command, and each input of a batch.
+struct Conversion {
   std::string input;
   std::string output;  // empty when printing
   InputKind inputKind = InputKind::Drawing;
   FileFormatId outputFormat = FileFormatId::Dimensioning;  // of output; unused when printing
   bool print = false;                                      // the print job instead of a file
+  std::string queue;                                       // empty: the default destination
   int width = 1850;  // canvas pixels: the canvas image, and the value stored in a .zel
   bool sheet = false;
-  char sheetSize = 0;  // '4' (--a4) or '5' (--a5); 0 keeps a .zel input's size, else A4
+  std::optional<SheetSize> sheetSize;  // --a4 or --a5; none keeps a .zel input's size, else A4
   bool withDimensions = true;
-  std::string queue;  // empty: the default destination
-  bool help = false;
-  // Many drawings at once (--out-dir): every input converted into outDir, named after it.
-  std::string outDir;  // empty: one INPUT and one OUTPUT
-  std::vector<std::string> inputs;
-  // The teacher's check (--check KEY): every input a pupil's dimensioning file compared with
-  // the key's; outDir then receives a marked-up sheet per pupil and summary.csv.
-  std::string checkKey;  // empty: no check
-  bool json = false;     // the reports as one JSON array instead of text
 };
+
+// --out-dir: every input converted into outDir, named after it, as `each` says.
+struct BatchCommand {
+  Conversion each;  // everything but the input and the output
+  std::string outDir;
+  std::vector<std::string> inputs;
+};
+
+// --check KEY: every pupil's dimensioning file compared with the key's; outDir, when given,
+// receives a marked-up sheet per pupil and summary.csv.
+struct CheckCommand {
+  std::string key;
+  std::vector<std::string> pupils;
+  bool json = false;  // the reports as one JSON array instead of text
+  std::string outDir;
+  int width = 1850;
+  std::optional<SheetSize> sheetSize;  // of the marked-up sheets
+};
+
+struct HelpCommand {};
+
+using ExportCommand = std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand>;
 
 // The input kind of the input's name and the output format of the output's extension;
 // each returns an error message, empty on success.
-std::string classifyInput(ExportOptions& options);
-std::string classifyOutput(ExportOptions& options);
+std::string classifyInput(Conversion& conversion);
+std::string classifyOutput(Conversion& conversion);
 
-// Fills options from the arguments (without the program name); returns an error message,
-// empty on success.
-std::string parseExportOptions(const std::vector<std::string>& args, ExportOptions& options);
+// The command of the arguments (without the program name); returns an error message, empty
+// on success.
+std::string parseExportCommand(const std::vector<std::string>& args, ExportCommand& command);
 
 extern const char* const exportUsage;

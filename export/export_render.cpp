@@ -55,9 +55,8 @@ std::string fileName(const std::string& path) { return fs::path(path).filename()
 QSize pagePixels(const SheetPage& page, int dpi) { return page.layout.fullRectPixels(dpi).size(); }
 
 bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
-                 const ExportOptions& o, const DrawingData& data,
-                 const SheetOverlay& overlay = {}) {
-  QtSurface surface(painter, metrics, true);
+                 const Conversion& o, const DrawingData& data, const SheetOverlay& overlay = {}) {
+  QtSurface surface(painter, metrics, TextSmoothing::Smoothed);
   setPrinterMapping(surface);
   const bool drawn =
       drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
@@ -126,7 +125,7 @@ QImage whiteImage(QSize size, int dpi) {
   return image;
 }
 
-std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
+std::string writeCanvasPng(const Conversion& o, TDrawing& drawing) {
   const int height = canvasHeightFor(o.width);
   QImage image = pictureImage(QSize(o.width, height), canvasDpi);  // the canvas paints it white
   {
@@ -136,7 +135,7 @@ std::string writeCanvasPng(const ExportOptions& o, TDrawing& drawing) {
   return writeImage(o.output, image);
 }
 
-std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declaredMillimetres,
+std::string writeSvg(const Conversion& o, QSize size, int dpi, QSizeF declaredMillimetres,
                      const std::function<bool(QPainter&)>& render) {
   const auto declareSize = [&](QByteArray& svg) { declareSvgSize(svg, declaredMillimetres); };
   return saveAtomically(
@@ -161,7 +160,7 @@ std::string writeSvg(const ExportOptions& o, QSize size, int dpi, QSizeF declare
 
 }  // namespace
 
-std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data,
+std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data,
                           const SheetOverlay& overlay) {
   const SheetPage page = filePage(data.sheetSize, pdfDpi);
   return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
@@ -181,7 +180,7 @@ std::string writeSheetPdf(const ExportOptions& o, TDrawing& drawing, const Drawi
 
 namespace {
 
-std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+std::string writeSheetPicture(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   const SheetPage page = filePage(data.sheetSize, pictureDpi);
   const QSize size = pagePixels(page, pictureDpi);
   const DeviceMetrics metrics{pictureDpi, pictureDpi, size.width(), page.layoutHeight};
@@ -199,7 +198,7 @@ std::string writeSheetPicture(const ExportOptions& o, TDrawing& drawing, const D
   return writeImage(o.output, image);
 }
 
-std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
+std::string writeCanvasSvg(const Conversion& o, TDrawing& drawing) {
   const QSize size(o.width, canvasHeightFor(o.width));
   // The canvas shows the 185 mm wide sheet, 1.35 times as high.
   return writeSvg(o, size, canvasDpi, QSizeF(185.0, 185.0 * 1.35), [&](QPainter& painter) {
@@ -208,14 +207,14 @@ std::string writeCanvasSvg(const ExportOptions& o, TDrawing& drawing) {
   });
 }
 
-std::string writeDimensioning(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+std::string writeDimensioning(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   const std::error_code failed =
       drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width));
   if (!failed) return {};
   return "cannot write " + o.output + ": " + failed.message();
 }
 
-std::string writeDxf(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+std::string writeDxf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   const DxfContents contents{o.sheet ? &data : nullptr, o.withDimensions};
   const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, contents);
   if (ec) return "cannot write " + o.output + ": " + ec.message();
@@ -231,7 +230,7 @@ std::string damageReport(const DimensioningReadResult& r) {
 }  // namespace
 
 bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
-                   const ExportOptions& o, const DrawingData& data) {
+                   const Conversion& o, const DrawingData& data) {
   return renderSheet(painter, metrics, drawing, o, data);
 }
 
@@ -241,7 +240,7 @@ bool canPrint() { return queuePrinter != nullptr; }
 
 int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
 
-std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& data,
+std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
                       std::string& warning) {
   std::error_code ec;
   if (fs::is_directory(o.input, ec)) return "cannot read " + o.input + ": it is a folder";
@@ -266,11 +265,11 @@ std::string loadInput(const ExportOptions& o, TDrawing& drawing, DrawingData& da
   if (r.status == DimensioningReadStatus::Damaged)
     return o.input + " is damaged: " + damageReport(r);
   if (in.bad()) return "cannot read " + o.input;
-  if (o.sheetSize != 0) data.sheetSize = o.sheetSize;
+  if (o.sheetSize) data.sheetSize = *o.sheetSize;
   return {};
 }
 
-std::string writeOutput(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+std::string writeOutput(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   if (o.print) {
     if (!queuePrinter) return "printing is not available in this program";
     return queuePrinter(o, drawing, data);

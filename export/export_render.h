@@ -15,14 +15,14 @@ struct DeviceMetrics;
 
 // Each returns an error message, empty on success.
 // warning receives what the user is told about an opened drawing (in Slovenian), if anything.
-std::string loadInput(const ExportOptions& options, TDrawing& drawing, DrawingData& data,
+std::string loadInput(const Conversion& options, TDrawing& drawing, DrawingData& data,
                       std::string& warning);
-std::string writeOutput(const ExportOptions& options, TDrawing& drawing, const DrawingData& data);
+std::string writeOutput(const Conversion& options, TDrawing& drawing, const DrawingData& data);
 
 // The printed sheet of the options' input as the PDF options.output; overlay, when given,
 // draws over the sheet's drawing in its units (the check's marks).
 using SheetOverlay = std::function<void(DrawingSurface&)>;
-std::string writeSheetPdf(const ExportOptions& options, TDrawing& drawing, const DrawingData& data,
+std::string writeSheetPdf(const Conversion& options, TDrawing& drawing, const DrawingData& data,
                           const SheetOverlay& overlay = {});
 
 // The canvas height that shows the whole sheet for a canvas width.
@@ -30,10 +30,10 @@ int canvasHeightFor(int width);
 
 // The printed sheet drawn on a painter whose device the metrics describe.
 bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
-                   const ExportOptions& options, const DrawingData& data);
+                   const Conversion& options, const DrawingData& data);
 
 // The print job of --print. Printing support lives in a program of its own, which sets it;
 // without it writeOutput refuses to print.
-using QueuePrinter = std::string (*)(const ExportOptions&, TDrawing&, const DrawingData&);
+using QueuePrinter = std::string (*)(const Conversion&, TDrawing&, const DrawingData&);
 void setQueuePrinter(QueuePrinter printer);
 bool canPrint();

@@ -240,8 +240,9 @@ const FontEntry& QtSurface::State::currentFont() {
   return *fontEntry;
 }
 
-QtSurface::QtSurface(QPainter& painter, DeviceMetrics metrics, bool smoothText)
-    : state_(std::make_unique<State>(painter, metrics, smoothText)) {
+QtSurface::QtSurface(QPainter& painter, DeviceMetrics metrics, TextSmoothing text)
+    : state_(std::make_unique<State>(painter, metrics, text == TextSmoothing::Smoothed)) {
+  const bool smoothText = text == TextSmoothing::Smoothed;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, smoothText);

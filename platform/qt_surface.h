@@ -17,11 +17,13 @@ struct DeviceMetrics {
   int vertRes = 0;
 };
 
+// Smoothed: text antialiased (printer and PDF output); lines are never antialiased.
+enum class TextSmoothing { Off, Smoothed };
+
 class QtSurface : public DrawingSurface {
  public:
-  // painter must be active for the surface's lifetime. smoothText turns on antialiasing of
-  // text only (printer and PDF output); lines are never antialiased.
-  QtSurface(QPainter& painter, DeviceMetrics metrics, bool smoothText = false);
+  // painter must be active for the surface's lifetime.
+  QtSurface(QPainter& painter, DeviceMetrics metrics, TextSmoothing text = TextSmoothing::Off);
   ~QtSurface() override;
 
   // Asked before every primitive; once it answers false, that and every later primitive

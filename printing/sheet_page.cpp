@@ -4,19 +4,19 @@
 #include <QPageSize>
 #include <QRect>
 
-SheetPage sheetPageOn(const QPageLayout& base, char sheetSize, int resolution) {
+SheetPage sheetPageOn(const QPageLayout& base, SheetSize sheetSize, int resolution) {
   QPageLayout layout = base;
   layout.setOrientation(QPageLayout::Portrait);
   layout.setPageSize(QPageSize(QPageSize::A4), layout.minimumMargins());
   const int a4Height = layout.paintRectPixels(resolution).height();
-  if (sheetSize == '5') {
+  if (sheetSize == SheetSize::A5) {
     layout.setOrientation(QPageLayout::Landscape);
     layout.setPageSize(QPageSize(QPageSize::A5), layout.minimumMargins());
   }
   return {layout, a4Height};
 }
 
-SheetPage filePage(char sheetSize, int resolution) {
+SheetPage filePage(SheetSize sheetSize, int resolution) {
   return sheetPageOn(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
                      sheetSize, resolution);
 }

@@ -5,6 +5,8 @@
 
 #include <QPageLayout>
 
+#include "document/drawing_data.h"
+
 class QPrinter;
 
 struct SheetPage {
@@ -16,11 +18,11 @@ struct SheetPage {
 // An A5 sheet is laid out on the top half of the A4 paper (its frame is half the A4 frame's
 // height), so its layout measures the printable height A4 would have; A5 paper across holds
 // exactly that half.
-SheetPage sheetPageOn(const QPageLayout& base, char sheetSize, int resolution);
+SheetPage sheetPageOn(const QPageLayout& base, SheetSize sheetSize, int resolution);
 // A PDF file's sheet page: no margins.
-SheetPage filePage(char sheetSize, int resolution);
+SheetPage filePage(SheetSize sheetSize, int resolution);
 // Sets the sheet's page on a print device, keeping the margins its settings give; returns
 // the layout height in device pixels.
-int placeSheet(QPrinter& device, char sheetSize);
+int placeSheet(QPrinter& device, SheetSize sheetSize);
 // The device's layout on the whole area it can print: its minimum margins.
 QPageLayout printableArea(const QPrinter& device);

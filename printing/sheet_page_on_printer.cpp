@@ -4,11 +4,11 @@
 
 #include "printing/sheet_page.h"
 
-int placeSheet(QPrinter& device, char sheetSize) {
+int placeSheet(QPrinter& device, SheetSize sheetSize) {
   const SheetPage page = sheetPageOn(device.pageLayout(), sheetSize, device.resolution());
   device.setPageLayout(page.layout);
   // On A4 the device itself says what its page holds.
-  return sheetSize == '5' ? page.layoutHeight : device.height();
+  return sheetSize == SheetSize::A5 ? page.layoutHeight : device.height();
 }
 
 QPageLayout printableArea(const QPrinter& device) {

@@ -22,7 +22,7 @@ std::error_code writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-SheetPrintJob::SheetPrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString title)
+SheetPrintJob::SheetPrintJob(std::unique_ptr<QPrinter> device, SheetSize sheetSize, QString title)
     : device_(std::move(device)),
       title_(std::move(title)),
       layoutHeight_(placeSheet(*device_, sheetSize)) {

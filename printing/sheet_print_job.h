@@ -13,12 +13,13 @@
 #include <memory>
 #include <system_error>
 
+#include "document/drawing_data.h"
 #include "platform/qt_surface.h"
 
 class SheetPrintJob {
  public:
-  // Puts the sheet's page (sheetSize '4' or '5') on the device, keeping its margins.
-  SheetPrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString title);
+  // Puts the sheet's page on the device, keeping its margins.
+  SheetPrintJob(std::unique_ptr<QPrinter> device, SheetSize sheetSize, QString title);
   ~SheetPrintJob();
   SheetPrintJob(const SheetPrintJob&) = delete;
   SheetPrintJob& operator=(const SheetPrintJob&) = delete;

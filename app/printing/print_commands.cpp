@@ -26,7 +26,7 @@ bool keepPrinting() {
 // The sheet on the job's page under the printer mapping; the printSheet result.
 std::int16_t printOnJob(PrintJob& job, TDrawing& drawing, const DrawingData& data,
                         ElementCounter& counter) {
-  QtSurface surface(job.painter(), job.metrics(), true);
+  QtSurface surface(job.painter(), job.metrics(), TextSmoothing::Smoothed);
   surface.setAbortCheck(keepPrinting);
   setPrinterMapping(surface);
   return drawing.printSheet(surface, Dimensions::Drawn, &counter, data);

@@ -38,7 +38,7 @@ std::error_code writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize,
+std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, SheetSize sheetSize,
                                          const QString& documentTitle, QWidget* owner) {
   std::unique_ptr<QPrinter> device = printer.makeDevice();
   if (!device) return nullptr;
@@ -52,8 +52,8 @@ std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, char sheetSize
       new PrintJob(std::move(device), sheetSize, queue, std::move(target), documentTitle));
 }
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString queue, QString target,
-                   const QString& title)
+PrintJob::PrintJob(std::unique_ptr<QPrinter> device, SheetSize sheetSize, QString queue,
+                   QString target, const QString& title)
     : sheet_(std::move(device), sheetSize, title),
       queue_(std::move(queue)),
       target_(std::move(target)) {}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/printing/print_error_report.h"
+#include "document/drawing_data.h"
 #include "platform/qt_surface.h"
 #include "printing/sheet_print_job.h"
 
@@ -18,9 +19,9 @@ class TPrinter;
 class PrintJob {
  public:
   // The printer drawing surface: a job for the printer's device with its settings on an A4
-  // page upright or (sheetSize '5') an A5 page across. Null when the printer is not ready, or when
+  // page upright or an A5 page across. Null when the printer is not ready, or when
   // the file printer's save dialog was cancelled.
-  static std::unique_ptr<PrintJob> open(const TPrinter& printer, char sheetSize,
+  static std::unique_ptr<PrintJob> open(const TPrinter& printer, SheetSize sheetSize,
                                         const QString& documentTitle, QWidget* owner);
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
@@ -40,7 +41,7 @@ class PrintJob {
   const QPrinter& device() const { return sheet_.device(); }
 
  private:
-  PrintJob(std::unique_ptr<QPrinter> device, char sheetSize, QString queue, QString target,
+  PrintJob(std::unique_ptr<QPrinter> device, SheetSize sheetSize, QString queue, QString target,
            const QString& title);
 
   SheetPrintJob sheet_;

@@ -40,9 +40,12 @@ bool insideArc(const ArcPath& arc, Vec p) {
   return d > margin && d < arc.sweep - margin;
 }
 
+// Whether a line that only touches the circle meets it.
+enum class Tangent { Meets, Misses };
+
 // The parameters t of the points where the line a + t (b - a) meets the circle; none for a
-// tangent when proper is asked, since a tangent touches without cutting.
-std::vector<double> circleParameters(const Segment& s, Vec centre, double radius, bool proper) {
+// tangent that misses, since a tangent touches without cutting.
+std::vector<double> circleParameters(const Segment& s, Vec centre, double radius, Tangent tangent) {
   const Vec d = minus(s.b, s.a);
   const Vec f = minus(s.a, centre);
   const double a = dot(d, d);
@@ -50,7 +53,7 @@ std::vector<double> circleParameters(const Segment& s, Vec centre, double radius
   const double b = 2.0 * dot(f, d);
   const double c = dot(f, f) - radius * radius;
   const double disc = b * b - 4.0 * a * c;
-  if (disc < 0.0 || (proper && disc <= tolerance * a)) return {};
+  if (disc < 0.0 || (tangent == Tangent::Misses && disc <= tolerance * a)) return {};
   const double root = std::sqrt(std::max(disc, 0.0));
   return {(-b - root) / (2.0 * a), (-b + root) / (2.0 * a)};
 }
@@ -132,7 +135,7 @@ bool boxHitsArc(const TurnedBox& box, const ArcPath& arc) {
   boxCorners(box, corners);
   for (int i = 0; i < 4; ++i) {
     const Segment edge{corners[i], corners[(i + 1) % 4]};
-    for (double t : circleParameters(edge, arc.centre, arc.radius, false))
+    for (double t : circleParameters(edge, arc.centre, arc.radius, Tangent::Meets))
       if (t >= 0.0 && t <= 1.0 && onArc(arc, along(edge, t))) return true;
   }
   return false;
@@ -165,7 +168,7 @@ bool segmentsCross(const Segment& s, const Segment& t) {
 
 bool segmentCrossesArc(const Segment& s, const ArcPath& arc) {
   const double margin = tolerance / std::max(length(minus(s.b, s.a)), tolerance);
-  for (double t : circleParameters(s, arc.centre, arc.radius, true))
+  for (double t : circleParameters(s, arc.centre, arc.radius, Tangent::Misses))
     if (t > margin && t < 1.0 - margin && insideArc(arc, along(s, t))) return true;
   return false;
 }

@@ -84,7 +84,7 @@ void TDrawing::writeDimensioningBytes(std::ostream& out, const DrawingData& data
                                       std::int16_t canvasWidth) const {
   char header[headerSize] = {};
   std::memcpy(header, magic, magicLength);
-  if (data.sheetSize == a5Mark) header[sheetSizeOffset] = a5Mark;
+  if (data.sheetSize == SheetSize::A5) header[sheetSizeOffset] = a5Mark;
   if (!scale.isOneToOne()) {
     header[scaleNumeratorOffset] = char(scale.numerator);
     header[scaleDenominatorOffset] = char(scale.denominator);
@@ -124,7 +124,7 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
   const bool dataComplete = headerComplete && readBytes(in, dataBytes, drawingDataSize);
   if (dataComplete) {
     decodeDrawingData(dataBytes, data);
-    data.sheetSize = header[sheetSizeOffset] == a5Mark ? '5' : '4';
+    data.sheetSize = header[sheetSizeOffset] == a5Mark ? SheetSize::A5 : SheetSize::A4;
     scale = readScale(header, result);
   }
   // The canvas width is of no use on reading.

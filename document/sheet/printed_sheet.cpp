@@ -39,7 +39,7 @@ struct SheetMeasures {
   int R, W, H, T, C, p, g;
 };
 
-SheetMeasures sheetMeasures(DrawingSurface& dc, char sheetSize) {
+SheetMeasures sheetMeasures(DrawingSurface& dc, SheetSize sheetSize) {
   SheetMeasures m{};
   const int f = unitFactor;
   m.R = 90 * f;
@@ -47,7 +47,7 @@ SheetMeasures sheetMeasures(DrawingSurface& dc, char sheetSize) {
   const int printable =
       mulDiv(dc.deviceCaps(DeviceCap::VertRes), dc.windowExt().cy, dc.viewportExt().cy);
   m.H = printable - 2 * m.R;
-  if (sheetSize != '4') m.H = m.H / 2 - 50 * f;
+  if (sheetSize != SheetSize::A4) m.H = m.H / 2 - 50 * f;
   m.T = m.H - 4 * m.R;
   m.C = m.W / 18;
   m.p = 10 * f;
@@ -163,9 +163,9 @@ Font titleBlockFont() {
 
 }  // namespace
 
-void moveToSheetDrawing(DrawingSurface& dc, char sheetSize) {
+void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize) {
   const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);
-  dc.setViewportOrg(dc.viewportOrg().cx, mulDiv(lpy, sheetSize == '4' ? 500 : 80, 256));
+  dc.setViewportOrg(dc.viewportOrg().cx, mulDiv(lpy, sheetSize == SheetSize::A4 ? 500 : 80, 256));
 }
 
 std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,

@@ -23,7 +23,7 @@ std::string fileName(const std::string& path) {
 // The sheet on the queue as the desktop program prints it: on the queue's printable area with
 // its default job options. The page is handed to the queue only once it is complete, so a
 // sheet that fails to draw never becomes a job.
-std::string printToQueue(const ExportOptions& o, TDrawing& drawing, const DrawingData& data) {
+std::string printToQueue(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   const QPrinterInfo info =
       o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
   if (info.isNull())

@@ -87,7 +87,7 @@ void DrawingDataDialogTest::showsTheDrawingData() {
               "ega");  // Š
   std::strcpy(f.data.schoolName, "O\x8a Trnovo");
   f.data.drawingDate = DateRecord{1995, 5, 3};
-  f.data.sheetSize = '5';
+  f.data.sheetSize = SheetSize::A5;
   f.open();
   QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Podatki o risbi"));
   QCOMPARE(f.edit("title")->text(), QStringLiteral("Ploča"));
@@ -119,13 +119,13 @@ void DrawingDataDialogTest::okStoresTrimmedTextsAndSheetSize() {
                                                   "agar"));
   QCOMPARE(QByteArray(f.data.schoolName), QByteArray("O\x8a \x8a"
                                                      "entvid"));
-  QCOMPARE(f.data.sheetSize, '5');
+  QCOMPARE(f.data.sheetSize, SheetSize::A5);
 
   // And back to A4.
   f.open();
   QTest::mouseClick(f.radio("a4"), Qt::LeftButton);
   f.press(QDialogButtonBox::Ok);
-  QCOMPARE(f.data.sheetSize, '4');
+  QCOMPARE(f.data.sheetSize, SheetSize::A4);
 }
 
 void DrawingDataDialogTest::scaleIsChosenFromTheStandardOnesWithOk() {

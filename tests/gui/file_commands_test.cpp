@@ -86,7 +86,7 @@ void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
   std::strcpy(data.drawingTitle, "Stara risba");
   std::strcpy(data.drawnBy, "Janez");
   std::strcpy(data.schoolName, "OS Trnovo");
-  data.sheetSize = '5';
+  data.sheetSize = SheetSize::A5;
   const DateRecord date = data.drawingDate;
   window_->files.dimFileTitle = QStringLiteral("stara.zel");
   window_->files.fileName = QStringLiteral("/tmp/prej.vor");
@@ -108,7 +108,7 @@ void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
   QCOMPARE(data.drawingTitle[0], '\0');
   QCOMPARE(QByteArray(data.drawnBy), QByteArray("Janez"));
   QCOMPARE(QByteArray(data.schoolName), QByteArray("OS Trnovo"));
-  QCOMPARE(data.sheetSize, '5');
+  QCOMPARE(data.sheetSize, SheetSize::A5);
   QVERIFY(data.drawingDate == date);
   QVERIFY(boxes_->shown.empty());
 }
@@ -252,7 +252,7 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
 void FileCommandsTest::namedFileOpensByItsContents() {
   openSample();
   std::strcpy(window_->data.drawingTitle, "Ime v glavi");
-  window_->data.sheetSize = '5';
+  window_->data.sheetSize = SheetSize::A5;
   chooser_->answers << dir_->filePath("shranjena.zel");
   window_->action(cmSaveDimensioning)->trigger();
   QVERIFY(QFile::rename(dir_->filePath("shranjena.zel"), dir_->filePath("shranjena.vor")));
@@ -265,7 +265,7 @@ void FileCommandsTest::namedFileOpensByItsContents() {
   QDir::setCurrent(dir_->path());
   window_->openNamedFile(QStringLiteral("shranjena.vor"));
   QCOMPARE(window_->windowTitle(), QStringLiteral("Ime v glavi"));
-  QCOMPARE(window_->data.sheetSize, '5');
+  QCOMPARE(window_->data.sheetSize, SheetSize::A5);
   QCOMPARE(int(theDrawing().count), sampleRecords);
   QCOMPARE(window_->files.dimFileTitle, QStringLiteral("shranjena.vor"));
   QCOMPARE(window_->files.fileName, dir_->filePath("shranjena.vor"));

@@ -101,7 +101,7 @@ void MainWindowTest::startsWithCaptionToolAndDrawingData() {
   QCOMPARE(window.windowTitle(), QStringLiteral("Zelbanje"));
   QVERIFY(!window.windowIcon().isNull());
   QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
-  QCOMPARE(window.data.sheetSize, '4');
+  QCOMPARE(window.data.sheetSize, SheetSize::A4);
   QCOMPARE(window.data.drawingTitle[0], '\0');
   QVERIFY(window.data.drawingDate == todaysDate());
   QVERIFY(!window.data.drawingDate.isEmpty());

@@ -320,17 +320,17 @@ void UndoTest::drawingDataAndItsSheetSizeAreOneStep() {
                       Qt::LeftButton);
   });
   window_->action(cmDrawingData)->trigger();
-  QCOMPARE(window_->data.sheetSize, '5');
+  QCOMPARE(window_->data.sheetSize, SheetSize::A5);
   QCOMPARE(window_->windowTitle(), QStringLiteral("Ploščica*"));
   CHECK_STEP(before, QStringLiteral("podatki o risbi"));
-  QCOMPARE(window_->data.sheetSize, '5');
+  QCOMPARE(window_->data.sheetSize, SheetSize::A5);
 
   // The sheet size alone is a step too, though the file's bytes may not show it.
   window_->action(cmUndo)->trigger();
-  QCOMPARE(window_->data.sheetSize, '4');
+  QCOMPARE(window_->data.sheetSize, SheetSize::A4);
   QCOMPARE(window_->windowTitle(), sampleDrawing);  // the caption from before the step
   window_->action(cmRedo)->trigger();
-  QCOMPARE(window_->data.sheetSize, '5');
+  QCOMPARE(window_->data.sheetSize, SheetSize::A5);
   QCOMPARE(window_->windowTitle(), QStringLiteral("Ploščica*"));
 
   // Closed without a change: no step.

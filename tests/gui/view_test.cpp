@@ -225,16 +225,16 @@ void ViewTest::zoomLadder() {
 }
 
 void ViewTest::outlineConstantsAreThePrintedSheet_data() {
-  QTest::addColumn<char>("sheetSize");
-  QTest::newRow("A4") << '4';
-  QTest::newRow("A5") << '5';
+  QTest::addColumn<SheetSize>("sheetSize");
+  QTest::newRow("A4") << SheetSize::A4;
+  QTest::newRow("A5") << SheetSize::A5;
 }
 
 // The file printer's sheet: A4 at 600 dpi without margins. The frame is drawn with its own
 // vertical origin, the drawing with another; the difference takes the frame into table
 // coordinates.
 void ViewTest::outlineConstantsAreThePrintedSheet() {
-  QFETCH(char, sheetSize);
+  QFETCH(SheetSize, sheetSize);
   const int dpi = 600;
   const QSize page = QPageSize(QPageSize::A4).sizePixels(dpi);
   RecordingSurface dc;
@@ -266,7 +266,7 @@ void ViewTest::outlineConstantsAreThePrintedSheet() {
   QCOMPARE(frame->args[2], sheetFrameRight);
   QCOMPARE(titleTop->args[0], sheetFrameLeft);
   QCOMPARE(titleTop->args[2], sheetFrameRight);
-  if (sheetSize == '4') {
+  if (sheetSize == SheetSize::A4) {
     QVERIFY(table(frame->args[1]) < 0);  // above the canvas
     QCOMPARE(table(frame->args[3]), a4FrameBottom);
     QCOMPARE(table(titleTop->args[1]), a4TitleBlockTop);
@@ -279,7 +279,7 @@ void ViewTest::outlineConstantsAreThePrintedSheet() {
   for (const OutlineSegment& s : sheetOutline(sheetSize)) {
     for (Point p : {s.from, s.to}) {
       QVERIFY(p.x == sheetFrameLeft || p.x == sheetFrameRight);
-      if (sheetSize == '4')
+      if (sheetSize == SheetSize::A4)
         QVERIFY(p.y == 0 || p.y == a4FrameBottom || p.y == a4TitleBlockTop);
       else
         QVERIFY(p.y == a5FrameTop || p.y == a5FrameBottom || p.y == a5TitleBlockTop);
@@ -566,7 +566,7 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   const QImage image = b.image();
   QCOMPARE(image.pixelColor(x, rowOf(a4TitleBlockTop)), QColor(Qt::white));
 
-  b.window.data.sheetSize = '5';
+  b.window.data.sheetSize = SheetSize::A5;
   b.viewport()->repaint();
   screen = b.screen();
   QVERIFY(grey(screen, x, rowOf(a5TitleBlockTop)));

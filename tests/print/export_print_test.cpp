@@ -15,7 +15,7 @@
 namespace {
 
 // The strip of an upright page from the title block's top to the frame's bottom.
-QImage titleBlockStrip(const QImage& page, int dpi, char sheetSize) {
+QImage titleBlockStrip(const QImage& page, int dpi, SheetSize sheetSize) {
   const FrameInches frame = expectedFrame(sheetSize);
   const int top = int(frame.titleTop * dpi) - 3;
   const int bottom = int(frame.bottom * dpi) + 3;
@@ -35,7 +35,8 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
     loadFixtureDrawing(theDrawing());
-    const DrawingData data = fixtureData(QString::fromUtf8(row.title), '4', "Žiga Šuštar");
+    const DrawingData data =
+        fixtureData(QString::fromUtf8(row.title), SheetSize::A4, "Žiga Šuštar");
     const QString zel = dir.filePath("izvoz.zel");
     ASSERT_FALSE(theDrawing().writeDimensioningFile(zel.toStdString(), data, 1000));
     QProcess tool;
@@ -46,7 +47,7 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
     ASSERT_FALSE(pdf.isEmpty());
     const QString text = pdfText(pdf);
     DrawingData shown = data;
-    shown.sheetSize = '4';
+    shown.sheetSize = SheetSize::A4;
     for (const QString& expected : expectedSheetTexts(shown))
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
   }
@@ -58,11 +59,11 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
 TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
   REQUIRE_PRINT_SERVER();
   struct Row {
-    char sheetSize;
+    SheetSize sheetSize;
     const char* title;
     int turn;  // degrees clockwise that bring the sheet upright
   };
-  const Row rows[] = {{'4', "Enaka stran A4", 0}, {'5', "Enaka stran A5", 90}};
+  const Row rows[] = {{SheetSize::A4, "Enaka stran A4", 0}, {SheetSize::A5, "Enaka stran A5", 90}};
   QTemporaryDir dir;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);

@@ -113,14 +113,14 @@ class PrintCommand : public testing::Test {
 TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
   REQUIRE_PRINT_SERVER();
   struct Row {
-    char sheetSize;
+    SheetSize sheetSize;
     const char* title;
     QSizeF page;  // points
     int turn;     // degrees clockwise that bring the sheet upright
   };
   // The A5 sheet lies across; the server turns it onto the upright A5 paper.
-  const Row rows[] = {{'4', "Šablona A4 žaga", {595, 842}, 0},
-                      {'5', "Šablona A5 žaga", {421, 595}, 90}};
+  const Row rows[] = {{SheetSize::A4, "Šablona A4 žaga", {595, 842}, 0},
+                      {SheetSize::A5, "Šablona A5 žaga", {421, 595}, 90}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
     RecordingMessageBoxes boxes;
@@ -184,7 +184,7 @@ TEST_F(PrintCommand, EmptyDrawingPrintsFrameAndTitleBlockUnderAnEmptyTitle) {
   EXPECT_TRUE(boxes.shown.empty());
   const QString pdf = waitForPdfWith("Prazen list");
   ASSERT_FALSE(pdf.isEmpty());
-  expectFrameAt(pdfPage(pdf, 150), 150, expectedFrame('4'));
+  expectFrameAt(pdfPage(pdf, 150), 150, expectedFrame(SheetSize::A4));
 }
 
 TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
@@ -261,14 +261,16 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
   const mode_t previousMask = ::umask(022);
   QTemporaryDir dir;
   struct Row {
-    char sheetSize;
+    SheetSize sheetSize;
     QSizeF page;
   };
-  for (const Row& row : {Row{'4', {595.28, 841.89}}, Row{'5', {595.28, 419.53}}}) {
-    SCOPED_TRACE(row.sheetSize);
+  for (const Row& row :
+       {Row{SheetSize::A4, {595.28, 841.89}}, Row{SheetSize::A5, {595.28, 419.53}}}) {
+    SCOPED_TRACE(int(row.sheetSize));
     RecordingMessageBoxes boxes;
     ScriptedFileChooser chooser;
-    const QString path = dir.filePath(QStringLiteral("list-%1.pdf").arg(row.sheetSize));
+    const QString path =
+        dir.filePath(QStringLiteral("list-%1.pdf").arg(row.sheetSize == SheetSize::A4 ? 4 : 5));
     chooser.answers << path;
     commands.printer().setPrinter(TPrinter::filePrinter());
     const DrawingData data = fixtureData("Ščitnik v datoteki", row.sheetSize);
@@ -290,7 +292,7 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     expectFrameAt(pdfPage(path, 150), 150, expectedFrame(row.sheetSize));
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-        row.sheetSize == '4' ? 1 : 2)
+        row.sheetSize == SheetSize::A4 ? 1 : 2)
         << "no spool files left behind";
   }
   ::umask(previousMask);

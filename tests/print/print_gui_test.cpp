@@ -158,5 +158,5 @@ TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
   for (const QString& expected : expectedSheetTexts(window.data))
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " missing in\n"
                                          << text.toStdString();
-  expectFrameAt(pdfPage(replaced, 150), 150, expectedFrame('4'));
+  expectFrameAt(pdfPage(replaced, 150), 150, expectedFrame(SheetSize::A4));
 }

@@ -116,7 +116,7 @@ void copyField(char* field, std::size_t size, const QString& text) {
 
 }  // namespace
 
-DrawingData fixtureData(const QString& title, char sheetSize, const QString& drawnBy) {
+DrawingData fixtureData(const QString& title, SheetSize sheetSize, const QString& drawnBy) {
   DrawingData data;
   copyField(data.drawingTitle, sizeof data.drawingTitle, title);
   copyField(data.drawnBy, sizeof data.drawnBy, drawnBy);
@@ -135,13 +135,13 @@ QStringList expectedSheetTexts(const DrawingData& data) {
   // clang-format on
 }
 
-FrameInches expectedFrame(char sheetSize) {
+FrameInches expectedFrame(SheetSize sheetSize) {
   // The layout measures the printable height of an A4 page in units of 1/2560 inch; the
   // frame starts 150/256 inch right of and 80/256 inch below the printable area's corner.
   const double unitsPerInch = 2560;
   const double a4Units = 297 / 25.4 * unitsPerInch;
   double h = a4Units - 1800;
-  if (sheetSize == '5') h = h / 2 - 500;
+  if (sheetSize == SheetSize::A5) h = h / 2 - 500;
   FrameInches f{};
   f.left = 150.0 / 256;
   f.top = 80.0 / 256;

@@ -66,7 +66,7 @@ QStringList pdfsOfJob(const QString& jobTitle);
 // A drawing of lines, a circle and an arc with two linear dimensions, the canvas scale of a
 // laid-out window, and title block data with č, š and ž; title is the marker of the job.
 void loadFixtureDrawing(TDrawing& drawing);
-DrawingData fixtureData(const QString& title, char sheetSize = '4',
+DrawingData fixtureData(const QString& title, SheetSize sheetSize = SheetSize::A4,
                         const QString& drawnBy = QStringLiteral("Žan Čuk"));
 // The title-block labels and the fixture's data as pdftotext gives them back.
 QStringList expectedSheetTexts(const DrawingData& data);
@@ -76,7 +76,7 @@ QStringList expectedSheetTexts(const DrawingData& data);
 struct FrameInches {
   double left, top, right, bottom, titleTop;
 };
-FrameInches expectedFrame(char sheetSize);
+FrameInches expectedFrame(SheetSize sheetSize);
 // Checks dark pixels along the frame's four sides and the title block's top line, and
 // white paper just outside the frame.
 void expectFrameAt(const QImage& page, int dpi, const FrameInches& frame);

@@ -86,7 +86,8 @@ TEST_F(BigDrawingRender, SheetPixelsAreTheKeptOnes) {
   QImage image = white(width, height, sheetDpi);
   {
     QPainter painter(&image);
-    QtSurface surface(painter, DeviceMetrics{sheetDpi, sheetDpi, width, height}, true);
+    QtSurface surface(painter, DeviceMetrics{sheetDpi, sheetDpi, width, height},
+                      TextSmoothing::Smoothed);
     setPrinterMapping(surface);
     EXPECT_NE(drawing.printSheet(surface, Dimensions::Drawn, nullptr, data), 0);
   }

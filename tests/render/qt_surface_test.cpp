@@ -559,7 +559,7 @@ TEST(QtSurfaceDevices, VectorOutputDrawsXorAsCopyAndWritesTheText) {
   svg.setSize(QSize(740, 500));
   {
     QPainter painter(&svg);
-    QtSurface surface(painter, DeviceMetrics{96, 96, 740, 500}, true);
+    QtSurface surface(painter, DeviceMetrics{96, 96, 740, 500}, TextSmoothing::Smoothed);
     surface.setMapMode(MapMode::Anisotropic);
     surface.setWindowExt(sheetUnits, sheetUnits);
     surface.setViewportExt(canvasWidth, canvasWidth);

@@ -126,7 +126,7 @@ DrawingData sampleData() {
   std::strcpy(data.drawnBy, "Janez Novak");
   data.drawingDate = {2001, 7, 3};
   std::strcpy(data.schoolName, "OS Trnovo");
-  data.sheetSize = '5';
+  data.sheetSize = SheetSize::A5;
   return data;
 }
 
@@ -199,7 +199,7 @@ class DimensioningFileTest : public ::testing::Test {
 
 TEST_F(DimensioningFileTest, HeaderAndDrawingDataBytes) {
   DrawingData a4 = sampleData();
-  a4.sheetSize = '4';
+  a4.sheetSize = SheetSize::A4;
   const std::string file = write(a4, -2);
   ASSERT_EQ(file.size(), 101u);
   EXPECT_EQ(file.substr(0, 17), "VORDAL@KJ-VER1.05");
@@ -290,7 +290,7 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
   EXPECT_STREQ(data.drawnBy, "Janez Novak");
   EXPECT_EQ(data.drawingDate, (DateRecord{2001, 7, 3}));
   EXPECT_STREQ(data.schoolName, "OS Trnovo");
-  EXPECT_EQ(data.sheetSize, '5');  // the sample is an A5 sheet
+  EXPECT_EQ(data.sheetSize, SheetSize::A5);  // the sample is an A5 sheet
 
   const ShapeKind kinds[] = {ShapeKind::Line,        ShapeKind::Circle,     ShapeKind::Arc,
                              ShapeKind::DashDotLine, ShapeKind::DashedLine, ShapeKind::Angle,
@@ -330,9 +330,9 @@ TEST_F(DimensioningFileTest, ReadingRestoresEveryKindAndRewritesIdentically) {
 TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
   add<TCircle>(1000, 1100, 500);
   DrawingData a4 = sampleData();
-  a4.sheetSize = '4';
+  a4.sheetSize = SheetSize::A4;
   DrawingData a5 = sampleData();
-  a5.sheetSize = '5';
+  a5.sheetSize = SheetSize::A5;
   const std::string a4File = write(a4);
   const std::string a5File = write(a5);
   // Only byte 18 tells them apart; A4 leaves it 0 as before.
@@ -345,20 +345,21 @@ TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
   const struct {
     const char* name;
     std::string file;
-    char expected;
+    SheetSize expected;
   } cases[] = {
-      {"A5", a5File, '5'},
-      {"A4", a4File, '4'},
-      {"another mark", a4File.substr(0, 18) + "4" + a4File.substr(19), '4'},
-      {"a letter", a4File.substr(0, 18) + "x" + a4File.substr(19), '4'},
+      {"A5", a5File, SheetSize::A5},
+      {"A4", a4File, SheetSize::A4},
+      {"another mark", a4File.substr(0, 18) + "4" + a4File.substr(19), SheetSize::A4},
+      {"a letter", a4File.substr(0, 18) + "x" + a4File.substr(19), SheetSize::A4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DrawingData data;
-    data.sheetSize = c.expected == '5' ? '4' : '5';  // the reader sets it either way
+    data.sheetSize = c.expected == SheetSize::A5 ? SheetSize::A4
+                                                 : SheetSize::A5;  // the reader sets it either way
     ASSERT_EQ(read(c.file, data).status, DimensioningReadStatus::Ok);
     EXPECT_EQ(data.sheetSize, c.expected);
-    EXPECT_EQ(write(data), c.expected == '5' ? a5File : a4File);
+    EXPECT_EQ(write(data), c.expected == SheetSize::A5 ? a5File : a4File);
   }
 }
 
@@ -367,7 +368,7 @@ TEST_F(DimensioningFileTest, SheetSizeIsTheFirstReservedHeaderByte) {
 TEST_F(DimensioningFileTest, ScaleIsTheHeaderBytesAfterTheSheetSize) {
   add<TCircle>(1000, 1100, 500);
   DrawingData data = sampleData();
-  data.sheetSize = '5';
+  data.sheetSize = SheetSize::A5;
   const std::string oneToOne = write(data);
   EXPECT_EQ(oneToOne[19], '\0');
   EXPECT_EQ(oneToOne[20], '\0');
@@ -525,7 +526,7 @@ TEST_F(DimensioningFileTest, WrongMagicIsRefusedAndChangesNothing) {
     EXPECT_EQ(drawing.loadedCount, 2);
     EXPECT_STREQ(data.drawingTitle, "Plo\x9a\xe8ica");
     EXPECT_EQ(data.drawingDate, (DateRecord{2001, 7, 3}));
-    EXPECT_EQ(data.sheetSize, '5');
+    EXPECT_EQ(data.sheetSize, SheetSize::A5);
   }
   EXPECT_EQ(canvas.repaints, 0);
 }

@@ -25,7 +25,7 @@ DrawingData sampleData() {
   std::strcpy(data.drawnBy, "Janez");
   data.drawingDate = DateRecord{2026, 22, 12};
   std::strcpy(data.schoolName, "OS Trnovo");
-  data.sheetSize = '5';
+  data.sheetSize = SheetSize::A5;
   return data;
 }
 
@@ -74,7 +74,7 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryStoredFieldAndLoadedCount) {
 
   EXPECT_EQ(drawing.count, 6);
   EXPECT_EQ(drawing.loadedCount, 4);
-  EXPECT_EQ(other.sheetSize, '5');
+  EXPECT_EQ(other.sheetSize, SheetSize::A5);
   EXPECT_EQ(other.drawingTitle[20], 'x');
   EXPECT_EQ(angleAt(5).radius, 1234);
   EXPECT_EQ(angleAt(5).startAngle, 11);
@@ -118,7 +118,8 @@ TEST_F(DrawingSnapshotTest, SnapshotsDifferInAnyStoredPart) {
   differs(
       "loadedCount", [&] { drawing.loadedCount = 5; }, [&] { drawing.loadedCount = 4; });
   differs(
-      "sheet size", [&] { data.sheetSize = '4'; }, [&] { data.sheetSize = '5'; });
+      "sheet size", [&] { data.sheetSize = SheetSize::A4; },
+      [&] { data.sheetSize = SheetSize::A5; });
   differs(
       "byte after the title", [&] { data.drawingTitle[20] = 0; },
       [&] { data.drawingTitle[20] = 'x'; });

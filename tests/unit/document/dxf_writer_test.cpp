@@ -313,7 +313,7 @@ TEST_F(DxfWriterTest, SheetFrameAndTitleBlockOnTheirLayer) {
               "Vaja \xe8"
               "1");
   std::strcpy(data.drawnBy, "Ana");
-  data.sheetSize = '4';
+  data.sheetSize = SheetSize::A4;
   const std::string text = written(&data);
   const auto entities = recordsOf(text, "ENTITIES");
   std::vector<Entity> frame;

@@ -133,7 +133,7 @@ TEST_F(PrintedSheetTest, ScaleCellShowsTheDrawingsScale) {
 TEST_F(PrintedSheetTest, A5FrameIsHalfAsTallWithTheSameCornerAndWidth) {
   printer(300);
   DrawingData data = filledData();
-  data.sheetSize = '5';
+  data.sheetSize = SheetSize::A5;
   drawing.printSheet(dc, Dimensions::Drawn, nullptr, data);
   const std::vector<RecordedCall> p = dc.primitives();
   ASSERT_EQ(p.size(), 35u);
@@ -149,11 +149,12 @@ TEST_F(PrintedSheetTest, A5FrameIsHalfAsTallWithTheSameCornerAndWidth) {
 
 TEST_F(PrintedSheetTest, DrawingStartsLowerOnA4ThanOnA5) {
   const struct {
-    char sheet;
+    SheetSize sheet;
     int originY;
-  } cases[] = {{'4', 586}, {'5', 94}};  // MulDiv(300, 500, 256), MulDiv(300, 80, 256)
+  } cases[] = {{SheetSize::A4, 586},
+               {SheetSize::A5, 94}};  // MulDiv(300, 500, 256), MulDiv(300, 80, 256)
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.sheet);
+    SCOPED_TRACE(int(c.sheet));
     printer(300);
     drawing.clear();
     addCircle(1000, 1000, 100);
@@ -172,8 +173,8 @@ TEST_F(PrintedSheetTest, DrawingStartsLowerOnA4ThanOnA5) {
 // What is drawn over a printed sheet (the check's marks) goes back to the drawing's origin,
 // which printSheet leaves for the frame's.
 TEST_F(PrintedSheetTest, MovingToTheSheetDrawingGivesTheOriginTheDrawingHad) {
-  for (const char sheet : {'4', '5'}) {
-    SCOPED_TRACE(sheet);
+  for (const SheetSize sheet : {SheetSize::A4, SheetSize::A5}) {
+    SCOPED_TRACE(int(sheet));
     printer(300);
     drawing.clear();
     addCircle(1000, 1000, 100);
@@ -186,7 +187,7 @@ TEST_F(PrintedSheetTest, MovingToTheSheetDrawingGivesTheOriginTheDrawingHad) {
       if (call.op == "ellipse") break;
     }
     // On A4 the frame's origin is higher; on A5 the drawing starts at the frame's top.
-    if (sheet == '4') {
+    if (sheet == SheetSize::A4) {
       ASSERT_NE(dc.viewportOrg(), drawingOrigin);
     }
     moveToSheetDrawing(dc, sheet);
