@@ -1,6 +1,6 @@
-// Figures and recorded drawing calls as DXF entities: sheet units (0.01 mm, y downwards
-// from the sheet's top) become millimetres with y upwards; texts keep the place where the
-// program draws them.
+// Figures and drawn pieces as DXF entities: sheet units (0.01 mm, y downwards from the
+// sheet's top) become millimetres with y upwards; texts keep the place where the program
+// draws them.
 #include "document/dxf/write/entity_writer.h"
 
 #include <dl_dxf.h>
@@ -12,7 +12,6 @@
 #include "document/dxf/write/output_units.h"
 #include "document/dxf/write/string_writer.h"
 #include "document/dxf/write/text_encoding.h"
-#include "shapes/metrics.h"
 
 namespace {
 
@@ -22,19 +21,6 @@ DL_Attributes attributes(const std::string& layer) {
   // Inside a dimension's block (layer "0") the pieces take the dimension's own properties.
   if (layer == "0") return DL_Attributes(layer, 0, -2, "BYBLOCK", 1.0);
   return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
-}
-
-int horizontalJustification(unsigned align) {
-  switch (align & 6u) {
-    case TextAlign::Centre: return 1;
-    case TextAlign::Right: return 2;
-    default: return 0;
-  }
-}
-
-double directionDegrees(double cx, double cy, double x, double y) {
-  const double a = std::atan2(-(y - cy), x - cx) * degreesPerRadian;
-  return a < 0.0 ? a + 360.0 : a;
 }
 
 }  // namespace
@@ -78,114 +64,65 @@ void DxfEntityWriter::text(const DxfTextPlacement& t, int halign, const std::str
                  attributes(layer));
 }
 
-void DxfEntityWriter::recorded(const std::vector<Piece>& pieces, const std::string& layer) {
-  for (const Piece& piece : pieces) {
-    const RecordedCall& call = *piece.call;
-    const int dx = piece.dx, dy = piece.dy;
-    const std::vector<int>& a = call.args;
-    if (call.op == "polyline") {
-      polyline(call, dx, dy, layer);
-    } else if (call.op == "polygon") {
-      filledPolygon(call, dx, dy, layer);
-    } else if (call.op == "rectangle") {
-      const Point c[4] = {{std::int16_t(a[0] + dx), std::int16_t(a[1] + dy)},
-                          {std::int16_t(a[2] + dx), std::int16_t(a[1] + dy)},
-                          {std::int16_t(a[2] + dx), std::int16_t(a[3] + dy)},
-                          {std::int16_t(a[0] + dx), std::int16_t(a[3] + dy)}};
-      for (int i = 0; i < 4; ++i) line(c[i], c[(i + 1) % 4], layer);
-    } else if (call.op == "ellipse") {
-      ellipse(call, dx, dy, layer);
-    } else if (call.op == "arc") {
-      recordedArc(call, dx, dy, layer);
-    } else if (call.op == "moveTo") {
-      penAt_ = {std::int16_t(a[0] + dx), std::int16_t(a[1] + dy)};
-    } else if (call.op == "lineTo") {
-      const Point to{std::int16_t(a[0] + dx), std::int16_t(a[1] + dy)};
-      line(penAt_, to, layer);
-      penAt_ = to;
-    } else if (call.op == "textOut") {
-      recordedText(call, dx, dy, layer);
-    }
-  }
+void DxfEntityWriter::line(SheetPoint a, SheetPoint b, const std::string& layer) {
+  dxf_.writeLine(
+      out_,
+      DL_LineData(dxfXBetween(a.x), dxfYBetween(a.y), 0.0, dxfXBetween(b.x), dxfYBetween(b.y), 0.0),
+      attributes(layer));
 }
 
-void DxfEntityWriter::polyline(const RecordedCall& call, int dx, int dy, const std::string& layer) {
-  const std::vector<int>& a = call.args;
-  for (std::size_t i = 2; i + 1 < a.size(); i += 2)
-    line({std::int16_t(a[i - 2] + dx), std::int16_t(a[i - 1] + dy)},
-         {std::int16_t(a[i] + dx), std::int16_t(a[i + 1] + dy)}, layer);
+void DxfEntityWriter::solid(SheetPoint c1, SheetPoint c2, SheetPoint c3, SheetPoint c4,
+                            const std::string& layer) {
+  dxf_.writeSolid(out_,
+                  DL_SolidData(dxfXBetween(c1.x), dxfYBetween(c1.y), 0.0, dxfXBetween(c2.x),
+                               dxfYBetween(c2.y), 0.0, dxfXBetween(c3.x), dxfYBetween(c3.y), 0.0,
+                               dxfXBetween(c4.x), dxfYBetween(c4.y), 0.0, 0.0),
+                  attributes(layer));
 }
 
-void DxfEntityWriter::filledPolygon(const RecordedCall& call, int dx, int dy,
-                                    const std::string& layer) {
-  const std::vector<int>& a = call.args;
-  const std::size_t n = a.size() / 2;
-  auto x = [&](std::size_t i) { return dxfX(a[2 * i] + dx); };
-  auto y = [&](std::size_t i) { return dxfY(a[2 * i + 1] + dy); };
-  if (call.brush == Brush::Black && (n == 3 || n == 4)) {
-    // A solid's corners run 1-2-4-3; a triangle repeats its last corner.
-    const std::size_t third = n == 4 ? 3 : 2;
-    const std::size_t fourth = 2;
-    dxf_.writeSolid(out_,
-                    DL_SolidData(x(0), y(0), 0.0, x(1), y(1), 0.0, x(third), y(third), 0.0,
-                                 x(fourth), y(fourth), 0.0, 0.0),
+void DxfEntityWriter::circle(SheetPoint centre, double radius, const std::string& layer) {
+  dxf_.writeCircle(
+      out_,
+      DL_CircleData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0, radius / unitsPerMillimetre),
+      attributes(layer));
+}
+
+void DxfEntityWriter::arc(SheetPoint centre, double radius, double startDegrees, double endDegrees,
+                          const std::string& layer) {
+  dxf_.writeArc(out_,
+                DL_ArcData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0,
+                           radius / unitsPerMillimetre, startDegrees, endDegrees),
+                attributes(layer));
+}
+
+void DxfEntityWriter::ellipse(SheetPoint centre, double radiusX, double radiusY,
+                              double startDegrees, double endDegrees, const std::string& layer) {
+  // The major axis goes along y when the ellipse is taller than wide; its parameters then
+  // count from y, a quarter turn after x.
+  const bool tall = std::abs(radiusY) > std::abs(radiusX);
+  const double major = (tall ? radiusY : radiusX) / unitsPerMillimetre;
+  const double ratio = tall ? radiusX / radiusY : radiusY / radiusX;
+  const double shift = tall ? -90.0 : 0.0;
+  dxf_.writeEllipse(out_,
+                    DL_EllipseData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0,
+                                   tall ? 0.0 : major, tall ? major : 0.0, 0.0, std::abs(ratio),
+                                   (startDegrees + shift) / degreesPerRadian,
+                                   (endDegrees + shift) / degreesPerRadian),
                     attributes(layer));
-    return;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    line({std::int16_t(a[2 * i] + dx), std::int16_t(a[2 * i + 1] + dy)},
-         {std::int16_t(a[2 * j] + dx), std::int16_t(a[2 * j + 1] + dy)}, layer);
-  }
 }
 
-void DxfEntityWriter::ellipse(const RecordedCall& call, int dx, int dy, const std::string& layer) {
-  const std::vector<int>& a = call.args;
-  const double cx = dxfXBetween((a[0] + a[2]) / 2.0 + dx);
-  const double cy = dxfYBetween((a[1] + a[3]) / 2.0 + dy);
-  const double r = (a[2] - a[0]) / 2.0 / unitsPerMillimetre;
-  if (call.brush != Brush::Black) {
-    dxf_.writeCircle(out_, DL_CircleData(cx, cy, 0.0, r), attributes(layer));
-    return;
-  }
-  // A filled dot: a fan of solid triangles round its centre, filled by every reader (a
-  // wide polyline is not).
+void DxfEntityWriter::filledEllipse(SheetPoint centre, double radiusX, double radiusY,
+                                    const std::string& layer) {
+  const double cx = dxfXBetween(centre.x), cy = dxfYBetween(centre.y);
+  const double rx = radiusX / unitsPerMillimetre, ry = radiusY / unitsPerMillimetre;
   constexpr int pieces = 16;
   const DL_Attributes attrib = attributes(layer);
   for (int i = 0; i < pieces; ++i) {
     const double a1 = 2 * std::numbers::pi * i / pieces;
     const double a2 = 2 * std::numbers::pi * (i + 1) / pieces;
-    const double x1 = cx + r * std::cos(a1), y1 = cy + r * std::sin(a1);
-    const double x2 = cx + r * std::cos(a2), y2 = cy + r * std::sin(a2);
+    const double x1 = cx + rx * std::cos(a1), y1 = cy + ry * std::sin(a1);
+    const double x2 = cx + rx * std::cos(a2), y2 = cy + ry * std::sin(a2);
     dxf_.writeSolid(out_, DL_SolidData(cx, cy, 0.0, x1, y1, 0.0, x2, y2, 0.0, x2, y2, 0.0, 0.0),
                     attrib);
   }
-}
-
-void DxfEntityWriter::recordedArc(const RecordedCall& call, int dx, int dy,
-                                  const std::string& layer) {
-  const std::vector<int>& a = call.args;
-  const double cx = (a[0] + a[2]) / 2.0 + dx;
-  const double cy = (a[1] + a[3]) / 2.0 + dy;
-  const double r = (a[2] - a[0]) / 2.0 / unitsPerMillimetre;
-  if (a[4] == a[6] && a[5] == a[7]) {  // equal rays draw the whole circle
-    dxf_.writeCircle(out_, DL_CircleData(dxfXBetween(cx), dxfYBetween(cy), 0.0, r),
-                     attributes(layer));
-    return;
-  }
-  const double start = directionDegrees(cx, cy, a[4] + dx, a[5] + dy);
-  const double end = directionDegrees(cx, cy, a[6] + dx, a[7] + dy);
-  dxf_.writeArc(out_, DL_ArcData(dxfXBetween(cx), dxfYBetween(cy), 0.0, r, start, end),
-                attributes(layer));
-}
-
-void DxfEntityWriter::recordedText(const RecordedCall& call, int dx, int dy,
-                                   const std::string& layer) {
-  if (call.text.empty()) return;
-  const DxfTextPlacement t = dxfTextFromCell(call.args[0] + dx, call.args[1] + dy, call.font);
-  if (isDimensionFace(call.font.face))
-    text(t, horizontalJustification(call.align), dimensionTextStyle,
-         dxfDimensionTextValue(call.text), layer);
-  else
-    text(t, horizontalJustification(call.align), drawingTextStyle, dxfTextValue(call.text), layer);
 }

@@ -1,18 +1,23 @@
 // Writes the drawing's geometry, given in sheet units, as DXF entities in millimetres:
-// figures one by one, and whatever a drawing operation drew on a recording surface.
+// figures one by one, and the pieces a drawing surface draws, whose points may fall between
+// units.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/point.h"
-#include "platform/recording_surface.h"
 
 struct DxfTextPlacement;
 
 class DL_Dxf;
 class DxfStringWriter;
+
+// A point in sheet units, unrounded.
+struct SheetPoint {
+  double x = 0.0;
+  double y = 0.0;
+};
 
 class DxfEntityWriter {
  public:
@@ -27,25 +32,25 @@ class DxfEntityWriter {
   void drawingText(Point anchor, int size, int rotation, const std::string& bytes,
                    const std::string& layer);
 
-  // Every primitive of the calls as entities; each point is moved by the offset (in
-  // units) of its call, so pieces drawn under different viewport origins line up.
-  struct Piece {
-    const RecordedCall* call;
-    int dx = 0;
-    int dy = 0;
-  };
-  void recorded(const std::vector<Piece>& pieces, const std::string& layer);
-
- private:
-  void polyline(const RecordedCall& call, int dx, int dy, const std::string& layer);
-  void filledPolygon(const RecordedCall& call, int dx, int dy, const std::string& layer);
-  void ellipse(const RecordedCall& call, int dx, int dy, const std::string& layer);
-  void recordedArc(const RecordedCall& call, int dx, int dy, const std::string& layer);
-  void recordedText(const RecordedCall& call, int dx, int dy, const std::string& layer);
+  // Lengths in sheet units; angles in degrees counter-clockwise as the sheet is seen.
+  void line(SheetPoint a, SheetPoint b, const std::string& layer);
+  // A filled quadrilateral, its corners in the order 1-2-4-3 that a solid takes them.
+  void solid(SheetPoint c1, SheetPoint c2, SheetPoint c3, SheetPoint c4, const std::string& layer);
+  void circle(SheetPoint centre, double radius, const std::string& layer);
+  void arc(SheetPoint centre, double radius, double startDegrees, double endDegrees,
+           const std::string& layer);
+  // An ellipse with axes along x and y, between the parameters' angles (0 and 360 for the
+  // whole ellipse).
+  void ellipse(SheetPoint centre, double radiusX, double radiusY, double startDegrees,
+               double endDegrees, const std::string& layer);
+  // A filled ellipse with axes along x and y: a fan of solid triangles round its centre,
+  // filled by every reader (a wide polyline is not).
+  void filledEllipse(SheetPoint centre, double radiusX, double radiusY, const std::string& layer);
+  // halign: 0 left, 1 centre, 2 right of the placement's point.
   void text(const DxfTextPlacement& t, int halign, const std::string& style,
             const std::string& value, const std::string& layer);
 
+ private:
   DL_Dxf& dxf_;
   DxfStringWriter& out_;
-  Point penAt_;  // where moveTo left the current position
 };

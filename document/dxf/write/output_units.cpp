@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "document/dxf/units.h"
+#include "document/text_font_widths.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ const FaceMetrics& metricsOf(const std::string& face) {
   return isDimensionFace(face) ? dimensionFace : textFace;
 }
 
+// A negative height is the em itself, a positive one the whole cell.
+double emOf(const Font& font, const FaceMetrics& m) {
+  const double em = font.height < 0 ? -font.height : font.height * m.em / (m.ascent + m.descent);
+  return em == 0 ? defaultEm : em;
+}
+
 }  // namespace
 
 double dxfXBetween(double x) { return x / unitsPerMillimetre; }
@@ -40,8 +47,7 @@ bool isDimensionFace(const std::string& face) {
 
 DxfTextPlacement dxfTextFromCell(double x, double y, const Font& font) {
   const FaceMetrics& m = metricsOf(font.face);
-  double em = font.height < 0 ? -font.height : font.height * m.em / (m.ascent + m.descent);
-  if (em == 0) em = defaultEm;
+  const double em = emOf(font, m);
   const double theta = font.escapement / 10.0 * std::numbers::pi / 180.0;
   // The baseline lies the descent above the cell's bottom, "above" as the text stands.
   const double d = em * m.descent / m.em;
@@ -59,4 +65,19 @@ double dimensionNumberWidth(const std::string& bytes, double em) {
   for (unsigned char c : bytes)
     advance += c == 127 ? 1418 : c == 102 ? 1368 : c == 176 ? 800 : 1162;
   return em * advance / dimensionFace.em;
+}
+
+DxfTextBox dxfTextBox(const std::string& bytes, const Font& font) {
+  const FaceMetrics& m = metricsOf(font.face);
+  const double em = emOf(font, m);
+  DxfTextBox box;
+  box.height = em * (m.ascent + m.descent) / m.em;
+  if (isDimensionFace(font.face)) {
+    box.width = dimensionNumberWidth(bytes, em);
+  } else {
+    long advance = 0;
+    for (unsigned char c : bytes) advance += textFontAdvance(c);
+    box.width = em * double(advance) / m.em;
+  }
+  return box;
 }

@@ -26,6 +26,13 @@ struct DxfTextPlacement {
 // A text written at (x, y) in sheet units, the bottom of its cell below the descenders,
 // in the given font (face, height, escapement) as the drawing surface writes it.
 DxfTextPlacement dxfTextFromCell(double x, double y, const Font& font);
+// The advance of bytes written in the font as a DXF text shows them, and the height of
+// their cell, in the units of the font's height.
+struct DxfTextBox {
+  double width = 0.0;
+  double height = 0.0;
+};
+DxfTextBox dxfTextBox(const std::string& bytes, const Font& font);
 // The face of dimension numbers.
 bool isDimensionFace(const std::string& face);
 // Width of a dimension number in the dimension face, in sheet units, for an em size.

@@ -11,14 +11,15 @@
 #include "document/dxf/write/dimension_entity.h"
 #include "document/dxf/write/entity_writer.h"
 #include "document/dxf/write/file_parts.h"
-#include "document/dxf/write/recorded_drawing.h"
 #include "document/dxf/write/string_writer.h"
+#include "document/dxf/write/surface.h"
 #include "platform/file_writer.h"
 #include "shapes/arc.h"
 #include "shapes/circle.h"
 #include "shapes/line.h"
 #include "shapes/pattern_line.h"
 #include "shapes/text.h"
+#include "shapes/units.h"
 
 namespace {
 
@@ -70,13 +71,28 @@ void writeFigure(DxfEntityWriter& entities, const TShape& s) {
 void writeDimensionBlocks(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
                           const std::vector<DimensionSlot>& dimensions,
                           const std::vector<unsigned long>& recordHandles) {
+  DxfEntityWriter entities(dxf, out);
   for (std::size_t k = 0; k < dimensions.size(); ++k) {
-    const RecordedPieces drawn = recordDimension(drawing, dimensions[k].slot);
     beginAnonymousBlock(out, dimensions[k].block, recordHandles[k]);
-    DxfEntityWriter entities(dxf, out);
-    entities.recorded(drawn.pieces, "0");
+    // The dimension draws in sheet units, the surface's pixels under its own mapping. Inside
+    // the block (layer "0") the pieces take the dimension's own properties.
+    DxfSurface block(entities, "0");
+    drawing.drawDimension(dimensions[k].slot, block);
     endBlock(out, recordHandles[k]);
   }
+}
+
+// The frame and the title block as the printed sheet draws them, placed relative to the
+// drawing as on paper: the sheet's origin is the pixel where the printed sheet puts the
+// drawing's origin, and the frame comes out under its own viewport origin. The sheet of a
+// drawing without figures draws the frame alone.
+void writeSheetFrame(DxfEntityWriter& entities, const DrawingData& sheet) {
+  DxfSurface surface(entities, frameLayer);
+  setPrinterMapping(surface);
+  moveToSheetDrawing(surface, sheet.sheetSize);
+  surface.setSheetOrigin(surface.viewportOrg());
+  TDrawing frameOnly;
+  frameOnly.printSheet(surface, Dimensions::Drawn, nullptr, sheet);
 }
 
 void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
@@ -91,10 +107,7 @@ void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
     if (next < dimensions.size() && dimensions[next].slot == i)
       writeDimensionEntity(dxf, out, *shape, dimensions[next++].block);
   }
-  if (sheet != nullptr) {
-    const RecordedPieces frame = recordSheetFrame(drawing, *sheet);
-    entities.recorded(frame.pieces, frameLayer);
-  }
+  if (sheet != nullptr) writeSheetFrame(entities, *sheet);
   out.sectionEnd();
 }
 
