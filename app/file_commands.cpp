@@ -89,6 +89,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   if (opened.format == DrawingFormat::Dimensioning) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
+    names_.dimFilePath = chosen;
     return tellDimensioning(opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
   }
   names_.fileName = chosen;
@@ -98,6 +99,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     return Opened::nothing;
   }
   names_.dimFileTitle.clear();
+  names_.dimFilePath.clear();
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   if (!opened.report.empty())
@@ -119,6 +121,7 @@ bool FileCommands::openDimensioning() {
 bool FileCommands::openDimensioningAt(const QString& chosen) {
   names_.fileName = chosen;
   names_.dimFileTitle = fileTitleOf(chosen);
+  names_.dimFilePath = chosen;
 
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
@@ -155,7 +158,30 @@ bool FileCommands::saveDimensioning() {
       window_, formatRequest(QStringLiteral("Shrani zelbanje"), FileFormatId::Dimensioning,
                              proposedSaveName(names_)));
   if (chosen.isEmpty()) return false;
-  const QString target = withDimensioningSuffix(chosen);
+  return writeTo(withDimensioningSuffix(chosen));
+}
+
+bool FileCommands::save() {
+  if (names_.dimFilePath.isEmpty()) return saveDimensioning();
+  if (const QString why = whyNotInPlace(); !why.isEmpty()) {
+    showMessage(window_, QMessageBox::Information, why, QStringLiteral("Shrani"));
+    return saveDimensioning();
+  }
+  return writeTo(names_.dimFilePath);
+}
+
+QString FileCommands::whyNotInPlace() const {
+  const QFileInfo file(names_.dimFilePath);
+  // The file is replaced by a new one written beside it, so its folder must take files too.
+  const QFileInfo folder(file.absolutePath());
+  if ((file.exists() && !file.isWritable()) || !folder.isWritable())
+    return QStringLiteral(
+               "Zelbanja »%1« ni dovoljeno spreminjati, zato ga shranite pod drugim imenom.")
+        .arg(file.fileName());
+  return QString();
+}
+
+bool FileCommands::writeTo(const QString& target) {
   if (const std::error_code failed =
           drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
@@ -165,6 +191,7 @@ bool FileCommands::saveDimensioning() {
   }
   names_.fileName = target;
   names_.dimFileTitle = fileTitleOf(target);
+  names_.dimFilePath = target;
   return true;
 }
 

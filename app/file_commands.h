@@ -15,6 +15,9 @@ struct FileNames {
   QString fileName;          // full path of the last file chosen in any of the choosers
   QString drawingFileTitle;  // name of the last drawing file chosen (names the print job)
   QString dimFileTitle;      // name of the last dimensioning file opened or saved
+  // Full path of the dimensioning file the drawing on screen was opened from or saved to,
+  // where "Shrani" writes; empty when it has none.
+  QString dimFilePath;
 };
 
 class FileCommands {
@@ -28,7 +31,12 @@ class FileCommands {
   Opened openDrawing();
   // Each true when the drawing now holds the file's contents, or the file was written.
   bool openDimensioning();
+  // "Shrani zelbanje": always asks for the name.
   bool saveDimensioning();
+  // "Shrani": over the drawing's own dimensioning file without a question, unless it may
+  // not be written there (then it says why and asks for another name); without one it
+  // asks as saveDimensioning does.
+  bool save();
   // The drawing with its dimensions as a DXF drawing for CAD programs.
   void exportDxf();
   // A file already named (on the command line, in the recent files), as "Odpri risbo"
@@ -43,6 +51,10 @@ class FileCommands {
   bool openDimensioningAt(const QString& path);
   // The messages and the caption after a dimensioning file was read; true unless refused.
   bool tellDimensioning(const DimensioningReadResult& result);
+  // Writes the drawing to target and makes it the drawing's dimensioning file.
+  bool writeTo(const QString& target);
+  // Why the drawing may not be written over its own file, or empty when it may.
+  QString whyNotInPlace() const;
 
   QWidget* window_;
   TDrawing& drawing_;

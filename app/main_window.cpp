@@ -109,7 +109,7 @@ bool TSorvelinWin::mayDiscardDrawing() {
       this, QMessageBox::Question,
       QStringLiteral("Shranim spremembe risbe »%1«?").arg(drawingName()),
       QStringLiteral("Zelbanje"), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-  if (answer == QMessageBox::Save) return saveDimensioning();
+  if (answer == QMessageBox::Save) return save();
   return answer == QMessageBox::Discard;
 }
 
@@ -211,8 +211,12 @@ void TSorvelinWin::recordOpened(bool opened, const QString& stepName) {
   fillRecentMenu();
 }
 
-bool TSorvelinWin::saveDimensioning() {
-  if (!fileCommands_.saveDimensioning()) return false;
+bool TSorvelinWin::saveDimensioning() { return recordSaved(fileCommands_.saveDimensioning()); }
+
+bool TSorvelinWin::save() { return recordSaved(fileCommands_.save()); }
+
+bool TSorvelinWin::recordSaved(bool saved) {
+  if (!saved) return false;
   history_->markSaved();
   RecentFiles::add(files.fileName);
   fillRecentMenu();
@@ -221,17 +225,20 @@ bool TSorvelinWin::saveDimensioning() {
 
 void TSorvelinWin::saveCommand() { saveDimensioning(); }
 
+void TSorvelinWin::saveInPlaceCommand() { save(); }
+
 void TSorvelinWin::exportDxf() { fileCommands_.exportDxf(); }
 
 DocumentState TSorvelinWin::documentState() const {
   return DocumentState{takeSnapshot(drawing_, data), caption_, files.drawingFileTitle,
-                       files.dimFileTitle};
+                       files.dimFileTitle, files.dimFilePath};
 }
 
 void TSorvelinWin::restoreDocument(const DocumentState& state) {
   restoreSnapshot(state.snapshot, drawing_, data);
   files.drawingFileTitle = state.drawingFileTitle;
   files.dimFileTitle = state.dimFileTitle;
+  files.dimFilePath = state.dimFilePath;
   caption_ = state.caption;
   canvas_->requestRepaint();
 }

@@ -32,6 +32,7 @@ enum CommandId : int {
   cmExportDxf = 105,
   cmUndo = 106,
   cmRedo = 107,
+  cmSave = 108,
   cmAbout = 200,
   cmDrawingData = 201,
   cmCompareWithKey = 202,
@@ -63,8 +64,10 @@ class TSorvelinWin : public QMainWindow {
 
   void openDrawing();
   void openDimensioning();
-  // True when the file was written.
+  // True when the file was written: "Shrani zelbanje" asks for the name, "Shrani" writes
+  // over the drawing's own dimensioning file when it may.
   bool saveDimensioning();
+  bool save();
   void exportDxf();
   void openRecentFile(const QString& path);
   void undo();
@@ -106,6 +109,8 @@ class TSorvelinWin : public QMainWindow {
   void setCaptionToDrawingTitle();
   void closeCommand();
   void saveCommand();
+  void saveInPlaceCommand();
+  bool recordSaved(bool saved);
   void createEditMenu();
   void fillRecentMenu();
   void createHistory();

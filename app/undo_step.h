@@ -15,6 +15,7 @@ struct DocumentState {
   QString caption;
   QString drawingFileTitle;
   QString dimFileTitle;
+  QString dimFilePath;  // where "Shrani" writes this state
 };
 
 class UndoStep : public QUndoCommand {
