@@ -137,6 +137,10 @@ class TDrawing {
   // printer mapping. Returns the result of the last text output (non-zero on success).
   std::int16_t printSheet(DrawingSurface& dc, Dimensions dimensions, ElementCounter* counter,
                           const DrawingData& data);
+  // The sheet's frame and title block alone, in the printer's thin pen, on a surface in the
+  // printer mapping whose viewport origin moveToSheetFrame has set. True when the title was
+  // written.
+  bool drawSheetFrame(DrawingSurface& dc, const DrawingData& data) const;
 
  private:
   void repaint() const;
@@ -152,6 +156,9 @@ class TDrawing {
 // printSheet draws the drawing for that sheet size, so what is drawn afterwards in the
 // drawing's units lies over the printed drawing.
 void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize);
+// Moves the viewport origin (keeping its x) to where printSheet draws the frame and the
+// title block.
+void moveToSheetFrame(DrawingSurface& dc);
 
 // The one drawing of the program, built after the dimension metrics.
 TDrawing& theDrawing();

@@ -168,6 +168,11 @@ void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize) {
   dc.setViewportOrg(dc.viewportOrg().cx, mulDiv(lpy, sheetSize == SheetSize::A4 ? 500 : 80, 256));
 }
 
+void moveToSheetFrame(DrawingSurface& dc) {
+  const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);
+  dc.setViewportOrg(dc.viewportOrg().cx, mulDiv(lpy, 80, 256));
+}
+
 std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
                                   ElementCounter* counter, const DrawingData& data) {
   const int k = dc.windowExt().cx / dc.viewportExt().cx;
@@ -175,18 +180,25 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
   const Pen previousPen = dc.selectPen(shapePen);
   dc.selectBrush(Brush::Hollow);
 
-  const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);
-  const int originX = dc.viewportOrg().cx;
   moveToSheetDrawing(dc, data.sheetSize);
   for (int i = 0; i < count; ++i) {
     if (drawSlot(i, dc, dimensions) == 0) break;
     if (counter != nullptr) counter->setElementNumber(std::uint16_t(i));
   }
 
-  dc.setViewportOrg(originX, mulDiv(lpy, 80, 256));
-  const SheetMeasures m = sheetMeasures(dc, data.sheetSize);
+  moveToSheetFrame(dc);
   shapePen = dimPen;  // the frame is drawn thin; it takes the thick pen's place
-  dc.selectPen(shapePen);
+  const bool titled = drawSheetFrame(dc, data);
+  dc.selectPen(previousPen);
+  return titled ? 1 : 0;
+}
+
+bool TDrawing::drawSheetFrame(DrawingSurface& dc, const DrawingData& data) const {
+  const int k = dc.windowExt().cx / dc.viewportExt().cx;
+  Pen thin, thick;
+  printerPens(dc.deviceCaps(DeviceCap::LogPixelsX), k, thin, thick);
+  const SheetMeasures m = sheetMeasures(dc, data.sheetSize);
+  dc.selectPen(thin);
   dc.selectBrush(Brush::Hollow);
   dc.rectangle(0, 0, m.W, m.H);
   drawTitleBlockLines(dc, m);
@@ -198,8 +210,6 @@ std::int16_t TDrawing::printSheet(DrawingSurface& dc, Dimensions dimensions,
   dc.setTextAlign(TextAlign::Centre | TextAlign::Bottom);
   text(dc, m.C, int(m.T + 3.5f * m.R), scale.text().c_str());
   const bool titled = writeTitle(dc, m, data, font);
-
   dc.selectFont(previousFont);
-  dc.selectPen(previousPen);
-  return titled ? 1 : 0;
+  return titled;
 }

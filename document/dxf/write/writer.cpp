@@ -84,15 +84,14 @@ void writeDimensionBlocks(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
 
 // The frame and the title block as the printed sheet draws them, placed relative to the
 // drawing as on paper: the sheet's origin is the pixel where the printed sheet puts the
-// drawing's origin, and the frame comes out under its own viewport origin. The sheet of a
-// drawing without figures draws the frame alone.
-void writeSheetFrame(DxfEntityWriter& entities, const DrawingData& sheet) {
+// drawing's origin, and the frame comes out under its own viewport origin.
+void writeSheetFrame(const TDrawing& drawing, DxfEntityWriter& entities, const DrawingData& sheet) {
   DxfSurface surface(entities, frameLayer);
   setPrinterMapping(surface);
   moveToSheetDrawing(surface, sheet.sheetSize);
   surface.setSheetOrigin(surface.viewportOrg());
-  TDrawing frameOnly;
-  frameOnly.printSheet(surface, Dimensions::Drawn, nullptr, sheet);
+  moveToSheetFrame(surface);
+  drawing.drawSheetFrame(surface, sheet);
 }
 
 void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
@@ -107,7 +106,7 @@ void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
     if (next < dimensions.size() && dimensions[next].slot == i)
       writeDimensionEntity(dxf, out, *shape, dimensions[next++].block);
   }
-  if (sheet != nullptr) writeSheetFrame(entities, *sheet);
+  if (sheet != nullptr) writeSheetFrame(drawing, entities, *sheet);
   out.sectionEnd();
 }
 

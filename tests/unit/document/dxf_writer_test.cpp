@@ -277,6 +277,13 @@ TEST_F(DxfWriterTest, SheetFrameAndTitleBlockOnTheirLayer) {
   for (const Entity& e : ofType(frame, "TEXT")) words.push_back(e.first(1));
   for (const char* word : {"RISAL", "Ana", "Vaja \\U+010D1", "OSNOVNA \\U+0160OLA", "1:1"})
     EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
+  // The title block gives the drawing's own scale.
+  drawing.scale = DrawingScale{1, 5};
+  std::vector<std::string> scaled;
+  for (const Entity& e : ofType(recordsOf(written(&data), "ENTITIES"), "TEXT"))
+    if (e.first(8) == "Okvir") scaled.push_back(e.first(1));
+  EXPECT_NE(std::find(scaled.begin(), scaled.end(), "1:5"), scaled.end());
+  EXPECT_EQ(std::find(scaled.begin(), scaled.end(), "1:1"), scaled.end());
   const auto layers = ofType(recordsOf(text, "TABLES"), "LAYER");
   EXPECT_TRUE(std::any_of(layers.begin(), layers.end(),
                           [](const Entity& e) { return e.first(2) == "Okvir"; }));
