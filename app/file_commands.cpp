@@ -85,7 +85,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     showFileError();
     return Opened::nothing;
   }
-  const DrawingOpening opened = openDrawingFile(in, drawing_, data_);
+  const DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString());
   if (opened.format == DrawingFormat::Dimensioning) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);

@@ -250,7 +250,7 @@ std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
   DimensioningReadResult r;
   if (o.inputKind == InputKind::Drawing) {
     // By its contents, as the program's "Odpri risbo" reads it.
-    const DrawingOpening opened = openDrawingFile(in, drawing, data);
+    const DrawingOpening opened = openDrawingFile(in, drawing, data, o.input);
     if (opened.refused)
       return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" +
              opened.refusalReason + ")";

@@ -46,12 +46,13 @@ void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& res
 
 }  // namespace
 
-DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data) {
+DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
+                               std::string_view fileName) {
   DrawingOpening result;
   const std::string start = readUpTo(in, formatProbeBytes);
   in.clear();
   in.seekg(0);
-  result.format = detectDrawingFormat(start);
+  result.format = detectDrawingFormat(start, fileName);
   switch (result.format) {
     case DrawingFormat::Dimensioning:
       result.dimensioning = drawing.readDimensioningFile(in, data);
@@ -60,7 +61,9 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
     case DrawingFormat::Dxf: openDxf(in, drawing, result); break;
     case DrawingFormat::Refused:
       result.refused = true;
-      result.refusalReason = "the file is binary";
+      result.refusalReason = start.find('\0') != std::string::npos || start.rfind("AutoCAD", 0) == 0
+                                 ? "the file is binary"
+                                 : "the DXF pairs do not begin with 0 SECTION";
       break;
     case DrawingFormat::DrawingFile: openDrawingFigures(in, drawing, result); break;
   }

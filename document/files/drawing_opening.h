@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "document/drawing.h"
 #include "document/files/drawing_format.h"
@@ -19,5 +20,7 @@ struct DrawingOpening {
 };
 
 // The stream must be at the file's start and seekable. data receives a dimensioning
-// file's drawing data; the other formats leave it to the caller.
-DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data);
+// file's drawing data; the other formats leave it to the caller. The file's name, when
+// known, takes part in the decision (a ".dxf" is never read as a drawing file).
+DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
+                               std::string_view fileName = {});

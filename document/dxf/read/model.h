@@ -32,6 +32,7 @@ struct DxfPolyline {
   std::vector<DxfVertex> vertices;
   bool closed = false;
   double elevation = 0.0;
+  long long declaredVertices = 0;  // an LWPOLYLINE's count, whether or not they came
 };
 struct DxfEllipse {
   DxfPoint centre, majorAxis;  // the major axis relative to the centre
@@ -45,6 +46,7 @@ struct DxfSpline {
   std::vector<double> weights;
   std::vector<double> knots;
   std::vector<DxfPoint> fit;
+  long long declaredItems = 0;  // knots, control and fit points the entity declares
 };
 struct DxfText {
   std::string raw;  // the drawing's bytes

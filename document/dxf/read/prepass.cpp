@@ -1,6 +1,6 @@
 // The pre-pass over a DXF drawing's group-code/value pairs: refuses what the DXF library
 // would read as something else (it takes any text as numbers and allocates whatever a count
-// asks for) and hands the rest on as clean pairs.
+// asks for), and hands on clean pairs of only what the reader uses.
 #include "document/dxf/read/prepass.h"
 
 #include <charconv>
@@ -83,11 +83,19 @@ std::string valueProblem(long long code, std::string_view value) {
   } else if (isIntegerGroupCode(code)) {
     long long v;
     if (!parseInteger(value, v)) return "group " + std::to_string(code) + " is not an integer";
-    if (isCountGroupCode(code) && v > maxDxfCount)
-      return "group " + std::to_string(code) + " counts more than 100000";
   }
   return {};
 }
+
+// The groups whose value the library takes as the size of an array it allocates for the
+// entity: an LWPOLYLINE's vertices, a SPLINE's knots, control points and fit points.
+bool isAllocatingCount(std::string_view type, long long code) {
+  if (type == "LWPOLYLINE") return code == 90;
+  if (type == "SPLINE") return code >= 72 && code <= 74;
+  return false;
+}
+
+bool hasAllocatingCounts(std::string_view type) { return type == "LWPOLYLINE" || type == "SPLINE"; }
 
 void append(std::string& out, long long code, std::string_view value) {
   out += std::to_string(code);
@@ -95,6 +103,154 @@ void append(std::string& out, long long code, std::string_view value) {
   out.append(value.substr(0, maxDxfValueBytes));
   out += '\n';
 }
+
+// The pairs of the object whose "0" pair was just read, that one included, up to the next
+// "0" pair or the first line that is no group code.
+long long pairsAhead(Lines lines) {
+  long long pairs = 1;
+  std::string_view codeLine, valueLine;
+  long long code;
+  while (lines.next(codeLine) && parseInteger(codeLine, code) && code != 0 && lines.next(valueLine))
+    ++pairs;
+  return pairs;
+}
+
+enum class Section { Outside, Header, Tables, Blocks, Entities, Skipped };
+
+Section sectionNamed(std::string_view name) {
+  if (name == "HEADER") return Section::Header;
+  if (name == "TABLES") return Section::Tables;
+  if (name == "BLOCKS") return Section::Blocks;
+  if (name == "ENTITIES") return Section::Entities;
+  return Section::Skipped;  // CLASSES, OBJECTS, THUMBNAILIMAGE and whatever else a writer adds
+}
+
+bool isUsedTable(std::string_view name) {
+  return name == "LAYER" || name == "LTYPE" || name == "STYLE" || name == "BLOCK_RECORD";
+}
+
+// How much of the current object the library sees.
+enum class Use { Nothing, TypeOnly, Whole };
+
+// The walk over the pairs, deciding for each whether and how it is handed on.
+class Prepass {
+ public:
+  explicit Prepass(std::string_view bytes) : lines_(bytes) {
+    result_.pairs.reserve(bytes.size() + 64);
+  }
+
+  DxfPrepassResult run() {
+    std::string_view codeLine, valueLine;
+    bool started = false;
+    while (lines_.next(codeLine)) {
+      // Blank lines before the first pair that is not a comment, as the format check skips.
+      if (!started && trimmedDxfLine(codeLine).empty()) continue;
+      long long code;
+      if (!parseInteger(codeLine, code))
+        return refused("a group code is not an integer", lines_.number());
+      if (!lines_.next(valueLine)) return refused("the last pair has no value", lines_.number());
+      started = started || code != 999;
+      if (code == 0 && trimmedDxfLine(valueLine) == "EOF") {
+        if (!entities_) return refused("there is no ENTITIES section", lines_.number());
+        append(result_.pairs, code, valueLine);
+        result_.accepted = true;
+        return std::move(result_);
+      }
+      if (std::string problem = pair(code, valueLine); !problem.empty())
+        return refused(problem, lines_.number());
+    }
+    return refused(entities_ ? "the file does not end with 0 EOF" : "there is no ENTITIES section",
+                   lines_.number());
+  }
+
+ private:
+  // One pair; the reason when it refuses the file.
+  std::string pair(long long code, std::string_view value) {
+    const std::string_view word = trimmedDxfLine(value);
+    if (sectionNamePending_) {
+      sectionNamePending_ = false;
+      section_ = code == 2 ? sectionNamed(word) : Section::Skipped;
+      if (section_ == Section::Skipped) return {};
+      entities_ = entities_ || section_ == Section::Entities;
+      append(result_.pairs, 0, "SECTION");
+      append(result_.pairs, code, value);
+      // The header's variables are pairs of their own, not objects.
+      use_ = section_ == Section::Header ? Use::Whole : Use::Nothing;
+      type_ = {};
+      return {};
+    }
+    if (tableNamePending_) {
+      tableNamePending_ = false;
+      tableUsed_ = code == 2 && isUsedTable(word);
+      if (!tableUsed_) return {};
+      append(result_.pairs, 0, "TABLE");
+      use_ = Use::Whole;
+      type_ = "TABLE";
+    }
+    if (code == 0) return object(word, value);
+    // Comments, application codes and extended data: nothing the reader asks for.
+    if (code == 999 || code < 0 || code >= 1000) return {};
+    if (use_ == Use::Nothing || (use_ == Use::TypeOnly && code != 67)) return {};
+    if (std::string problem = valueProblem(code, value); !problem.empty()) return problem;
+    if (use_ == Use::Whole && isAllocatingCount(type_, code)) {
+      long long count = 0;
+      parseInteger(value, count);
+      if (count > objectPairs_)
+        return "group " + std::to_string(code) + " of a " + std::string(type_) + " counts " +
+               std::to_string(count) + ", more than the entity's " + std::to_string(objectPairs_) +
+               " pairs";
+    }
+    append(result_.pairs, code, value);
+    return {};
+  }
+
+  // A "0" pair: a section's start or end, a table's, or an object of the current section.
+  std::string object(std::string_view word, std::string_view value) {
+    if (word == "SECTION") {
+      sectionNamePending_ = true;
+      return {};
+    }
+    if (word == "ENDSEC") {
+      if (section_ != Section::Outside && section_ != Section::Skipped)
+        append(result_.pairs, 0, value);
+      section_ = Section::Outside;
+      use_ = Use::Nothing;
+      return {};
+    }
+    type_ = word;
+    use_ = Use::Nothing;
+    switch (section_) {
+      case Section::Outside:
+      case Section::Skipped: return {};
+      case Section::Header: use_ = Use::Whole; break;
+      case Section::Tables:
+        if (word == "TABLE") {
+          tableNamePending_ = true;
+          return {};
+        }
+        if (!tableUsed_) return {};
+        if (word == "ENDTAB") tableUsed_ = false;
+        use_ = Use::Whole;
+        break;
+      case Section::Blocks:
+      case Section::Entities:
+        use_ = isConvertedDxfType(word) ? Use::Whole : Use::TypeOnly;
+        if (use_ == Use::Whole && hasAllocatingCounts(word)) objectPairs_ = pairsAhead(lines_);
+        break;
+    }
+    append(result_.pairs, 0, value);
+    return {};
+  }
+
+  Lines lines_;
+  DxfPrepassResult result_;
+  Section section_ = Section::Outside;
+  bool sectionNamePending_ = false, tableNamePending_ = false, tableUsed_ = false;
+  bool entities_ = false;
+  Use use_ = Use::Nothing;
+  std::string_view type_;  // of the current object, within the file's bytes
+  long long objectPairs_ = 0;
+};
 
 }  // namespace
 
@@ -111,40 +267,19 @@ bool isIntegerGroupCode(long code) {
          (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
 }
 
-bool isCountGroupCode(long code) {
-  return (code >= 70 && code <= 78) || (code >= 90 && code <= 98);
+bool isConvertedDxfType(std::string_view type) {
+  static constexpr std::string_view types[] = {
+      "LINE",   "CIRCLE", "ARC",   "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE",
+      "SPLINE", "TEXT",   "MTEXT", "INSERT",     "ATTRIB",   "ATTDEF", "BLOCK",  "ENDBLK"};
+  for (std::string_view t : types)
+    if (t == type) return true;
+  return false;
 }
 
 DxfPrepassResult prepassDxf(std::string_view bytes) {
   if (bytes.size() > maxDxfFileBytes) return refused("the file is larger than 64 MiB", 0);
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  Lines lines(bytes);
-  DxfPrepassResult result;
-  result.pairs.reserve(bytes.size() + 64);
-  std::string_view codeLine, valueLine;
-  bool started = false, sectionStart = false, entities = false;
-  while (lines.next(codeLine)) {
-    // Blank lines before the first pair that is not a comment, as the format check skips.
-    if (!started && trimmedDxfLine(codeLine).empty()) continue;
-    long long code;
-    if (!parseInteger(codeLine, code))
-      return refused("a group code is not an integer", lines.number());
-    if (!lines.next(valueLine)) return refused("the last pair has no value", lines.number());
-    started = started || code != 999;
-    if (std::string problem = valueProblem(code, valueLine); !problem.empty())
-      return refused(problem, lines.number());
-    const std::string_view word = trimmedDxfLine(valueLine);
-    if (sectionStart && code == 2 && word == "ENTITIES") entities = true;
-    sectionStart = code == 0 && word == "SECTION";
-    append(result.pairs, code, valueLine);
-    if (code == 0 && word == "EOF") {
-      if (!entities) return refused("there is no ENTITIES section", lines.number());
-      result.accepted = true;
-      return result;
-    }
-  }
-  return refused(entities ? "the file does not end with 0 EOF" : "there is no ENTITIES section",
-                 lines.number());
+  return Prepass(bytes).run();
 }
 
 std::string_view trimmedDxfLine(std::string_view line) {

@@ -13,7 +13,6 @@
 #include <exception>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <sstream>
 
 #include "document/dxf/read/prepass.h"
@@ -80,12 +79,8 @@ const std::map<std::string, DxfLeftOutKind>& leftOutTypes() {
 }
 
 // Object types the adapter builds from the library's calls, or that are no entity.
-const std::set<std::string>& handledTypes() {
-  static const std::set<std::string> types = {
-      "LINE",    "CIRCLE", "ARC",     "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND",
-      "ELLIPSE", "SPLINE", "TEXT",    "MTEXT",      "INSERT",   "ATTRIB", "ATTDEF",
-      "BLOCK",   "ENDBLK", "SECTION", "ENDSEC",     "EOF"};
-  return types;
+bool isHandledType(const std::string& type) {
+  return isConvertedDxfType(type) || type == "SECTION" || type == "ENDSEC" || type == "EOF";
 }
 
 // The pairs of one object as they pass, for what the library's calls do not carry. The
@@ -95,6 +90,9 @@ struct RawObject {
   std::string section;
   std::map<int, std::string> values;  // the last value of each code
   std::string mtextChunks;
+  // The points and knots the object holds: the library reports as many as the entity
+  // declares, present or not, and only these are kept.
+  long points = 0, fitPoints = 0, knots = 0;
 };
 
 // Where an entity's layer, linetype, extrusion and paper-space flag come from: the
@@ -110,6 +108,9 @@ class Adapter : public DL_CreationAdapter {
     if (code == 0) return beginObject(value);
     if (code == 2 && current_.type == "SECTION") section_ = value;
     if (code < 1000) current_.values[int(code)] = value;
+    if (code == 10) ++current_.points;
+    if (code == 11) ++current_.fitPoints;
+    if (code == 40) ++current_.knots;
   }
 
   void addMTextChunk(const std::string& text) override {
@@ -161,6 +162,7 @@ class Adapter : public DL_CreationAdapter {
     }
     DxfPolyline polyline;
     polyline.closed = (d.flags & 1) != 0;
+    if (completed_.type == "LWPOLYLINE") polyline.declaredVertices = d.number;
     polyline.elevation = getExtrusion()->getElevation();
     if (!add(polyline)) return;
     polyline_ = container().size() - 1;
@@ -170,7 +172,10 @@ class Adapter : public DL_CreationAdapter {
     if (!polylineOpen_) return;
     // A spline frame's control points are not on the curve.
     if (completed_.type == "VERTEX" && (intValue(70) & 16) != 0) return;
-    std::get<DxfPolyline>(container()[polyline_].shape).vertices.push_back({d.x, d.y, d.bulge});
+    DxfPolyline& polyline = std::get<DxfPolyline>(container()[polyline_].shape);
+    if (completed_.type == "LWPOLYLINE" && long(polyline.vertices.size()) >= completed_.points)
+      return;
+    polyline.vertices.push_back({d.x, d.y, d.bulge});
   }
   void endSequence() override { closePolyline(); }
 
@@ -178,6 +183,7 @@ class Adapter : public DL_CreationAdapter {
     DxfSpline spline;
     spline.degree = int(d.degree);
     spline.closed = (d.flags & 1) != 0;
+    spline.declaredItems = (long long)d.nKnots + d.nControl + d.nFit;
     if (!add(spline)) return;
     spline_ = container().size() - 1;
     splineOpen_ = true;
@@ -185,14 +191,17 @@ class Adapter : public DL_CreationAdapter {
   void addControlPoint(const DL_ControlPointData& d) override {
     if (!splineOpen_) return;
     DxfSpline& s = openSpline();
+    if (long(s.control.size()) >= completed_.points) return;
     s.control.push_back({d.x, d.y, d.z});
     s.weights.push_back(d.w);
   }
   void addKnot(const DL_KnotData& d) override {
-    if (splineOpen_) openSpline().knots.push_back(d.k);
+    if (splineOpen_ && long(openSpline().knots.size()) < completed_.knots)
+      openSpline().knots.push_back(d.k);
   }
   void addFitPoint(const DL_FitPointData& d) override {
-    if (splineOpen_) openSpline().fit.push_back({d.x, d.y, d.z});
+    if (splineOpen_ && long(openSpline().fit.size()) < completed_.fitPoints)
+      openSpline().fit.push_back({d.x, d.y, d.z});
   }
 
   void addText(const DL_TextData& d) override { add(text(d)); }
@@ -238,7 +247,7 @@ class Adapter : public DL_CreationAdapter {
   // Entities the library has no call for, or whose call the adapter does not take, are
   // counted where they stand.
   void noteLeftOut() {
-    if (completed_.type.empty() || handledTypes().count(completed_.type) != 0) return;
+    if (completed_.type.empty() || isHandledType(completed_.type)) return;
     const auto kind = leftOutTypes().find(completed_.type);
     add(DxfLeftOut{kind != leftOutTypes().end() ? kind->second : DxfLeftOutKind::Other},
         EntitySource::GroupsOnly);

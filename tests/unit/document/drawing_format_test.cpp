@@ -21,7 +21,7 @@ TEST(DrawingFormat, ChoosesTheReaderByTheStart) {
        "\xEF\xBB\xBF\n \t\n999\ndxflib 3.26.4.0\n\n999\n\n0\nSECTION\n", DrawingFormat::Dxf},
       {"DXF with a zero byte later on", std::string("0\nSECTION\n1\n\0\n", 14), DrawingFormat::Dxf},
       {"SECTION not directly after 0", "0\n\nSECTION\n", DrawingFormat::DrawingFile},
-      {"a first pair other than SECTION", "0\nEOF\n", DrawingFormat::DrawingFile},
+      {"a first pair other than SECTION", "0\nEOF\n", DrawingFormat::Refused},
       {"binary DXF", "AutoCAD Binary DXF\r\n\x1a", DrawingFormat::Refused},
       {"a zero byte", std::string("L 1 2 3 4\n\0", 11), DrawingFormat::Refused},
       {"a drawing file", "L 10 20 30 40\nT 1 1 0 35 \"\xe8\x9a\"\n", DrawingFormat::DrawingFile},
@@ -29,6 +29,28 @@ TEST(DrawingFormat, ChoosesTheReaderByTheStart) {
       {"a short start of the magic", "VORDAL@KJ", DrawingFormat::DrawingFile},
   };
   for (const Case& c : cases) EXPECT_EQ(detectDrawingFormat(c.start), c.format) << c.name;
+}
+
+TEST(DrawingFormat, GroupPairsThatDoNotBeginADxfDrawingAreRefused) {
+  struct Case {
+    const char* name;
+    std::string start;
+    const char* fileName;
+    DrawingFormat format;
+  } cases[] = {
+      {"a fragment named .dxf", "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n", "kos.dxf",
+       DrawingFormat::Refused},
+      {"the same fragment unnamed", "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n", "",
+       DrawingFormat::Refused},
+      {"pairs without an object named .DXF", "10\n5\n20\n3\n", "KOS.DXF", DrawingFormat::Refused},
+      {"pairs without an object unnamed", "10\n5\n20\n3\n", "kos.vor", DrawingFormat::DrawingFile},
+      {"a comment, then a pair", "999\nx\n  8\n0\n0\nLINE\n", "", DrawingFormat::Refused},
+      {"a drawing file named .dxf", "L 10 20 30 40\n", "vaja.dxf", DrawingFormat::DrawingFile},
+      {"a lower-case word after 0", "0\nline\n", "vaja.vor", DrawingFormat::DrawingFile},
+      {"a DXF drawing named .vor", "0\nSECTION\n2\nENTITIES\n", "vaja.vor", DrawingFormat::Dxf},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(detectDrawingFormat(c.start, c.fileName), c.format) << c.name;
 }
 
 TEST(DrawingFormat, LooksAtTheFirst4KiBOnly) {

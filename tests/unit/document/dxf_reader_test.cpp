@@ -230,6 +230,42 @@ TEST(DxfReader, LeftOutEntitiesAreCounted) {
   EXPECT_EQ(c.report.paperSpace, 2);  // a line and the viewport
 }
 
+TEST(DxfReader, WhatRealWritersPutAroundTheFiguresIsPassedOver) {
+  // 32-bit values where a writer keeps data, flags and byte counts, in sections and
+  // entities the reader does not use.
+  const std::string line = "0\nLINE\n8\n0\n10\n10\n20\n280\n11\n20\n21\n280\n";
+  const std::string entities = "0\nSECTION\n2\nENTITIES\n";
+  const std::string endEntities = "0\nENDSEC\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    DxfLeftOutKind countedKind;
+    int counted;
+  } cases[] = {
+      {"an XRECORD's data",
+       entities + line + endEntities +
+           "0\nSECTION\n2\nOBJECTS\n0\nXRECORD\n5\n1F\n280\n1\n90\n429727718\n0\nENDSEC\n0\nEOF\n",
+       DxfLeftOutKind::Other, 0},
+      {"a VIEWPORT's status flags",
+       entities +
+           "0\nVIEWPORT\n8\n0\n10\n100\n20\n100\n40\n200\n41\n150\n68\n1\n69\n2\n90\n"
+           "557088\n" +
+           line + endEntities + "0\nEOF\n",
+       DxfLeftOutKind::Viewport, 1},
+      {"a byte count before binary data",
+       "0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n226944\n310\n424D36000300000000003600\n0\nENDSEC\n" +
+           entities + "0\nOLE2FRAME\n70\n2\n90\n226944\n310\n0D0E0F\n1\nOLE\n" + line +
+           endEntities + "0\nEOF\n",
+       DxfLeftOutKind::Image, 1},
+  };
+  for (const Case& c : cases) {
+    const DxfReadResult r = readDxf(c.file);
+    ASSERT_FALSE(r.refused) << c.name << ": " << r.reason;
+    EXPECT_EQ(describe(r.conversion.figures), "0 1000 1700 2000 1700\n") << c.name;
+    EXPECT_EQ(r.conversion.report.entities.leftOut[int(c.countedKind)], c.counted) << c.name;
+  }
+}
+
 TEST(DxfReader, RefusedFilesGiveNothing) {
   for (const std::string& bytes :
        {std::string("Pozdravljen\n"), std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n"),
