@@ -159,6 +159,8 @@ void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize);
 // Moves the viewport origin (keeping its x) to where printSheet draws the frame and the
 // title block.
 void moveToSheetFrame(DrawingSurface& dc);
+// The font of the title block's fields and labels.
+Font titleBlockFont();
 
 // The one drawing of the program, built after the dimension metrics.
 TDrawing& theDrawing();

@@ -1,7 +1,5 @@
-// The batch run: the jobs are dealt round-robin to worker processes forked before Qt starts,
-// so every drawing has a table, a canvas scale and a Qt of its own; each worker reports a
-// line per job on standard error and one byte per job through a pipe, from which the
-// first process counts the outputs written.
+// The batch run: the jobs go to the pool of worker processes; each reports a line per job on
+// standard error, and the first process counts the outputs written.
 #include "export/batch_export.h"
 
 #include <sys/wait.h>
@@ -15,13 +13,11 @@
 #include <thread>
 
 #include "export/export_job.h"
+#include "export/worker_pool.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char written = '+';
-constexpr char failed = '-';
 
 // One whole line in one write, so the lines of workers writing at once stay whole.
 void report(const std::string& line) {
@@ -35,33 +31,23 @@ void report(const std::string& line) {
   }
 }
 
-void sendResult(int pipe, char result) {
-  while (::write(pipe, &result, 1) < 0 && errno == EINTR) {
+// One job: its line on standard error; startQt once in each process that draws.
+bool runJob(const BatchJob& job, std::size_t i, std::size_t total, bool& qtStarted,
+            const std::function<void()>& startQt) {
+  const std::string tag =
+      "[" + std::to_string(i + 1) + "/" + std::to_string(total) + "] " + job.options.input;
+  if (!job.refusal.empty()) {
+    report(tag + ": " + job.refusal);
+    return false;
   }
-}
-
-// The jobs first, first + step, ... of the list.
-void runShare(const std::vector<BatchJob>& jobs, std::size_t first, std::size_t step,
-              int resultPipe, const std::function<void()>& startQt) {
-  bool qtStarted = false;
-  const std::string total = std::to_string(jobs.size());
-  for (std::size_t i = first; i < jobs.size(); i += step) {
-    const BatchJob& job = jobs[i];
-    const std::string tag = "[" + std::to_string(i + 1) + "/" + total + "] " + job.options.input;
-    if (!job.refusal.empty()) {
-      report(tag + ": " + job.refusal);
-      sendResult(resultPipe, failed);
-      continue;
-    }
-    if (!qtStarted && needsQt(job.options)) {
-      startQt();
-      qtStarted = true;
-    }
-    const JobOutcome outcome = runExportJob(job.options);
-    if (!outcome.warning.empty()) report(job.options.input + ": " + outcome.warning);
-    report(outcome.error.empty() ? tag + " -> " + job.options.output : tag + ": " + outcome.error);
-    sendResult(resultPipe, outcome.error.empty() ? written : failed);
+  if (!qtStarted && needsQt(job.options)) {
+    startQt();
+    qtStarted = true;
   }
+  const JobOutcome outcome = runExportJob(job.options);
+  if (!outcome.warning.empty()) report(job.options.input + ": " + outcome.warning);
+  report(outcome.error.empty() ? tag + " -> " + job.options.output : tag + ": " + outcome.error);
+  return outcome.error.empty();
 }
 
 }  // namespace
@@ -92,49 +78,10 @@ int runBatch(const BatchCommand& o, const std::function<void()>& startQt) {
     return 1;
   }
   const std::vector<BatchJob> jobs = batchJobs(o);
-  int results[2];
-  if (::pipe(results) != 0) {
-    report("cannot start the conversions: " + std::string(std::strerror(errno)));
-    return 1;
-  }
-  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  std::size_t workers = std::min(processors, jobs.size());
-  std::vector<pid_t> children;
-  if (workers > 1) {
-    for (std::size_t w = 0; w < workers; ++w) {
-      const pid_t child = ::fork();
-      if (child == 0) {
-        ::close(results[0]);
-        runShare(jobs, w, workers, results[1], startQt);
-        ::_exit(0);
-      }
-      if (child < 0) break;
-      children.push_back(child);
-    }
-  }
-  if (children.empty()) {
-    // No worker could be started (or one is enough): this process does them all.
-    workers = 1;
-    runShare(jobs, 0, 1, results[1], startQt);
-  } else if (children.size() < workers) {
-    // Fewer workers than planned: the shares nobody took are done here.
-    for (std::size_t w = children.size(); w < workers; ++w)
-      runShare(jobs, w, workers, results[1], startQt);
-  }
-  ::close(results[1]);
-  std::size_t done = 0;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(results[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    done += std::size_t(std::count(buffer, buffer + n, written));
-  }
-  ::close(results[0]);
-  for (pid_t child : children)
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+  bool qtStarted = false;  // each worker process has its own
+  const std::size_t done = runInWorkers(jobs.size(), o.jobs, [&](std::size_t i) {
+    return runJob(jobs[i], i, jobs.size(), qtStarted, startQt);
+  });
   const std::size_t notDone = jobs.size() - done;
   report(std::to_string(jobs.size()) + " inputs: " + std::to_string(done) + " written, " +
          std::to_string(notDone) + " failed");

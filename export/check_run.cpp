@@ -1,6 +1,7 @@
 // The check's run: the key read once into a table of its own, each pupil's file into a second
-// table beside it, compared, reported, and (with --out-dir) drawn as the pupil's printed sheet
-// with the check's overlay; the reports and the summary are collected as they come.
+// table beside it, compared and reported in order; with --out-dir the marked-up sheets are
+// then drawn by the pool of workers (each reads its pupils again), and the summary and the
+// class overview written once all is done.
 #include "export/check_run.h"
 
 #include <cstring>
@@ -17,15 +18,28 @@
 #include "document/check/report.h"
 #include "document/drawing.h"
 #include "document/utf8_text.h"
+#include "export/class_overview.h"
 #include "export/export_render.h"
+#include "export/worker_pool.h"
 #include "platform/file_writer.h"
+#include "printing/marked_sheet.h"
 #include "shapes/metrics.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void report(const std::string& line) { std::cerr << "zelbanje-export: " << line << '\n'; }
+// One whole line at once, so the lines of workers writing at the same time stay whole.
+void report(const std::string& line) {
+  std::cerr << ("zelbanje-export: " + line + '\n') << std::flush;
+}
+
+// A pupil's marked-up sheet still to draw.
+struct SheetJob {
+  std::string pupil;
+  std::string sheet;
+  CheckResult result;
+};
 
 // A dimensioning file read as a single conversion reads it, with the same messages.
 std::string readDimensioning(const std::string& path, TDrawing& table, DrawingData& data) {
@@ -85,16 +99,37 @@ class CheckRun {
     else
       printText(checkReportText(path, drawnBy, result));
     summary_ += checkSummaryRow(path, drawnBy, result);
-    if (!options_.outDir.empty() && result.sameDrawing) writeMarkedSheet(path, data, result);
+    overview_.rows.push_back(checkSummaryCells(path, drawnBy, result));
+    if (!options_.outDir.empty() && result.sameDrawing && !result.otherScale)
+      planSheet(path, result);
   }
 
-  // The JSON array and the summary, once every pupil is done.
+  // The marked-up sheets through the pool of workers.
+  void drawSheets() {
+    if (sheetJobs_.empty()) return;
+    std::cout.flush();  // the workers end without flushing what this process holds
+    const std::size_t written =
+        runInWorkers(sheetJobs_.size(), options_.jobs,
+                     [this](std::size_t i) { return drawSheet(sheetJobs_[i]); });
+    if (written != sheetJobs_.size()) allWell_ = false;
+  }
+
+  // The JSON array, the summary and the class overview, once every pupil is done.
   void finish() {
     if (options_.json) printJson();
     if (options_.outDir.empty()) return;
     const fs::path csv = fs::path(options_.outDir) / "summary.csv";
     if (const std::error_code ec = writeFileAtomically(csv, checkSummaryHeader() + summary_)) {
       report("cannot write " + csv.string() + ": " + ec.message());
+      allWell_ = false;
+    }
+    startQtOnce();
+    overview_.keyName = options_.key;
+    overview_.date = overviewDate();
+    const fs::path overview = fs::path(options_.outDir) / classOverviewName;
+    if (const std::string error = writeClassOverview(overview.string(), overview_);
+        !error.empty()) {
+      report(error);
       allWell_ = false;
     }
   }
@@ -117,32 +152,48 @@ class CheckRun {
     std::cout << (jsonObjects_.empty() ? "]\n" : "\n]\n") << std::flush;
   }
 
-  void writeMarkedSheet(const std::string& path, const DrawingData& data,
-                        const CheckResult& result) {
-    const fs::path sheet = fs::path(options_.outDir) / fs::path(path).stem().concat(".pdf");
+  // The sheet DIR/NAME.pdf of a pupil NAME.zel, or DIR/pregled-1.pdf beside the overview.
+  void planSheet(const std::string& path, const CheckResult& result) {
+    fs::path name = fs::path(path).stem().concat(".pdf");
+    if (name == classOverviewName) {
+      name = fs::path(name).stem().concat("-1.pdf");
+      report(path + ": its sheet is " + (fs::path(options_.outDir) / name).string() + ", since " +
+             (fs::path(options_.outDir) / classOverviewName).string() + " is the class overview");
+    }
+    const fs::path sheet = fs::path(options_.outDir) / name;
     if (!sheets_.insert(sheet.lexically_normal()).second) {
       report(path + ": an earlier PUPIL's sheet is also " + sheet.string() + "; not written");
       allWell_ = false;
       return;
     }
-    if (!qtStarted_) {
-      startQt_();
-      qtStarted_ = true;
-    }
-    Conversion o;
-    o.width = options_.width;
-    o.input = path;
-    o.output = sheet.string();
-    DrawingData sheetData = data;
-    if (options_.sheetSize) sheetData.sheetSize = *options_.sheetSize;
-    const std::string error = writeSheetPdf(
-        o, *pupil_, sheetData, [&](DrawingSurface& dc) { drawCheckOverlay(dc, *key_, result); });
-    if (error.empty()) {
-      report(path + " -> " + sheet.string());
-    } else {
+    sheetJobs_.push_back({path, sheet.string(), result});
+  }
+
+  void startQtOnce() {
+    if (qtStarted_) return;
+    startQt_();
+    qtStarted_ = true;
+  }
+
+  // In a worker: the pupil read again into this process's table and drawn with its legend.
+  bool drawSheet(const SheetJob& job) {
+    DrawingData data;
+    if (const std::string error = readDimensioning(job.pupil, *pupil_, data); !error.empty()) {
       report(error);
-      allWell_ = false;
+      return false;
     }
+    startQtOnce();
+    if (options_.sheetSize) data.sheetSize = *options_.sheetSize;
+    const CheckLegendText legend =
+        checkLegendText(fs::path(job.pupil).filename().string(), drawnByUtf8(data), job.result);
+    const std::string error = writeSheetPdfPages(
+        job.sheet, fs::path(job.pupil).filename().string(), data.sheetSize,
+        [&](QPainter& painter, const DeviceMetrics& metrics, const NewPage& newPage) {
+          return paintMarkedSheet(painter, metrics, *pupil_, data, *key_, job.result, legend,
+                                  newPage);
+        });
+    report(error.empty() ? job.pupil + " -> " + job.sheet : error);
+    return error.empty();
   }
 
   const CheckCommand& options_;
@@ -155,6 +206,8 @@ class CheckRun {
   std::vector<std::string> jsonObjects_;
   std::string summary_;
   std::set<fs::path> sheets_;
+  std::vector<SheetJob> sheetJobs_;
+  ClassOverview overview_;
   int printed_ = 0;
   bool allWell_ = true;
 };
@@ -166,6 +219,7 @@ int runCheck(const CheckCommand& options, const std::function<void()>& startQt) 
   CheckRun run(options, startQt);
   if (!run.readKey() || !run.makeOutputFolder()) return 1;
   for (const std::string& pupil : options.pupils) run.checkPupil(pupil);
+  run.drawSheets();
   run.finish();
   return run.allWell() ? 0 : 1;
 }

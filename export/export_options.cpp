@@ -41,6 +41,9 @@ const char* const exportUsage =
     "                   the others\n"
     "  --format FORMAT  with --out-dir: zel, pdf, png, svg or dxf (default pdf with\n"
     "                   --sheet, else zel)\n"
+    "  --jobs N         with --out-dir: N worker processes at once (default one per\n"
+    "                   processor, 1 for one file after another); the outputs are the\n"
+    "                   same for every N\n"
     "  --check KEY      the teacher's check: compare the dimensions of every PUPIL's\n"
     "                   dimensioning file (.zel) with those of the key KEY (.zel) and\n"
     "                   print a short report for each (counts, then one numbered line\n"
@@ -52,11 +55,14 @@ const char* const exportUsage =
     "                   for each PUPIL read\n"
     "  --out-dir DIR    with --check: also write DIR/NAME.pdf for each PUPIL NAME.zel,\n"
     "                   its printed sheet with the missing dimensions drawn from the key\n"
-    "                   in a light colour and every finding circled and numbered as in\n"
-    "                   its report, and DIR/summary.csv with a row of counts and the\n"
-    "                   score for each (UTF-8, ';'-separated, for spreadsheets); a\n"
-    "                   PUPIL of another drawing gets no sheet; --a4 or --a5 set the\n"
-    "                   sheets' size\n"
+    "                   in a light colour and every finding numbered in a circle as in\n"
+    "                   its report, followed by a legend page with the file, the name,\n"
+    "                   the counts, the score and the findings; DIR/summary.csv with a\n"
+    "                   row of counts and the score for each (UTF-8, ';'-separated, for\n"
+    "                   spreadsheets); and DIR/pregled.pdf, the class overview (a PUPIL\n"
+    "                   pregled.zel gets DIR/pregled-1.pdf); a PUPIL of another drawing\n"
+    "                   gets no sheet; --a4 or --a5 set the sheets' size, --jobs the\n"
+    "                   number of workers drawing them\n"
     "  -h, --help       show this text\n"
     "\n"
     "The output file is replaced only when it was written completely. The exit status is 0\n"
@@ -83,6 +89,7 @@ struct Words {
   bool print = false;
   bool queueFromNextWord = false;  // "--print WORD": WORD may be the input after all
   std::optional<int> width;
+  std::optional<int> jobs;
   std::optional<SheetSize> sheetSize;
   std::optional<std::string> outDir, format, checkKey;
   std::string queue;
@@ -126,6 +133,21 @@ std::string widthOption(Words& w, const std::string& value) {
   return {};
 }
 
+bool parseJobs(const std::string& text, int& jobs) {
+  if (text.empty() || text.size() > 3) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  jobs = std::stoi(text);
+  return jobs >= 1 && jobs <= 256;
+}
+
+std::string jobsOption(Words& w, const std::string& value) {
+  int jobs = 0;
+  if (!parseJobs(value, jobs)) return "--jobs must be a whole number from 1 to 256: " + value;
+  w.jobs = jobs;
+  return {};
+}
+
 std::string valueOption(std::optional<std::string>& field, Cursor& c, const char* name) {
   if (c.atEnd() || c.peek().empty()) return std::string(name) + " needs a value";
   field = c.take();
@@ -145,6 +167,12 @@ const Option optionTable[] = {
        return widthOption(w, c.take());
      }},
     {"--width=", [](Words& w, Cursor&, const std::string& v) { return widthOption(w, v); }},
+    {"--jobs",
+     [](Words& w, Cursor& c, const std::string&) {
+       if (c.atEnd()) return std::string("--jobs needs a number of workers");
+       return jobsOption(w, c.take());
+     }},
+    {"--jobs=", [](Words& w, Cursor&, const std::string& v) { return jobsOption(w, v); }},
     {"--out-dir",
      [](Words& w, Cursor& c, const std::string&) { return valueOption(w.outDir, c, "--out-dir"); }},
     {"--format",
@@ -275,6 +303,7 @@ std::string batchCommand(const Words& w, ExportCommand& command) {
     return "--a4 and --a5 apply to the printed sheet (--sheet, pdf) and to zel";
   b.outDir = *w.outDir;
   b.inputs = w.positional;
+  b.jobs = w.jobs.value_or(0);
   command = std::move(b);
   return {};
 }
@@ -296,6 +325,7 @@ std::string checkCommand(const Words& w, ExportCommand& command) {
   check.outDir = w.outDir.value_or(std::string());
   if (w.width) check.width = *w.width;
   check.sheetSize = w.sheetSize;
+  check.jobs = w.jobs.value_or(0);
   command = std::move(check);
   return {};
 }
@@ -326,6 +356,7 @@ std::string parseExportCommand(const std::vector<std::string>& args, ExportComma
     return {};
   }
   // The mode by its option; each takes the options that apply to it.
+  if (w.jobs && !w.outDir) return "--jobs goes with --out-dir";
   if (w.checkKey) return checkCommand(w, command);
   if (w.json) return "--json goes with --check";
   if (w.outDir) return batchCommand(w, command);

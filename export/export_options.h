@@ -31,6 +31,7 @@ struct BatchCommand {
   Conversion each;  // everything but the input and the output
   std::string outDir;
   std::vector<std::string> inputs;
+  int jobs = 0;  // worker processes (--jobs); 0: one per processor
 };
 
 // --check KEY: every pupil's dimensioning file compared with the key's; outDir, when given,
@@ -42,6 +43,7 @@ struct CheckCommand {
   std::string outDir;
   int width = 1850;
   std::optional<SheetSize> sheetSize;  // of the marked-up sheets
+  int jobs = 0;                        // worker processes drawing them; 0: one per processor
 };
 
 struct HelpCommand {};

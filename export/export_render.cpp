@@ -55,16 +55,10 @@ std::string fileName(const std::string& path) { return fs::path(path).filename()
 QSize pagePixels(const SheetPage& page, int dpi) { return page.layout.fullRectPixels(dpi).size(); }
 
 bool renderSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
-                 const Conversion& o, const DrawingData& data, const SheetOverlay& overlay = {}) {
+                 const Conversion& o, const DrawingData& data) {
   QtSurface surface(painter, metrics, TextSmoothing::Smoothed);
   setPrinterMapping(surface);
-  const bool drawn =
-      drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
-  if (drawn && overlay) {
-    moveToSheetDrawing(surface, data.sheetSize);
-    overlay(surface);
-  }
-  return drawn;
+  return drawing.printSheet(surface, dimensionsOf(o.withDimensions), nullptr, data) != 0;
 }
 
 void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
@@ -160,22 +154,37 @@ std::string writeSvg(const Conversion& o, QSize size, int dpi, QSizeF declaredMi
 
 }  // namespace
 
-std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data,
-                          const SheetOverlay& overlay) {
-  const SheetPage page = filePage(data.sheetSize, pdfDpi);
-  return saveAtomically(o.output, [&](QIODevice& device) -> std::string {
+std::string writePdfFile(const std::string& output, const std::string& title,
+                         const std::function<std::string(QPdfWriter&)>& write) {
+  return saveAtomically(output, [&](QIODevice& device) -> std::string {
     QPdfWriter pdf(&device);
+    pdf.setTitle(qtPath(title));
+    pdf.setCreator("zelbanje-export");
+    return write(pdf);
+  });
+}
+
+std::string writeSheetPdfPages(const std::string& output, const std::string& title,
+                               SheetSize sheetSize, const SheetPdfPages& paint) {
+  const SheetPage page = filePage(sheetSize, pdfDpi);
+  return writePdfFile(output, title, [&](QPdfWriter& pdf) -> std::string {
     pdf.setResolution(pdfDpi);
     pdf.setPageLayout(page.layout);
-    pdf.setTitle(qtPath(fileName(o.input)));
-    pdf.setCreator("zelbanje-export");
     QPainter painter;
-    if (!painter.begin(&pdf)) return "cannot write " + o.output + ": the PDF could not be started";
+    if (!painter.begin(&pdf)) return "cannot write " + output + ": the PDF could not be started";
     const DeviceMetrics metrics{pdfDpi, pdfDpi, pdf.width(), page.layoutHeight};
-    const bool drawn = renderSheet(painter, metrics, drawing, o, data, overlay);
-    if (!painter.end()) return "cannot write " + o.output + ": the PDF could not be finished";
+    const bool drawn = paint(painter, metrics, [&pdf] { return pdf.newPage(); });
+    if (!painter.end()) return "cannot write " + output + ": the PDF could not be finished";
     return drawn ? std::string() : "cannot draw the sheet";
   });
+}
+
+std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
+  return writeSheetPdfPages(
+      o.output, fileName(o.input), data.sheetSize,
+      [&](QPainter& painter, const DeviceMetrics& metrics, const std::function<bool()>&) {
+        return renderSheet(painter, metrics, drawing, o, data);
+      });
 }
 
 namespace {

@@ -12,17 +12,7 @@
 #include "document/check/report.h"
 
 QString checkCountsText(const CheckResult& result) {
-  return QString::fromUtf8(
-             "Kote v ključu: %1; prisotne: %2, manjkajoče: %3, napačne: %4, odvečne: %5, "
-             "dvakrat: %6, čitljivost: %7; ocena: %8")
-      .arg(result.keyDimensions)
-      .arg(result.present)
-      .arg(result.missing)
-      .arg(result.wrong)
-      .arg(result.extra)
-      .arg(result.twice)
-      .arg(result.legibility)
-      .arg(QString::fromStdString(checkScore(result)));
+  return QString::fromStdString(checkCountsLine(result));
 }
 
 CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {

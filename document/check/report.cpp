@@ -200,6 +200,31 @@ std::string checkReportText(const std::string& fileName, const std::string& draw
   return out;
 }
 
+std::string checkCountsLine(const CheckResult& r) {
+  return "Kote v ključu: " + std::to_string(r.keyDimensions) +
+         "; prisotne: " + std::to_string(r.present) + ", manjkajoče: " + std::to_string(r.missing) +
+         ", napačne: " + std::to_string(r.wrong) + ", odvečne: " + std::to_string(r.extra) +
+         ", dvakrat: " + std::to_string(r.twice) + ", čitljivost: " + std::to_string(r.legibility) +
+         "; ocena: " + checkScore(r);
+}
+
+CheckLegendText checkLegendText(const std::string& fileName, const std::string& drawnByUtf8,
+                                const CheckResult& r) {
+  const std::string file = validUtf8(fileName), name = validUtf8(drawnByUtf8);
+  CheckLegendText legend;
+  legend.head = {"Ugotovitve: " + file, "Risal: " + name, checkCountsLine(r)};
+  if (std::string key = keyLegibilityLine(r.keyLegibility); !key.empty()) {
+    key.pop_back();  // its line break
+    key[0] = 'V';
+    legend.head.push_back(key);
+  }
+  for (const CheckFinding& f : r.findings)
+    legend.findings.push_back(std::to_string(f.number) + ". " + describeFinding(f));
+  if (r.findings.empty()) legend.findings.push_back("Ni ugotovitev: kotiranje se ujema s ključem.");
+  legend.continued = file + ", risal: " + name + " (nadaljevanje)";
+  return legend;
+}
+
 std::string checkReportJson(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& r) {
   std::string out = "{\"file\":" + jsonString(fileName) +
@@ -214,19 +239,39 @@ std::string checkReportJson(const std::string& fileName, const std::string& draw
   return out + '}';
 }
 
+std::vector<std::string> checkSummaryHeadings() {
+  return {"datoteka", "risal",   "prisotne",   "manjkajoče", "napačne",
+          "odvečne",  "dvakrat", "čitljivost", "ocena"};
+}
+
+std::vector<std::string> checkSummaryCells(const std::string& fileName,
+                                           const std::string& drawnByUtf8, const CheckResult& r) {
+  std::vector<std::string> cells{validUtf8(fileName), validUtf8(drawnByUtf8)};
+  if (!r.sameDrawing || r.otherScale) {
+    cells.resize(8);
+    cells.push_back(r.sameDrawing ? "drugo merilo" : "druga risba");
+    return cells;
+  }
+  for (int n : {r.present, r.missing, r.wrong, r.extra, r.twice, r.legibility})
+    cells.push_back(std::to_string(n));
+  cells.push_back(checkScore(r));
+  return cells;
+}
+
 std::string checkSummaryHeader() {
-  return "\xEF\xBB\xBF"
-         "datoteka;risal;prisotne;manjkajoče;napačne;odvečne;dvakrat;čitljivost;ocena\r\n";
+  std::string out = "\xEF\xBB\xBF";
+  for (const std::string& heading : checkSummaryHeadings()) out += heading + ';';
+  out.back() = '\r';
+  return out + '\n';
 }
 
 std::string checkSummaryRow(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& r) {
-  std::string out = csvField(fileName) + ';' + csvField(drawnByUtf8) + ';';
-  if (!r.sameDrawing) return out + ";;;;;;druga risba\r\n";
-  if (r.otherScale) return out + ";;;;;;drugo merilo\r\n";
-  for (int n : {r.present, r.missing, r.wrong, r.extra, r.twice, r.legibility})
-    out += std::to_string(n) + ';';
-  return out + checkScore(r) + "\r\n";
+  const std::vector<std::string> cells = checkSummaryCells(fileName, drawnByUtf8, r);
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    out += (i < 2 ? csvField(cells[i]) : cells[i]) + (i + 1 < cells.size() ? ";" : "\r\n");
+  return out;
 }
 
 std::string checkScore(const CheckResult& r) {

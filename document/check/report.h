@@ -18,6 +18,20 @@ std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility);
 // every line ends in "\n".
 std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& result);
+// The counts as the window and the legend give them, the key's dimensions before and the
+// score after: "Kote v ključu: 12; prisotne: 9, ...; ocena: 0,75".
+std::string checkCountsLine(const CheckResult& result);
+
+// The words of the marked sheet's legend: the head (file, name, counts, score, the key's own
+// problems), the numbered findings, and the line that heads a continued page.
+struct CheckLegendText {
+  std::vector<std::string> head;
+  std::vector<std::string> findings;
+  std::string continued;
+};
+CheckLegendText checkLegendText(const std::string& fileName, const std::string& drawnByUtf8,
+                                const CheckResult& result);
+
 // One JSON object of the --json array (no trailing comma or newline).
 std::string checkReportJson(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& result);
@@ -25,6 +39,11 @@ std::string checkReportJson(const std::string& fileName, const std::string& draw
 // end in "\r\n". Another drawing's row leaves the counts empty and says "druga risba" as its
 // score.
 std::string checkSummaryHeader();
+// The same as cells of a table (UTF-8, no quoting): the headings and a pupil's cells.
+std::vector<std::string> checkSummaryHeadings();
+std::vector<std::string> checkSummaryCells(const std::string& fileName,
+                                           const std::string& drawnByUtf8,
+                                           const CheckResult& result);
 std::string checkSummaryRow(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& result);
 // (200*present + key) / (2*key) in integers as "0,75"; "0,00" without key dimensions.

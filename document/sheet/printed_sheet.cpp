@@ -149,6 +149,8 @@ bool writeTitle(DrawingSurface& dc, const SheetMeasures& m, const DrawingData& d
                    fieldOf(data.drawingTitle, sizeof data.drawingTitle));
 }
 
+}  // namespace
+
 Font titleBlockFont() {
   Font font;
   font.height = -55 * unitFactor;
@@ -160,8 +162,6 @@ Font titleBlockFont() {
   font.face = "Arial";
   return font;
 }
-
-}  // namespace
 
 void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize) {
   const int lpy = dc.deviceCaps(DeviceCap::LogPixelsY);

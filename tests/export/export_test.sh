@@ -59,8 +59,9 @@ filled_zel() {
   printf 'OS Trnovo\0' | dd of="$1" bs=1 seek=72 conv=notrunc status=none
 }
 
-# The check's files: key.zel, ana.zel (one dimension left out, one wrong, one twice) and
-# bor.zel (another drawing), written by the program's own table and writer.
+# The check's files: key.zel, ana.zel (one dimension left out, one wrong, one twice),
+# bor.zel (another drawing) and mnogo.zel (seventy extra dimensions), written by the
+# program's own table and writer.
 make_check_files() {
   "$ZELBANJE_MAKE_CHECK_FILES" "$vaja" . || fail "cannot make the check's files"
 }
@@ -384,7 +385,7 @@ case $case_name in
     # Reports alone need nothing of Qt.
     QT_QPA_PLATFORM=no-such-platform "$export_bin" --check key.zel ana.zel >stdout 2>stderr ||
       fail "the check without --out-dir started Qt: $(cat stderr)"
-    expect_files ana.zel bor.zel broken.zel cut.zel key.zel
+    expect_files ana.zel bor.zel broken.zel cut.zel key.zel mnogo.zel
     ;;
   check_json)
     make_check_files
@@ -418,7 +419,7 @@ PY
     echo "no drawing" >broken.zel
     run --check key.zel ana.zel bor.zel broken.zel --out-dir marked
     [[ $? -eq 1 ]] || fail "the check with --out-dir did not exit with 1"
-    [[ $(ls marked | tr '\n' ' ') == "ana.pdf summary.csv " ]] || fail "marked holds: $(ls marked | tr '\n' ' ')"
+    [[ $(ls marked | tr '\n' ' ') == "ana.pdf pregled.pdf summary.csv " ]] || fail "marked holds: $(ls marked | tr '\n' ' ')"
     grep -qF "ana.zel -> marked/ana.pdf" stderr || fail "no line for ana.pdf: $(cat stderr)"
     [[ $(head -c 3 marked/summary.csv | od -An -tx1 | tr -d ' ') == efbbbf ]] || fail "summary.csv has no byte-order mark"
     python3 - marked/summary.csv <<'PY' || fail "summary.csv: $(cat marked/summary.csv)"
@@ -434,7 +435,7 @@ assert len(rows) == 3, rows
 PY
     # The same words as the plain sheet, and the ghost's number and the finding numbers.
     expect_ok ana.zel plain.pdf --sheet
-    pdftotext marked/ana.pdf marked.txt && pdftotext plain.pdf plain.txt
+    pdftotext -f 1 -l 1 marked/ana.pdf marked.txt && pdftotext plain.pdf plain.txt
     python3 - plain.txt marked.txt <<'PY' || fail "the marked-up sheet's words"
 import collections, sys
 plain, marked = (collections.Counter(open(p, encoding="utf-8").read().split()) for p in sys.argv[1:])
@@ -442,7 +443,15 @@ assert marked - plain == collections.Counter(["60", "1", "2", "3"]), marked - pl
 assert not plain - marked, plain - marked
 PY
     # The findings' blue is on the marked-up page and nowhere on the plain one.
-    pdftoppm -r 50 marked/ana.pdf marked && pdftoppm -r 50 plain.pdf plain
+    # The legend: a second page of the sheet's size that says what the numbers mean.
+    [[ $(pdfinfo marked/ana.pdf | awk '/^Pages:/ {print $2}') == 2 ]] || fail "the marked-up sheet is not two pages"
+    [[ $(pdfinfo -f 1 -l 2 marked/ana.pdf | grep -c '595 x 842 pts') == 2 ]] || fail "the legend is not of the sheet's size"
+    pdftotext -f 2 -l 2 marked/ana.pdf legend.txt
+    expect_lines legend.txt "Ugotovitve: ana.zel" "Risal: Ana Kovač" \
+      "prisotne: 4, manjkajoče: 1, napačne: 1, odvečne: 0, dvakrat: 1, čitljivost: 0; ocena: 0,67" \
+      "1. manjka: dolžina 60 (črta od 30, 90 do 30, 30 mm)" \
+      "2. napačna vrednost: 26 namesto 24 (krožnica pri 55, 60 mm)" "3. dvakrat: dolžina 40"
+    pdftoppm -r 50 -f 1 -l 1 marked/ana.pdf marked && pdftoppm -r 50 plain.pdf plain
     python3 - plain-1.ppm marked-1.ppm <<'PY' || fail "the marked-up sheet's colours"
 import sys
 def blue_pixels(path):
@@ -461,9 +470,106 @@ PY
     run --check key.zel ana.zel other/ana.zel --out-dir twice
     [[ $? -eq 1 ]] || fail "two pupils for one sheet did not fail"
     grep -qF "an earlier PUPIL's sheet is also twice/ana.pdf" stderr || fail "the second ana not refused: $(cat stderr)"
-    pdftotext twice/ana.pdf twice.txt && cmp -s twice.txt marked.txt || fail "the first ana's sheet was not kept"
+    pdftotext -f 1 -l 1 twice/ana.pdf twice.txt && cmp -s twice.txt marked.txt || fail "the first ana's sheet was not kept"
     [[ $(grep -c '^.*ana.zel;' twice/summary.csv) -eq 2 ]] || fail "both anas are not in the summary"
     expect_refusal 1 "cannot make the folder" --check key.zel ana.zel --out-dir key.zel/marked
+    ;;
+  check_legend)
+    # Seventy findings go on from the first legend page to a second, headed as continued.
+    make_check_files
+    expect_ok --check key.zel mnogo.zel --out-dir marked
+    [[ $(pdfinfo marked/mnogo.pdf | awk '/^Pages:/ {print $2}') == 3 ]] || fail "the legend of seventy findings is not two pages"
+    pdftotext -f 2 -l 2 marked/mnogo.pdf first.txt && pdftotext -f 3 -l 3 marked/mnogo.pdf second.txt
+    python3 - first.txt second.txt <<'PY' || fail "the legend's pages"
+import re, sys
+first, second = (open(p, encoding="utf-8").read().splitlines() for p in sys.argv[1:])
+numbered = lambda lines: [int(m.group(1)) for l in lines if (m := re.match(r"(\d+)\. ", l))]
+a, b = numbered(first), numbered(second)
+assert a[0] == 1 and b[-1] == 70 and a + b == list(range(1, 71)), (a, b)
+assert "Ugotovitve: mnogo.zel" in first and "Risal: Mojca Novak" in first, first[:4]
+assert second[0] == "mnogo.zel, risal: Mojca Novak (nadaljevanje)", second[:2]
+assert "1. odvečna: dolžina 10 (med 10, 160 in 20, 160 mm)" in first, first[:8]
+PY
+    # The key's own problems: listed once before the first pupil, never counted against one.
+    cp "$source_dir/tests/data/vaja1_dimensioned.zel" sample.zel
+    expect_ok --check sample.zel sample.zel sample.zel
+    [[ $(grep -c '^v ključu: ' stdout) -eq 1 ]] || fail "the key's problems are not listed once: $(cat stdout)"
+    head -n 1 stdout | grep -qF "v ključu: številka na črti: ⌀24 (krožnica pri 55, 60 mm)" ||
+      fail "the key's line does not come first: $(cat stdout)"
+    grep -qE '^1\. ' stdout && fail "a pupil copying the key has findings: $(cat stdout)"
+    grep -qF "čitljivost: 0" stdout || fail "a copy of the key is counted illegible: $(cat stdout)"
+    expect_ok --check sample.zel sample.zel --json
+    python3 - stdout <<'PY' || fail "keyLegibility in the JSON: $(cat stdout)"
+import json, sys
+(pupil,) = json.load(open(sys.argv[1], encoding="utf-8"))
+assert pupil["legibility"] == 0 and pupil["findings"] == [], pupil
+key = pupil["keyLegibility"]
+assert [f["n"] for f in key] == [1, 2, 3, 4] and all(f["keySlot"] is not None for f in key), key
+assert key[0]["place_mm"] == [55, 60] and key[0]["pupilSlot"] is None, key[0]
+PY
+    expect_ok --check sample.zel sample.zel --out-dir sheets
+    pdftotext -f 2 -l 2 sheets/sample.pdf legend.txt
+    expect_lines legend.txt "V ključu: številka na črti: ⌀24" "čitljivost: 0; ocena: 1,00"
+    ;;
+  check_pool)
+    # The sheets drawn by the workers equal those of one worker, whatever their number; the
+    # reports, the JSON and the summary keep the order of the command line.
+    make_check_files
+    pupils=()
+    for i in 01 02 03 04 05 06 07 08 09 10 11; do
+      if (( 10#$i % 2 )); then cp ana.zel "p$i.zel"; else cp key.zel "p$i.zel"; fi
+      pupils+=("p$i.zel")
+    done
+    cp ana.zel pregled.zel
+    pupils+=(pregled.zel mnogo.zel bor.zel)
+    for jobs in 1 default 3; do
+      opts=(--jobs "$jobs")
+      [[ $jobs == default ]] && opts=()
+      run --check key.zel "${pupils[@]}" --out-dir "out-$jobs" "${opts[@]}"
+      [[ $? -eq 1 ]] || fail "the class with bor.zel did not exit with 1 ($jobs)"
+      cp stdout "report-$jobs.txt"
+      cp stderr "stderr-$jobs.txt"
+      expect_ok --check key.zel "${pupils[@]::13}" --json "${opts[@]}" --out-dir "json-$jobs"
+      cp stdout "json-$jobs.txt"
+    done
+    grep -qF "pregled.zel: its sheet is out-1/pregled-1.pdf, since out-1/pregled.pdf is the class overview" stderr-1.txt ||
+      fail "no warning for pregled.zel: $(cat stderr-1.txt)"
+    [[ -f out-1/pregled-1.pdf ]] || fail "pregled.zel has no pregled-1.pdf"
+    [[ $(ls out-1 | wc -l) -eq 15 ]] || fail "out-1 holds: $(ls out-1 | tr '\n' ' ')"
+    for other in default 3; do
+      cmp -s report-1.txt "report-$other.txt" || fail "the text reports differ with $other workers"
+      cmp -s json-1.txt "json-$other.txt" || fail "the JSON differs with $other workers"
+      cmp -s out-1/summary.csv "out-$other/summary.csv" || fail "summary.csv differs with $other workers"
+      [[ $(ls "out-$other" | tr '\n' ' ') == $(ls out-1 | tr '\n' ' ') ]] || fail "other files with $other workers"
+      for pdf in out-1/*.pdf; do
+        name=$(basename "$pdf")
+        pdftotext "$pdf" a.txt && pdftotext "out-$other/$name" b.txt
+        cmp -s a.txt b.txt || fail "$name: other words with $other workers"
+        [[ $name == pregled.pdf ]] && continue
+        rm -f a-*.ppm b-*.ppm
+        pdftoppm -r 150 "$pdf" a && pdftoppm -r 150 "out-$other/$name" b
+        for page in a-*.ppm; do
+          cmp -s "$page" "b-${page#a-}" || fail "$name: page ${page#a-} differs with $other workers"
+        done
+      done
+    done
+    [[ $(grep -c -- ' -> out-3/' stderr-3.txt) -eq 13 ]] || fail "not a line per sheet: $(cat stderr-3.txt)"
+    # The overview: the key, the date and every pupil's row in the order given.
+    pdfinfo out-1/pregled.pdf | grep -q '595 x 842 pts' || fail "the overview is not A4 upright"
+    pdftotext -layout out-1/pregled.pdf overview.txt
+    python3 - overview.txt "${pupils[@]}" <<'PY' || fail "the overview's words: $(cat overview.txt)"
+import sys, time
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+text = "\n".join(lines)
+assert "Pregled razreda" in text and "Ključ: key.zel" in text, text
+t = time.localtime()
+assert f"Datum: {t.tm_mday}. {t.tm_mon}. {t.tm_year}" in text, text
+rows = [l.split() for l in lines if l.split() and l.split()[0] in sys.argv[2:]]
+assert [r[0] for r in rows] == sys.argv[2:], rows
+assert rows[0][1:] == ["Ana", "Kovač", "4", "1", "1", "0", "1", "0", "0,67"], rows[0]
+assert rows[1][-7:] == ["6", "0", "0", "0", "0", "0", "1,00"], rows[1]
+assert rows[-1][1:] == ["Bor", "Žagar", "druga", "risba"], rows[-1]
+PY
     ;;
   check_options)
     make_check_files
@@ -485,10 +591,14 @@ PY
           fail "--check $form into a full disk: $(cat stderr)"
       done
     fi
+    expect_refusal 2 "--jobs goes with --out-dir" --check key.zel ana.zel --jobs 2
+    expect_refusal 2 "--jobs must be a whole number from 1 to 256: 0" --check key.zel ana.zel --out-dir x --jobs 0
+    expect_refusal 2 "--jobs needs a number" --check key.zel ana.zel --out-dir x --jobs
     run --help
     grep -q -- '--check KEY' stdout || fail "--help does not explain --check"
+    grep -q -- '--jobs N' stdout || fail "--help does not explain --jobs"
     grep -q -- 'summary.csv' stdout || fail "--help does not tell of summary.csv"
-    expect_files ana.zel bor.zel key.zel
+    expect_files ana.zel bor.zel key.zel mnogo.zel
     ;;
   *)
     echo "unknown case $case_name" >&2

@@ -1,6 +1,7 @@
 // Writes the dimensioning files of the teacher's check tests with the program's own table
 // operations and writer: the key (the exercise with six dimensions), a pupil who left one
-// out, measured one wrong and gave one twice, and a pupil of another drawing.
+// out, measured one wrong and gave one twice, a pupil of another drawing, and a pupil who
+// added seventy free dimensions of nothing in the key.
 //
 //   make_check_files EXERCISE.vor FOLDER
 #include <cstring>
@@ -87,6 +88,17 @@ int main(int argc, char** argv) {
   const Point right{14000, 6000};
   dimension(pupil, twice, {13000, 6000}, {14200, 6000}, 0, &right);
 
+  // Seventy lengths between points under the drawing, in rows of ten.
+  TDrawing many;
+  readExercise(many, exercise);
+  dimensionAll(many, false);
+  for (int i = 0; i < 70; ++i) {
+    const auto x = std::int16_t(1000 + 1500 * (i % 10)), y = std::int16_t(16000 + 1200 * (i / 10));
+    const std::int16_t extra = many.addLinearDimension({x, y}, {std::int16_t(x + 1000), y});
+    dimension(many, extra, {std::int16_t(x + 500), y},
+              {std::int16_t(x + 500), std::int16_t(y - 300)});
+  }
+
   // Another drawing: the small circle is larger.
   std::string otherExercise = exercise;
   const std::string circle = "C 1000 600 80";
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
   // "Ana Kovač" and "Bor Žagar" in code page 1250.
   const bool written = write(key, folder + "/key.zel", "U\xe8itelj") &&
                        write(pupil, folder + "/ana.zel", "Ana Kova\xe8") &&
+                       write(many, folder + "/mnogo.zel", "Mojca Novak") &&
                        write(other, folder + "/bor.zel",
                              "Bor \x8e"
                              "agar");
