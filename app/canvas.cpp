@@ -66,7 +66,84 @@ QSize TCanvas::logicalSize() const {
 }
 
 QPoint TCanvas::scrollOffset() const {
-  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  return QPoint(horizontalScrollBar()->value() - centringMargin(), verticalScrollBar()->value());
+}
+
+int TCanvas::centringMargin() const {
+  const int width = int(std::lround(logicalSize().width() * zoom_));
+  const int room = viewport()->width();
+  return width < room ? (room - width) / 2 : 0;
+}
+
+TCanvas::View TCanvas::view() const {
+  return View{zoom_, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+}
+
+void TCanvas::setView(const View& view) {
+  if (viewLocked()) return;
+  zoom_ = clampedZoom(view.zoom);
+  updateScrollRanges();
+  horizontalScrollBar()->setValue(view.scroll.x());
+  verticalScrollBar()->setValue(view.scroll.y());
+  viewChanged();
+}
+
+void TCanvas::applyZoomAndOffset(double zoom, QPoint offset) {
+  zoom_ = zoom;
+  updateScrollRanges();
+  horizontalScrollBar()->setValue(offset.x() + centringMargin());
+  verticalScrollBar()->setValue(offset.y());
+  viewChanged();
+}
+
+QRect TCanvas::drawingBox() const {
+  const QSize logical = logicalSize();
+  if (logical.isEmpty()) return QRect();
+  // Only where the drawing draws is wanted, not its pixels: a one-pixel image will do.
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  QtSurface surface(painter,
+                    DeviceMetrics{logicalDpiX(), logicalDpiY(), logical.width(), logical.height()});
+  surface.setDamageTracking(true);
+  setScreenMapping(surface);
+  drawing_.drawAll(surface, Dimensions::Drawn);
+  return surface.takeDamage();
+}
+
+void TCanvas::showDrawing() {
+  const QSize logical = logicalSize();
+  if (logical.isEmpty() || viewLocked()) return;
+  QRect box = drawingBox();
+  if (box.isEmpty()) {
+    applyZoomAndOffset(1.0, QPoint(0, 0));
+    return;
+  }
+  const int margin = unitsToPixels(std::int16_t(100 * unitFactor));  // 10 mm
+  box.adjust(-margin, -margin, margin, margin);
+  // The viewport at a zoom: the frame's room less the scroll bars the sheet then needs.
+  const QSize room = maximumViewportSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+  const auto viewportAt = [&](double zoom) {
+    QSize v = room;
+    const bool tall = std::lround(logical.height() * zoom) > room.height();
+    if (tall) v.rwidth() -= bar;
+    if (std::lround(logical.width() * zoom) > v.width()) {
+      v.rheight() -= bar;
+      if (!tall && std::lround(logical.height() * zoom) > v.height()) v.rwidth() -= bar;
+    }
+    return v;
+  };
+  double zoom = 1.0;
+  for (; zoom > minimumZoom; zoom = zoomedOut(zoom)) {
+    const QSize v = viewportAt(zoom);
+    if (std::lround(box.width() * zoom) <= v.width() &&
+        std::lround(box.height() * zoom) <= v.height())
+      break;
+  }
+  const QSize v = viewportAt(zoom);
+  const QPointF centre = QPointF(box.center()) * zoom;
+  applyZoomAndOffset(zoom, QPoint(int(std::lround(centre.x() - v.width() / 2.0)),
+                                  int(std::lround(centre.y() - v.height() / 2.0))));
 }
 
 // Logical canvas pixels to viewport pixels: zoom, then the scroll offset.
@@ -90,10 +167,7 @@ void TCanvas::surfacesReleased() {
   if (image_.size() != viewport()->size()) resizeImage();
 }
 
-void TCanvas::requestRepaint() {
-  drawingRepaintPending_ = true;
-  viewChanged();
-}
+void TCanvas::requestRepaint() { viewChanged(); }
 
 void TCanvas::viewChanged() {
   wholeRepaintPending_ = true;
@@ -109,8 +183,6 @@ void TCanvas::toggleShownMarker(Point p) {
 }
 
 bool TCanvas::markerShown(Point p) const {
-  // Markers drawn since a repaint of the drawing was asked for go with that repaint.
-  if (drawingRepaintPending_) return false;
   return std::find(shownMarkers_.begin(), shownMarkers_.end(), p) != shownMarkers_.end();
 }
 
@@ -164,10 +236,7 @@ void TCanvas::setZoom(double zoom, std::optional<QPointF> anchor) {
   const int x = scrollKeeping(a.x(), s.x(), zoom_, zoom);
   const int y = scrollKeeping(a.y(), s.y(), zoom_, zoom);
   zoom_ = zoom;
-  updateScrollRanges();
-  horizontalScrollBar()->setValue(x);
-  verticalScrollBar()->setValue(y);
-  viewChanged();
+  applyZoomAndOffset(zoom, QPoint(x, y));
 }
 
 void TCanvas::zoomIn() { setZoom(zoomedIn(zoom_)); }
@@ -204,8 +273,6 @@ void TCanvas::resizeImage() {
 
 void TCanvas::renderWhole() {
   wholeRepaintPending_ = false;
-  if (drawingRepaintPending_) shownMarkers_.clear();
-  drawingRepaintPending_ = false;
   const auto render = [this](QPainter& painter) {
     painter.setWorldTransform(QTransform());
     painter.fillRect(image_.rect(), palette().color(QPalette::Dark));
@@ -392,6 +459,7 @@ void TCanvas::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     return;
   }

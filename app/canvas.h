@@ -58,7 +58,24 @@ class TCanvas : public QAbstractScrollArea {
   // The logical canvas: canvasPixelWidth x canvasPixelHeight of the fixed scale.
   QSize logicalSize() const;
   double zoom() const { return zoom_; }
+  // The viewport's left and top edges in zoomed logical pixels; negative on the left while
+  // the sheet, narrower than the viewport, stands in its middle.
   QPoint scrollOffset() const;
+  // The zoom and the scroll bars' positions, as a file's remembered view keeps them.
+  struct View {
+    double zoom = 1.0;
+    QPoint scroll;
+  };
+  View view() const;
+  // Shows a view as near as this window allows: the zoom within the ladder's range, the
+  // scroll within the bars' ranges.
+  void setView(const View& view);
+  // The drawing's figures and dimensions with 10 mm around them, centred, at the largest
+  // zoom of the ladder up to natural size at which they fit; an empty drawing at natural
+  // size from the top of the sheet.
+  void showDrawing();
+  // The box of the drawing's figures and dimensions in logical pixels; empty: none.
+  QRect drawingBox() const;
   // Zooms about a viewport point (the viewport's centre when none is given).
   void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt);
   void zoomIn();
@@ -66,6 +83,8 @@ class TCanvas : public QAbstractScrollArea {
   void zoomToNaturalSize();
   void zoomToWidth();
   void zoomToWholeSheet();
+  // The snap marker off the screen until the pointer moves again.
+  void clearSnapMarker() { showSnapMarker(std::nullopt); }
   // The scale was fixed or the logical canvas changed: the scroll ranges follow.
   void updateScrollRanges();
 
@@ -120,6 +139,10 @@ class TCanvas : public QAbstractScrollArea {
   void releaseAt(Qt::MouseButton button);
   Point toUnits(QPointF position) const;
   bool viewLocked() const { return dragActive_ || surfaces_.anyHeld(); }
+  // How far the sheet stands in from the viewport's left edge when it is narrower.
+  int centringMargin() const;
+  // The zoom set and the scroll bars at the given offset (scrollOffset() terms).
+  void applyZoomAndOffset(double zoom, QPoint offset);
   QTransform viewTransform() const;
   void renderWhole();
   void resizeImage();
@@ -138,9 +161,8 @@ class TCanvas : public QAbstractScrollArea {
   bool dragActive_ = false;
   QImage image_;
   bool wholeRepaintPending_ = true;
-  // A repaint the drawing asked for, which takes the click markers off the screen; a
-  // change of the view alone keeps them.
-  bool drawingRepaintPending_ = true;
+  // The click markers of the gestures under way, drawn again at every whole repaint; the
+  // tools take them off themselves when their gestures end.
   std::vector<Point> shownMarkers_;
 
   double zoom_ = 1.0;

@@ -44,6 +44,10 @@ QString damagedFileText(const DimensioningReadResult& result) {
 
 QString fileTitleOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
+QString aboutFile(const QString& path, const QString& text) {
+  return fileTitleOf(path) + QStringLiteral("\n\n") + text;
+}
+
 QString proposedSaveName(const FileNames& names) {
   if (!names.dimFileTitle.isEmpty() || names.drawingFileTitle.isEmpty()) return names.dimFileTitle;
   const QString& title = names.drawingFileTitle;
@@ -63,9 +67,13 @@ QString fieldText(const char* field, int width) {
 FileCommands::FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data, FileNames& names)
     : window_(window), drawing_(drawing), data_(data), names_(names) {}
 
-void FileCommands::showFileError() {
-  showMessage(window_, QMessageBox::Warning, QStringLiteral("Opozorilo"),
+void FileCommands::showFileError(const QString& path) {
+  showMessage(window_, QMessageBox::Warning, aboutFile(path, QStringLiteral("Opozorilo")),
               QStringLiteral("Napaka pri odpiranju datoteke !"));
+}
+
+void FileCommands::opened(const QString& path, Opened how) {
+  if (beforeReport_) beforeReport_(path, how);
 }
 
 FileCommands::Opened FileCommands::openDrawing() {
@@ -82,7 +90,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   if (!in) {
     names_.fileName = chosen;
     names_.drawingFileTitle = fileTitleOf(chosen);
-    showFileError();
+    showFileError(chosen);
     return Opened::nothing;
   }
   const DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString());
@@ -90,21 +98,27 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
     names_.dimFilePath = chosen;
-    return tellDimensioning(opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
+    return tellDimensioning(chosen, opened.dimensioning) ? Opened::asDimensioning
+                                                         : Opened::nothing;
   }
   names_.fileName = chosen;
   names_.drawingFileTitle = fileTitleOf(chosen);
   if (opened.refused) {
-    showRefusedFile();
+    showRefusedFile(chosen);
     return Opened::nothing;
   }
   names_.dimFileTitle.clear();
   names_.dimFilePath.clear();
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
-  if (!opened.report.empty())
-    showMessage(window_, QMessageBox::Warning, QString::fromStdString(opened.report),
-                warningCaption);
+  this->opened(chosen, Opened::asDrawing);
+  if (opened.report.empty()) return Opened::asDrawing;
+  // Only a report of something not read warns; one of what was moved or redrawn informs.
+  const QString text = aboutFile(chosen, QString::fromStdString(opened.report));
+  if (opened.reportWarns)
+    showMessage(window_, QMessageBox::Warning, text, warningCaption);
+  else
+    showMessage(window_, QMessageBox::Information, text, QStringLiteral("Odprta risba"));
   return Opened::asDrawing;
 }
 
@@ -125,28 +139,33 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
 
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
-    showFileError();
+    showFileError(chosen);
     return false;
   }
-  return tellDimensioning(drawing_.readDimensioningFile(in, data_));
+  return tellDimensioning(chosen, drawing_.readDimensioningFile(in, data_));
 }
 
-bool FileCommands::tellDimensioning(const DimensioningReadResult& result) {
-  if (result.status == DimensioningReadStatus::Refused) {
-    showRefusedFile();
-  } else if (result.status == DimensioningReadStatus::Damaged) {
-    showMessage(window_, QMessageBox::Warning, damagedFileText(result), warningCaption);
-  }
-  if (result.status != DimensioningReadStatus::Refused && result.unknownScale)
-    showMessage(window_, QMessageBox::Warning, QString::fromUtf8(unknownScaleReport),
-                warningCaption);
+bool FileCommands::tellDimensioning(const QString& path, const DimensioningReadResult& result) {
+  const bool refused = result.status == DimensioningReadStatus::Refused;
   window_->setWindowTitle(fieldText(data_.drawingTitle, sizeof data_.drawingTitle));
-  return result.status != DimensioningReadStatus::Refused;
+  if (refused) {
+    showRefusedFile(path);
+    return false;
+  }
+  opened(path, Opened::asDimensioning);
+  if (result.status == DimensioningReadStatus::Damaged)
+    showMessage(window_, QMessageBox::Warning, aboutFile(path, damagedFileText(result)),
+                warningCaption);
+  if (result.unknownScale)
+    showMessage(window_, QMessageBox::Warning,
+                aboutFile(path, QString::fromUtf8(unknownScaleReport)), warningCaption);
+  return true;
 }
 
-void FileCommands::showRefusedFile() {
+void FileCommands::showRefusedFile(const QString& path) {
   showMessage(window_, QMessageBox::Critical,
-              QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"), warningCaption);
+              aboutFile(path, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !")),
+              warningCaption);
 }
 
 FileCommands::Opened FileCommands::openFile(const QString& path) {
@@ -185,8 +204,8 @@ bool FileCommands::writeTo(const QString& target) {
   if (const std::error_code failed =
           drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
-    showFailure(window_, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"), warningCaption,
-                failed);
+    showFailure(window_, aboutFile(target, QStringLiteral("Zelbanja ni bilo mogoče shraniti !")),
+                warningCaption, failed);
     return false;
   }
   names_.fileName = target;
@@ -210,7 +229,7 @@ void FileCommands::exportDxf() {
   const QString target =
       fileTitleOf(chosen).contains(u'.') ? chosen : chosen + dottedExtension(FileFormatId::Dxf);
   if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
-    showFailure(window_, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"), warningCaption,
-                failed);
+    showFailure(window_, aboutFile(target, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !")),
+                warningCaption, failed);
   }
 }

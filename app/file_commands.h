@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 class TDrawing;
@@ -26,6 +27,10 @@ class FileCommands {
   FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data, FileNames& names);
 
   enum class Opened { nothing, asDrawing, asDimensioning };
+  // Runs once the drawing holds a file's contents, before the user is told about the
+  // opening: the window shows the new drawing behind the report.
+  using Shown = std::function<void(const QString& path, Opened how)>;
+  void setBeforeReport(Shown shown) { beforeReport_ = std::move(shown); }
   // "Odpri risbo": the reader chosen by the file's contents (a dimensioning file as
   // "&Odpri zelbanje" opens it, a DXF drawing, a drawing file; a binary file refused).
   Opened openDrawing();
@@ -44,13 +49,14 @@ class FileCommands {
   Opened openFile(const QString& path);
 
  private:
-  void showFileError();
-  void showRefusedFile();
+  void showFileError(const QString& path);
+  void showRefusedFile(const QString& path);
+  void opened(const QString& path, Opened how);
   // What the open commands do once the chooser gave a path.
   Opened openByContents(const QString& path);
   bool openDimensioningAt(const QString& path);
   // The messages and the caption after a dimensioning file was read; true unless refused.
-  bool tellDimensioning(const DimensioningReadResult& result);
+  bool tellDimensioning(const QString& path, const DimensioningReadResult& result);
   // Writes the drawing to target and makes it the drawing's dimensioning file.
   bool writeTo(const QString& target);
   // Why the drawing may not be written over its own file, or empty when it may.
@@ -60,7 +66,11 @@ class FileCommands {
   TDrawing& drawing_;
   DrawingData& data_;
   FileNames& names_;
+  Shown beforeReport_;
 };
+
+// A message about a file: its name (not the path) on a line of its own above the text.
+QString aboutFile(const QString& path, const QString& text);
 
 // The name proposed for a DXF export: the last file's name with ".dxf" for its extension.
 QString dxfNameFor(const FileNames& names);

@@ -19,6 +19,7 @@
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
 #include "app/recent_files.h"
+#include "app/remembered_views.h"
 #include "app/resource_names.h"
 #include "app/step_names.h"
 #include "app/tool_palette.h"
@@ -41,6 +42,8 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   printCommands_ = std::make_unique<PrintCommands>(this);
   keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_);
   createHistory();
+  fileCommands_.setBeforeReport(
+      [this](const QString& path, FileCommands::Opened how) { showOpened(path, how); });
 }
 
 void TSorvelinWin::createHistory() {
@@ -75,6 +78,8 @@ void TSorvelinWin::createClientArea() {
 
 void TSorvelinWin::createPalette() {
   palette_ = std::make_unique<TToolPalette>(client_, makeTools(canvas_->toolContext()));
+  // A gesture belongs to its tool: another tool starts afresh.
+  connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::endGestures);
   connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::selectTool);
   connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::updateToolHint);
   canvas_->selectTool(palette_->selectedTool());
@@ -132,10 +137,12 @@ void TSorvelinWin::showCaption() {
 }
 
 void TSorvelinWin::closeEvent(QCloseEvent* event) {
-  if (closeApproved_ || canClose())
+  if (closeApproved_ || canClose()) {
+    rememberView();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TSorvelinWin::showEvent(QShowEvent* event) {
@@ -168,17 +175,45 @@ void TSorvelinWin::setCaptionToDrawingTitle() {
   setWindowTitle(fieldText(data.drawingTitle, sizeof data.drawingTitle));
 }
 
+void TSorvelinWin::leaveDrawing() {
+  endGestures();
+  rememberView();
+}
+
+void TSorvelinWin::rememberView() {
+  if (!viewFile_.isEmpty()) RememberedViews::remember(viewFile_, canvas_->view());
+}
+
+// The new drawing shows, clean of the old one's marks, before its report: a dimensioning
+// file as it was last shown, any other drawing whole.
+void TSorvelinWin::showOpened(const QString& path, FileCommands::Opened how) {
+  keyCheck_->drawingChanged();
+  canvas_->clearSnapMarker();
+  viewFile_ =
+      how == FileCommands::Opened::asDimensioning ? QFileInfo(path).absoluteFilePath() : QString();
+  const std::optional<TCanvas::View> remembered =
+      viewFile_.isEmpty() ? std::nullopt : RememberedViews::find(viewFile_);
+  if (remembered)
+    canvas_->setView(*remembered);
+  else
+    canvas_->showDrawing();
+  updateToolHint();
+}
+
 void TSorvelinWin::openDrawing() {
+  leaveDrawing();
   if (!mayDiscardDrawing()) return;
   recordOpenedFile(fileCommands_.openDrawing());
 }
 
 void TSorvelinWin::openDimensioning() {
+  leaveDrawing();
   if (!mayDiscardDrawing()) return;
   recordOpened(fileCommands_.openDimensioning(), stepName::openDimensioning);
 }
 
 void TSorvelinWin::openNamedFile(const QString& path) {
+  leaveDrawing();
   if (!mayDiscardDrawing()) return;
   const FileCommands::Opened opened = fileCommands_.openFile(path);
   // The save dialog then proposes its name beside it, as after choosing it in a dialog.
@@ -217,6 +252,8 @@ bool TSorvelinWin::save() { return recordSaved(fileCommands_.save()); }
 
 bool TSorvelinWin::recordSaved(bool saved) {
   if (!saved) return false;
+  viewFile_ = QFileInfo(files.fileName).absoluteFilePath();
+  rememberView();
   history_->markSaved();
   RecentFiles::add(files.fileName);
   fillRecentMenu();

@@ -42,6 +42,7 @@ enum CommandId : int {
   cmFitWidth = 303,
   cmWholeSheet = 304,
   cmSnapToPoints = 305,
+  cmShowDrawing = 306,
 };
 
 class TSorvelinWin : public QMainWindow {
@@ -117,6 +118,10 @@ class TSorvelinWin : public QMainWindow {
   DocumentState documentState() const;
   void restoreDocument(const DocumentState& state);
   void endGestures();
+  // Before another drawing replaces this one: its gestures end, its file's view is kept.
+  void leaveDrawing();
+  void rememberView();
+  void showOpened(const QString& path, FileCommands::Opened how);
   void recordGesture(TTool* tool, Qt::MouseButton button);
   void recordOpened(bool opened, const QString& stepName);
   void recordOpenedFile(FileCommands::Opened opened);
@@ -142,4 +147,5 @@ class TSorvelinWin : public QMainWindow {
   QLabel* hintLabel_ = nullptr;
   QString caption_;              // the caption without the unsaved mark
   bool showingCaption_ = false;  // the window sets its own caption
+  QString viewFile_;  // the dimensioning file whose view is remembered, absolute; or none
 };

@@ -116,6 +116,7 @@ void TSorvelinWin::createViewMenu() {
       &TCanvas::zoomToNaturalSize);
   add(cmFitWidth, "Na š&irino", {}, &TCanvas::zoomToWidth);
   add(cmWholeSheet, "Cel &list", {}, &TCanvas::zoomToWholeSheet);
+  add(cmShowDrawing, "Po&kaži risbo", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &TCanvas::showDrawing);
   menu->addSeparator();
   QAction* snap = menu->addAction(QString::fromUtf8("Lovi &točke"));
   snap->setData(cmSnapToPoints);

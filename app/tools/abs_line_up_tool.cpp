@@ -24,7 +24,7 @@ void TAbsLineUpTool::leftDown(Point click) {
   }
   secondPoint = p;
   waitingForSecond = false;
-  drawMarker(context, firstPoint);
+  eraseMarker(context, firstPoint);
   if (secondPoint == firstPoint) return;
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.addLinearDimension(firstPoint, secondPoint);

@@ -33,7 +33,7 @@ void TAngleTool::leftDown(Point click) {
     drawMarker(context, p);
     return;
   }
-  drawMarker(context, vertex);
+  eraseMarker(context, vertex);
   armPoint = p;
   waitingForSecond = false;
   if (armPoint == vertex) return;  // no radius to swing: the gesture is abandoned

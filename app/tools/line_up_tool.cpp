@@ -28,7 +28,7 @@ void TLineUpTool::leftDown(Point p) {
   }
   if (secondHits == 0) return;
   const std::int16_t slot = commonShape();
-  drawMarker(context, lineUpFirstPoint);
+  eraseMarker(context, lineUpFirstPoint);
   if (slot >= 0) drawing.applyLineUp(slot, p, [this](Point pixels) { return askLineUp(pixels); });
   firstHits = 0;
   secondHits = 0;

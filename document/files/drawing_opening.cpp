@@ -35,6 +35,7 @@ void openDxf(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
   }
   drawing.placeFigures(read.conversion.figures);
   result.report = dxfReportText(read.conversion.report);
+  result.reportWarns = dxfReportWarns(read.conversion.report);
 }
 
 void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
@@ -42,6 +43,7 @@ void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& res
   const int placed = drawing.placeFigures(read.figures);
   drawing.scale = {};  // a drawing file knows no scale
   result.report = drawingFileReportText(placed, read.found);
+  result.reportWarns = !result.report.empty();  // no figure, or more than the table holds
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct DrawingOpening {
   std::string refusalReason;            // for diagnostics, in English
   DimensioningReadResult dimensioning;  // a dimensioning file's reading
   std::string report;                   // what to tell in Slovenian (UTF-8); may be empty
+  // The report tells of something not read: left out, cut, over the limit, outside the
+  // sheet, or no figure at all (else it only tells what was moved, approximated or recoded).
+  bool reportWarns = false;
 };
 
 // The stream must be at the file's start and seekable. data receives a dimensioning

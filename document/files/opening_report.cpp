@@ -126,6 +126,10 @@ std::string dxfReportText(const DxfReport& r) {
   return text;
 }
 
+bool dxfReportWarns(const DxfReport& r) {
+  return r.figures == 0 || !leftOutParts(r).empty() || r.entities.cut || r.beyondSheet;
+}
+
 std::string drawingFileReportText(int kept, int found) {
   if (found == 0) return "V datoteki ni nobenega lika.";
   if (found <= kept) return {};

@@ -18,6 +18,9 @@ struct CountedForms {
 std::string counted(long n, const CountedForms& forms);
 
 std::string dxfReportText(const DxfReport& report);
+// Whether the report tells of something not read: entities left out, the drawing cut,
+// figures over the limit or outside the sheet, or no figure at all.
+bool dxfReportWarns(const DxfReport& report);
 std::string drawingFileReportText(int kept, int found);
 // A dimensioning file whose header holds a scale that is none of the standard ones.
 inline constexpr char unknownScaleReport[] =

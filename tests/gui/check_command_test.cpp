@@ -166,6 +166,7 @@ void KeyCheckTest::openPupil() {
   window_->action(cmOpenDimensioning)->trigger();
   QVERIFY(boxes_->shown.empty());
   QVERIFY(theDrawing().count > 0);
+  showSheetFromTop(*window_, *window_->canvas());
 }
 
 void KeyCheckTest::listsTheFindingsAndDrawsThemOverTheDrawing() {

@@ -198,6 +198,7 @@ void DesktopHabitsTest::paletteTellsAboutEachTool() {
 void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
+  showSheetFromTop(*window_, *window_->canvas());
   window_->canvas()->repaint();
   TCanvas* canvas = window_->canvas();
   const auto at = [canvas](int x, int y) {
@@ -224,8 +225,8 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: povleci do drugega kraka in spusti gumb"));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(16000, 4000));
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
-  select(1);  // its first point still waits
-  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni drugo točko proste kote"));
+  select(1);  // its first point was given up with the change of tool
+  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));
 }
 
 void DesktopHabitsTest::programButtonsAreSlovenian() {

@@ -126,7 +126,8 @@ void DxfExportTest::failedExportSaysWhy() {
   chooser_->answers << dir_->filePath("ni/izvoz.dxf");
   window_->action(cmExportDxf)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !"));
+  QCOMPARE(boxes_->shown[0].text,
+           QStringLiteral("izvoz.dxf\n\nRisbe ni bilo mogoče izvoziti v DXF !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].detail, QStringLiteral("No such file or directory"));
   QVERIFY(!QFile::exists(dir_->filePath("ni")));

@@ -121,7 +121,7 @@ void FileCommandsTest::openDrawingThatCannotBeOpenedKeepsTheDrawing() {
   chooser_->answers << missing;
   window_->action(cmOpenDrawing)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Opozorilo"));
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("ni.vor\n\nOpozorilo"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Napaka pri odpiranju datoteke !"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
   QCOMPARE(boxes_->shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -222,7 +222,7 @@ void FileCommandsTest::refusedFileKeepsTableAndData() {
   window_->action(cmOpenDimensioning)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+           QStringLiteral("vaja1.vor\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
@@ -242,8 +242,8 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral(
-               "Datoteka je poškodovana ali nepopolna: prebranih je bilo 5 od 18 elementov."));
+           QStringLiteral("del.zel\n\nDatoteka je poškodovana ali nepopolna: prebranih je bilo 5 "
+                          "od 18 elementov."));
   QCOMPARE(int(theDrawing().count), 5);
 }
 
@@ -312,7 +312,7 @@ void FileCommandsTest::failedSaveKeepsThePreviousFile() {
   chooser_->answers << dir_->filePath(target);
   window_->action(cmSaveDimensioning)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("Zelbanja ni bilo mogoče shraniti !"));
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("vaja.zel\n\nZelbanja ni bilo mogoče shraniti !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].detail, reason);
   QCOMPARE(contents(dir_->filePath("prej.zel")), saved);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -61,6 +62,14 @@ class RecordingTool : public TTool {
     dc->rectangle(0, 0, 2000, 2000);
   }
 };
+
+// After an opening the view shows the drawing: a test that clicks at sheet positions takes
+// the start-up view back first, natural size scrolled to the sheet's top-left corner, as a
+// user would with Ctrl+0 and Home.
+inline void showSheetFromTop(QWidget& window, QWidget& canvas) {
+  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(&canvas, Qt::Key_Home);
+}
 
 // Program-wide state back to start-up: shape globals, an empty drawing, no seams.
 inline void resetProgramState() {

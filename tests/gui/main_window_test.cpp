@@ -62,6 +62,7 @@ void MainWindowTest::menuHasTheCommands() {
         {"&Naravna velikost", 302, {QKeySequence("Ctrl+0")}},
         {"Na š&irino", 303, {}},
         {"Cel &list", 304, {}},
+        {"Po&kaži risbo", 306, {QKeySequence("Ctrl+9")}},
         {"-", 0, {}},
         {"Lovi &točke", 305, {}}}},
       {"&Podatki",

@@ -110,7 +110,7 @@ void OpenDrawingTest::dxfDrawingOpensLikeADrawingFile() {
   // The point of the drawing is left out, and the report says so.
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka."));
+           QStringLiteral("entity_kinds.dxf\n\nIz risbe so prebrani 4 liki. Izpuščeno: 1 točka."));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
   QCOMPARE(window_->history().stack().undoText(), QStringLiteral("odpiranje risbe"));
@@ -122,10 +122,11 @@ void OpenDrawingTest::dxfDrawingWithLeftOutEntitiesSaysWhat() {
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(
       boxes_->shown[0].text,
-      QStringLiteral("Iz risbe je prebran 1 lik. Izpuščeno: 3 kote, 1 opisna črta, 1 šrafura, "
-                     "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
-                     "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
-                     "Okvir."));
+      QStringLiteral(
+          "left_out.dxf\n\nIz risbe je prebran 1 lik. Izpuščeno: 3 kote, 1 opisna črta, 1 šrafura, "
+          "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
+          "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
+          "Okvir."));
 }
 
 void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
@@ -134,7 +135,7 @@ void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
   openThroughMenu(dir_->filePath("cut.dxf"));
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+           QStringLiteral("cut.dxf\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
@@ -149,7 +150,7 @@ void OpenDrawingTest::binaryFileIsRefused() {
   openThroughMenu(dir_->filePath("image.vor"));
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text,
-           QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !"));
+           QStringLiteral("image.vor\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
   QCOMPARE(int(theDrawing().count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
@@ -178,7 +179,7 @@ void OpenDrawingTest::drawingFileWithoutFiguresSaysSo() {
   openThroughMenu(dir_->filePath("empty.vor"));
   QCOMPARE(int(theDrawing().count), 0);
   QCOMPARE(int(boxes_->shown.size()), 1);
-  QCOMPARE(boxes_->shown[0].text, QStringLiteral("V datoteki ni nobenega lika."));
+  QCOMPARE(boxes_->shown[0].text, QStringLiteral("empty.vor\n\nV datoteki ni nobenega lika."));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
 }
@@ -195,7 +196,8 @@ void OpenDrawingTest::drawingFileWithMoreFiguresThanTheTableSaysHowManyWereKept(
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(
       boxes_->shown[0].text,
-      QStringLiteral("Risba ima 601 lik; prebranih je le prvih 500, kolikor jih sprejme tabela."));
+      QStringLiteral(
+          "many.vor\n\nRisba ima 601 lik; prebranih je le prvih 500, kolikor jih sprejme tabela."));
 }
 
 QTEST_MAIN(OpenDrawingTest)

@@ -80,6 +80,7 @@ void ToolStateTest::init() {
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
   QCOMPARE(int(theDrawing().count), 18);
+  showSheetFromTop(*window_, *window_->canvas());
   // The top line dimensioned, for the Hand to grab.
   select(lineUp);
   click({3000, 3000});

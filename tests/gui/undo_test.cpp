@@ -118,6 +118,7 @@ void UndoTest::openSample() {
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
   QCOMPARE(int(theDrawing().count), 18);
+  showSheetFromTop(*window_, *window_->canvas());
 }
 
 void UndoTest::checkStep(const QByteArray& before, const QString& name) {

@@ -553,7 +553,8 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   const auto rowOf = [unitsToViewport](int units) {
     return int(std::floor(units * unitsToViewport));
   };
-  const int x = int(9000 * unitsToViewport);
+  // The whole sheet stands in the middle of the wider viewport.
+  const int x = int(9000 * unitsToViewport) - b.canvas()->scrollOffset().x();
   const auto grey = [](const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
     return c != QColor(Qt::white) && c.red() == c.green() && c.green() == c.blue() && c.red() > 100;
