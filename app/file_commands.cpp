@@ -98,8 +98,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
     names_.dimFilePath = chosen;
-    return tellDimensioning(chosen, opened.dimensioning) ? Opened::asDimensioning
-                                                         : Opened::nothing;
+    return tellDimensioning(chosen, opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
   }
   names_.fileName = chosen;
   names_.drawingFileTitle = fileTitleOf(chosen);
