@@ -77,7 +77,8 @@ void TSorvelinWin::createClientArea() {
 }
 
 void TSorvelinWin::createPalette() {
-  palette_ = std::make_unique<TToolPalette>(client_, makeTools(canvas_->toolContext()));
+  palette_ =
+      std::make_unique<TToolPalette>(client_, makeTools(canvas_->toolContext()), startToolRow);
   // A gesture belongs to its tool: another tool starts afresh.
   connect(palette_.get(), &TToolPalette::toolSelected, this, &TSorvelinWin::endGestures);
   connect(palette_.get(), &TToolPalette::toolSelected, canvas_.get(), &TCanvas::selectTool);
@@ -160,7 +161,7 @@ bool TSorvelinWin::eventFilter(QObject* watched, QEvent* event) {
 void TSorvelinWin::layOut() {
   const int w = client_->width();
   const int h = client_->height();
-  palette_->setGeometry(4, 4, 32, 225);
+  palette_->setGeometry(4, 4, 32, 257);
   canvas_->setGeometry(40, 4, w - 44, h - 8);
   if (canvasScale.canvasPixelWidth != 0 || !shown_) return;
   // The canvas's outer width, border and scroll bar included, fixes the scale for the rest

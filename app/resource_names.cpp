@@ -17,7 +17,7 @@ struct HotSpot {
 constexpr HotSpot hotSpots[] = {
     {"LineUpCursor", 3, 3}, {"AbsLineUpCursor", 15, 15}, {"AngleCursor", 15, 15},
     {"ArrowCursor", 3, 3},  {"LengthCursor", 3, 3},      {"HandCursor", 15, 4},
-    {"DeleteCursor", 3, 3},
+    {"DeleteCursor", 3, 3}, {"KotaCursor", 3, 3},
 };
 
 }  // namespace

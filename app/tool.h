@@ -44,7 +44,7 @@ class TTool {
 
   const QString& name() const { return name_; }
   // The palette's tooltip: "Kota daljice, kroga ali loka (LineUp)".
-  QString toolTip() const;
+  virtual QString toolTip() const;
   // The status-bar hint of the step the tool expects next: "LineUp: klikni konec …".
   QString nextStepHint() const;
   // The undo step's name of a gesture the button completed.

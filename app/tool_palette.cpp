@@ -17,10 +17,13 @@ constexpr int cellSize = 32;
 
 }  // namespace
 
-TToolPalette::TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools)
+TToolPalette::TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools,
+                           std::size_t selected)
     : QWidget(parent),
       tools_(std::move(tools)),
-      selected_(tools_.empty() ? nullptr : tools_.front().get()) {
+      selected_(tools_.empty()             ? nullptr
+                : selected < tools_.size() ? tools_[selected].get()
+                                           : tools_.front().get()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the status bar tells about the tool under the pointer
 }
@@ -57,12 +60,12 @@ void TToolPalette::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const int y = qFloor(event->position().y());
   // Compared unsigned, so a row above the palette is ignored as well.
-  if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return;
+  if (unsigned(y) >= 8u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return;
   selectTool(std::size_t(y / cellSize));
 }
 
 TTool* TToolPalette::toolAt(int y) const {
-  if (unsigned(y) >= 7u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return nullptr;
+  if (unsigned(y) >= 8u * cellSize || std::size_t(y / cellSize) >= tools_.size()) return nullptr;
   return tools_[std::size_t(y / cellSize)].get();
 }
 

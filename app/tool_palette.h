@@ -11,8 +11,9 @@
 class TToolPalette : public QWidget {
   Q_OBJECT
  public:
-  // Owns tools (palette order); the first is selected.
-  TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools);
+  // Owns tools (palette order); the one in row selected (the first when there is none).
+  TToolPalette(QWidget* parent, std::vector<std::unique_ptr<TTool>> tools,
+               std::size_t selected = 0);
   ~TToolPalette() override;
 
   const std::vector<std::unique_ptr<TTool>>& tools() const { return tools_; }

@@ -1,4 +1,4 @@
-// Makes the seven dimensioning tools in palette order, all working in one context, the
+// Makes the eight dimensioning tools in palette order, all working in one context, the
 // LineUp and Arrow tools on one first pick list.
 #include "app/tools.h"
 
@@ -9,6 +9,7 @@
 #include "app/tools/hand_tool.h"
 #include "app/tools/length_tool.h"
 #include "app/tools/line_up_tool.h"
+#include "app/tools/quick_dimension_tool.h"
 
 std::vector<std::unique_ptr<TTool>> makeTools(ToolContext& context) {
   const auto firstPickList = std::make_shared<PickList>();
@@ -20,5 +21,6 @@ std::vector<std::unique_ptr<TTool>> makeTools(ToolContext& context) {
   tools.push_back(std::make_unique<TLengthTool>(context));
   tools.push_back(std::make_unique<THandTool>(context));
   tools.push_back(std::make_unique<TDeleteTool>(context));
+  tools.push_back(std::make_unique<TQuickDimensionTool>(context));
   return tools;
 }

@@ -180,8 +180,10 @@ void DesktopHabitsTest::paletteTellsAboutEachTool() {
       {"Številka kote in predpona (Length)",
        "Length: levi klik postavi številko kote, desni zamenja predpono"},
       {"Premik kote (Hand)", "Hand: pritisni na koto in jo povleci"},
-      {"Brisanje kote (Delete)", "Delete: klikni koto, ki jo želiš izbrisati"}};
-  for (int row = 0; row < 7; ++row) {
+      {"Brisanje kote (Delete)", "Delete: klikni koto, ki jo želiš izbrisati"},
+      {"Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto",
+       "Kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"}};
+  for (int row = 0; row < 8; ++row) {
     const QPoint inCell(16, 32 * row + 16);
     QHelpEvent help(QEvent::ToolTip, inCell, palette->mapToGlobal(inCell));
     QApplication::sendEvent(palette, &help);
@@ -189,8 +191,8 @@ void DesktopHabitsTest::paletteTellsAboutEachTool() {
     QTest::mouseMove(palette, inCell);
     QCOMPARE(window_->statusBar()->currentMessage(), QString::fromUtf8(expected[row][1]));
   }
-  // Below the seventh cell: nothing.
-  QHelpEvent below(QEvent::ToolTip, QPoint(16, 230), palette->mapToGlobal(QPoint(16, 230)));
+  // Below the eighth cell: nothing.
+  QHelpEvent below(QEvent::ToolTip, QPoint(16, 262), palette->mapToGlobal(QPoint(16, 262)));
   QApplication::sendEvent(palette, &below);
   QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
 }
@@ -208,6 +210,7 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   const auto select = [this](int row) {
     QTest::mouseClick(window_->palette(), Qt::LeftButton, {}, QPoint(16, 32 * row + 16));
   };
+  select(0);
   QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni konec daljice ali krožnico"));
   click(3000, 3000);
   QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni drugi konec daljice ali krožnico"));

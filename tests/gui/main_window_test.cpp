@@ -102,7 +102,7 @@ void MainWindowTest::startsWithCaptionToolAndDrawingData() {
   TSorvelinWin window(theDrawing());
   QCOMPARE(window.windowTitle(), QStringLiteral("Zelbanje"));
   QVERIFY(!window.windowIcon().isNull());
-  QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
+  QCOMPARE(window.currentTool()->name(), QStringLiteral("Kota"));
   QCOMPARE(window.data.sheetSize, SheetSize::A4);
   QCOMPARE(window.data.drawingTitle[0], '\0');
   QVERIFY(window.data.drawingDate == todaysDate());
@@ -118,7 +118,7 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const QSize client = window.centralWidget()->size();
-  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
+  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 257));
   // The canvas lies right of the palette, inside the client area; its width is the scale's.
   const QRect canvas = window.canvas()->geometry();
   QVERIFY(canvas.left() > window.palette()->geometry().right());
@@ -133,7 +133,7 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   window.resize(1100, 760);
   QTRY_COMPARE(window.centralWidget()->width(), 1100);
   const QSize larger = window.centralWidget()->size();
-  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 225));
+  QCOMPARE(window.palette()->geometry(), QRect(4, 4, 32, 257));
   // The canvas follows the window, from the same corner; the scale stays.
   QCOMPARE(window.canvas()->geometry().topLeft(), canvas.topLeft());
   QCOMPARE(window.canvas()->width() - width, larger.width() - client.width());

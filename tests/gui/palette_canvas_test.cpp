@@ -53,7 +53,9 @@ void PaletteCanvasTest::paletteSelectsByRow_data() {
   QTest::newRow("y 100") << QPoint(5, 100) << "Arrow";
   QTest::newRow("y 192") << QPoint(10, 192) << "Delete";
   QTest::newRow("y 223") << QPoint(10, 223) << "Delete";
-  QTest::newRow("y 224 selects nothing") << QPoint(10, 224) << "";
+  QTest::newRow("y 224") << QPoint(10, 224) << "Kota";
+  QTest::newRow("y 255") << QPoint(10, 255) << "Kota";
+  QTest::newRow("y 256 selects nothing") << QPoint(10, 256) << "";
   QTest::newRow("x 0") << QPoint(0, 170) << "Hand";
   QTest::newRow("x 31") << QPoint(31, 170) << "Hand";
 }
@@ -78,6 +80,8 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
   window.resize(800, 600);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.currentTool()->name(), QStringLiteral("Kota"));
+  QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 10));
   QCOMPARE(window.currentTool()->name(), QStringLiteral("LineUp"));
   const QImage lineUpSelected =
       window.palette()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -88,7 +92,7 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
   // Cells 0 (LineUp) and 6 (Delete) swap their inversion; inside the 30 x 30 square every
   // pixel is the complement of the other picture, outside it nothing differs.
   int inverted = 0;
-  for (int y = 0; y < 225; ++y) {
+  for (int y = 0; y < 257; ++y) {
     for (int x = 0; x < 32; ++x) {
       const int cell = y / 32;
       const bool inSquare =
@@ -109,8 +113,8 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
 void PaletteCanvasTest::canvasCursorFollowsTheTool() {
   TSorvelinWin window(theDrawing());
   const auto& tools = window.palette()->tools();
-  QCOMPARE(int(tools.size()), 7);
-  for (int i : {0, 5, 2}) {
+  QCOMPARE(int(tools.size()), 8);
+  for (int i : {0, 5, 2, 7}) {
     QTest::mouseClick(window.palette(), Qt::LeftButton, {}, QPoint(10, 32 * i + 10));
     const TTool& tool = *tools[std::size_t(i)];
     QVERIFY(!tool.toolCursor.pixmap().isNull());

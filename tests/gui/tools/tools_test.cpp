@@ -145,6 +145,7 @@ void ToolsTest::palette_data() {
   QTest::newRow("Length") << 4 << "Length" << QPoint(3, 3);
   QTest::newRow("Hand") << 5 << "Hand" << QPoint(15, 4);
   QTest::newRow("Delete") << 6 << "Delete" << QPoint(3, 3);
+  QTest::newRow("Kota") << 7 << "Kota" << QPoint(3, 3);
 }
 
 void ToolsTest::palette() {
@@ -153,7 +154,7 @@ void ToolsTest::palette() {
   QFETCH(QPoint, hotSpot);
   FakeToolContext ctx;
   const auto tools = makeTools(ctx);
-  QCOMPARE(int(tools.size()), 7);
+  QCOMPARE(int(tools.size()), 8);
   const TTool& tool = *tools[index];
   QCOMPARE(tool.name(), name);
   QCOMPARE(tool.toolIcon.size(), QSize(32, 32));
