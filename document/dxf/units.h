@@ -17,9 +17,6 @@ inline constexpr double dxfOriginYUnits = 29700.0;
 // The sheet's drawing area: extents inside it are kept where they are.
 inline constexpr std::int32_t sheetMaxX = 18499;
 inline constexpr std::int32_t sheetEndY = 24975;  // exclusive
-// Where a drawing that does not lie on the sheet is moved to: its extents' corner 20 mm
-// from the sheet's left and top edges.
-inline constexpr std::int32_t placementMargin = 2000;
 
 // The text font's metrics (Liberation Sans), in font units of its em.
 inline constexpr double fontEm = 2048.0;

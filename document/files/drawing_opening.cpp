@@ -25,17 +25,21 @@ std::string readUpTo(std::istream& in, std::size_t limit) {
   return bytes;
 }
 
-void openDxf(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
+void openDxf(std::istream& in, TDrawing& drawing, const DxfPlacing& placing,
+             DrawingOpening& result) {
   // One byte more than a DXF drawing may have, so that the pre-pass sees it is too large.
-  const DxfReadResult read = readDxf(readUpTo(in, maxDxfFileBytes + 1));
+  const DxfReadResult read = readDxf(readUpTo(in, maxDxfFileBytes + 1), placing);
   if (read.refused) {
     result.refused = true;
     result.refusalReason = read.reason;
     return;
   }
   drawing.placeFigures(read.conversion.figures);
+  drawing.scale = read.conversion.report.scale;
   result.report = dxfReportText(read.conversion.report);
   result.reportWarns = dxfReportWarns(read.conversion.report);
+  result.dxf = read.conversion.report;
+  result.dxfInsunits = read.insunits;
 }
 
 void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& result) {
@@ -49,7 +53,7 @@ void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& res
 }  // namespace
 
 DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
-                               std::string_view fileName) {
+                               std::string_view fileName, const DxfPlacing& placing) {
   DrawingOpening result;
   const std::string start = readUpTo(in, formatProbeBytes);
   in.clear();
@@ -60,7 +64,7 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
       result.dimensioning = drawing.readDimensioningFile(in, data);
       if (result.dimensioning.unknownScale) result.report = unknownScaleReport;
       break;
-    case DrawingFormat::Dxf: openDxf(in, drawing, result); break;
+    case DrawingFormat::Dxf: openDxf(in, drawing, placing, result); break;
     case DrawingFormat::Refused:
       result.refused = true;
       result.refusalReason = start.find('\0') != std::string::npos || start.rfind("AutoCAD", 0) == 0

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/drawing.h"
+#include "document/dxf/read/conversion.h"
 #include "document/files/drawing_format.h"
 
 struct DrawingOpening {
@@ -20,10 +21,14 @@ struct DrawingOpening {
   // The report tells of something not read: left out, cut, over the limit, outside the
   // sheet, or no figure at all (else it only tells what was moved, approximated or recoded).
   bool reportWarns = false;
+  DxfReport dxf;                        // a DXF drawing's account: its scale, where it fits
+  int dxfInsunits = 0;                  // the unit a DXF drawing was read in
 };
 
 // The stream must be at the file's start and seekable. data receives a dimensioning
 // file's drawing data; the other formats leave it to the caller. The file's name, when
-// known, takes part in the decision (a ".dxf" is never read as a drawing file).
+// known, takes part in the decision (a ".dxf" is never read as a drawing file). The drawing
+// takes the file's scale (a drawing file's is 1:1); placing says how a DXF drawing goes on
+// the sheet.
 DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
-                               std::string_view fileName = {});
+                               std::string_view fileName = {}, const DxfPlacing& placing = {});

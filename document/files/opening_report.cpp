@@ -96,6 +96,11 @@ std::vector<std::string> clauses(const DxfReport& r) {
     out.push_back(
         counted(r.replacedCharacters, {"znak zamenjan z '?'", "znaka zamenjana z '?'",
                                        "znaki zamenjani z '?'", "znakov zamenjanih z '?'"}));
+  if (r.textsEnlarged > 0)
+    out.push_back(counted(
+        r.textsEnlarged,
+        {"besedilo povečano na najmanjšo velikost", "besedili povečani na najmanjšo velikost",
+         "besedila povečana na najmanjšo velikost", "besedil povečanih na najmanjšo velikost"}));
   if (r.textsWithWidthOrOblique > 0)
     out.push_back(
         "pri " +
@@ -115,7 +120,7 @@ std::string counted(long n, const CountedForms& forms) { return withNumber(n, fo
 
 std::string dxfReportText(const DxfReport& r) {
   const std::vector<std::string> said = clauses(r);
-  if (said.empty() && !r.moved && r.figures > 0) return {};
+  if (said.empty() && !r.moved && r.figures > 0 && r.scale.isOneToOne()) return {};
   std::string text = r.figures == 0 ? "V datoteki ni nobenega lika."
                                     : withNumber(r.figures, formFor(r.figures, figuresRead));
   if (!said.empty()) text += ' ' + capitalised(joined(said, "; ")) + '.';
@@ -123,11 +128,26 @@ std::string dxfReportText(const DxfReport& r) {
     text += " Risba je premaknjena na list, a sega čez njegov rob.";
   else if (r.moved)
     text += " Risba je premaknjena na list.";
+  if (!r.scale.isOneToOne()) text += " Risba je v merilu " + r.scale.text() + '.';
   return text;
 }
 
 bool dxfReportWarns(const DxfReport& r) {
   return r.figures == 0 || !leftOutParts(r).empty() || r.entities.cut || r.beyondSheet;
+}
+
+std::string unitsQuestionText(int insunits) {
+  const char* unit = "enotah";
+  switch (insunits) {
+    case 1: unit = "palcih"; break;
+    case 2: unit = "čevljih"; break;
+    case 5: unit = "centimetrih"; break;
+    case 6: unit = "metrih"; break;
+    case 10: unit = "jardih"; break;
+    case 14: unit = "decimetrih"; break;
+  }
+  return std::string("Risba je v datoteki zapisana v ") + unit +
+         " in tudi v merilu 1:100 ne gre na list. Naj jo preberem v milimetrih?";
 }
 
 std::string drawingFileReportText(int kept, int found) {

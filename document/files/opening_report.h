@@ -22,6 +22,9 @@ std::string dxfReportText(const DxfReport& report);
 // figures over the limit or outside the sheet, or no figure at all.
 bool dxfReportWarns(const DxfReport& report);
 std::string drawingFileReportText(int kept, int found);
+// The question asked when a drawing in a unit larger than the millimetre fits on the sheet
+// only when read as millimetres; the unit by its $INSUNITS code.
+std::string unitsQuestionText(int insunits);
 // A dimensioning file whose header holds a scale that is none of the standard ones.
 inline constexpr char unknownScaleReport[] =
     "Merilo v datoteki ni eno od običajnih; risba je odprta v merilu 1:1.";

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -25,6 +26,7 @@ struct WideFigure {
   int replacedCharacters = 0;
   bool widthOrOblique = false;
   bool textSizeFits = true;
+  bool enlarged = false;  // a text size held at 1
 };
 
 struct Box {
@@ -66,18 +68,19 @@ int refineDepth(const SplineCurve& s) {
   return depth;
 }
 
-// Segments of a spline span at the chord errors from index first on, added into counts.
-void countSpan(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1, int depth, int last,
-               long* counts, long long& work) {
-  const double deviation = depth > 0 ? chordDeviation(s, t0, p0, t1, p1, work) : 0.0;
+// Segments of a spline span at the chord errors from index first on, added into counts;
+// the deviation is measured on the sheet, at the scale k.
+void countSpan(const SplineCurve& s, double k, double t0, Vec2 p0, double t1, Vec2 p1, int depth,
+               int last, long* counts, long long& work) {
+  const double deviation = depth > 0 ? k * chordDeviation(s, t0, p0, t1, p1, work) : 0.0;
   int unresolved = 0;  // chord errors 0 .. unresolved-1 need finer steps
   while (unresolved < last && depth > 0 && chordErrors[unresolved] < deviation) ++unresolved;
   for (int k = unresolved; k < last; ++k) ++counts[k];
   if (unresolved == 0 || work > maxCountingWork) return;
   const double tm = (t0 + t1) / 2.0;
   const Vec2 pm = s.at(tm);
-  countSpan(s, t0, p0, tm, pm, depth - 1, unresolved, counts, work);
-  countSpan(s, tm, pm, t1, p1, depth - 1, unresolved, counts, work);
+  countSpan(s, k, t0, p0, tm, pm, depth - 1, unresolved, counts, work);
+  countSpan(s, k, tm, pm, t1, p1, depth - 1, unresolved, counts, work);
 }
 
 template <class Out>
@@ -90,37 +93,53 @@ void refineSpan(const SplineCurve& s, double t0, Vec2 p0, double t1, Vec2 p1, in
   refineSpan(s, tm, pm, t1, p1, depth - 1, e, work, out);
 }
 
-WideFigure lineFigure(Vec2 a, Vec2 b, ShapeKind kind) {
+// The drawing's millimetres as sheet millimetres at the scale s (sheet size per true size);
+// each number is rounded once, after the scaling.
+struct SheetMapping {
+  double s = 1.0;
+  std::int32_t x(double mm) const { return sheetX(s * mm); }
+  std::int32_t y(double mm) const { return sheetY(s * mm); }
+  std::int32_t length(double mm) const { return sheetLength(s * mm); }
+  // The chord error in the drawing's millimetres for an error on the sheet.
+  double trueError(double sheetError) const { return sheetError / s; }
+};
+
+WideFigure lineFigure(Vec2 a, Vec2 b, ShapeKind kind, const SheetMapping& m) {
   WideFigure f;
   f.kind = kind;
-  f.v[0] = sheetX(a.x), f.v[1] = sheetY(a.y), f.v[2] = sheetX(b.x), f.v[3] = sheetY(b.y);
+  f.v[0] = m.x(a.x), f.v[1] = m.y(a.y), f.v[2] = m.x(b.x), f.v[3] = m.y(b.y);
   return f;
 }
 
-WideFigure circleFigure(const ArcGeometry& c) {
+WideFigure circleFigure(const ArcGeometry& c, const SheetMapping& m) {
   WideFigure f;
   f.kind = ShapeKind::Circle;
-  f.v[0] = sheetX(c.centre.x), f.v[1] = sheetY(c.centre.y), f.v[2] = sheetLength(c.radius);
+  f.v[0] = m.x(c.centre.x), f.v[1] = m.y(c.centre.y), f.v[2] = m.length(c.radius);
   return f;
 }
 
-WideFigure arcFigure(const ArcGeometry& a) {
-  WideFigure f = circleFigure(a);
+WideFigure arcFigure(const ArcGeometry& a, const SheetMapping& m) {
+  WideFigure f = circleFigure(a, m);
   f.kind = ShapeKind::Arc;
   f.v[3] = arcAngleTenths(a.startDegrees);
   f.v[4] = arcAngleTenths(a.endDegrees);
   return f;
 }
 
-WideFigure textFigure(const DxfPrimitive& p) {
+WideFigure textFigure(const DxfPrimitive& p, const SheetMapping& m) {
   WideFigure f;
   f.kind = ShapeKind::Text;
-  const std::int32_t size = textSizeFromHeight(p.height);
+  std::int32_t size = textSizeFromHeight(m.s * p.height);
+  // A text made smaller stays readable as the smallest size there is.
+  if (m.s != 1.0 && size < 1) {
+    size = 1;
+    f.enlarged = true;
+  }
   f.textSizeFits = fitsInt16(size);
   const std::int16_t size16 = f.textSizeFits ? std::int16_t(size) : 0;
   const std::int16_t rotation = textRotationDegrees(p.rotationDegrees);
   double x, y;
-  baselineStart(p.justification, unitsFromDxfX(p.point.x), unitsFromDxfY(p.point.y),
+  baselineStart(p.justification, unitsFromDxfX(m.s * p.point.x), unitsFromDxfY(m.s * p.point.y),
                 textWidthUnits(p.text, size16), size16, rotation, x, y);
   const UnitPoint anchor = anchorFromBaseline(x, y, size16, rotation);
   f.v[0] = anchor.x, f.v[1] = anchor.y, f.v[2] = rotation, f.v[3] = size;
@@ -132,19 +151,20 @@ WideFigure textFigure(const DxfPrimitive& p) {
 
 // The figures of one primitive at a chord error; false from out ends the making.
 template <class Out>
-bool makeFigures(const DxfPrimitive& p, double e, long long& work, const Out& out) {
+bool makeFigures(const DxfPrimitive& p, double e, const SheetMapping& m, long long& work,
+                 const Out& out) {
   switch (p.type) {
-    case DxfPrimitive::Type::Segment: return out(lineFigure(p.a, p.b, p.lineKind));
-    case DxfPrimitive::Type::Circle: return out(circleFigure(p.arc));
-    case DxfPrimitive::Type::Arc: return out(arcFigure(p.arc));
-    case DxfPrimitive::Type::Text: return out(textFigure(p));
+    case DxfPrimitive::Type::Segment: return out(lineFigure(p.a, p.b, p.lineKind, m));
+    case DxfPrimitive::Type::Circle: return out(circleFigure(p.arc, m));
+    case DxfPrimitive::Type::Arc: return out(arcFigure(p.arc, m));
+    case DxfPrimitive::Type::Text: return out(textFigure(p, m));
     case DxfPrimitive::Type::Conic: {
       const ConicArc& c = p.conic;
       const long n = chordSegments(c.t1 - c.t0, c.majorRadius(), e);
       Vec2 from = c.at(c.t0);
       for (long k = 1; k <= n; ++k) {
         const Vec2 to = c.at(c.t0 + (c.t1 - c.t0) * double(k) / double(n));
-        if (!out(lineFigure(from, to, ShapeKind::Line))) return false;
+        if (!out(lineFigure(from, to, ShapeKind::Line, m))) return false;
         from = to;
       }
       return true;
@@ -153,7 +173,7 @@ bool makeFigures(const DxfPrimitive& p, double e, long long& work, const Out& ou
       const SplineCurve& s = *p.spline;
       bool going = true;
       const auto segment = [&](Vec2 a, Vec2 b) {
-        if (going) going = out(lineFigure(a, b, ShapeKind::Line));
+        if (going) going = out(lineFigure(a, b, ShapeKind::Line, m));
       };
       if (s.breaks().empty()) {
         for (std::size_t k = 1; k < s.polygon().size() && going; ++k)
@@ -178,7 +198,7 @@ struct FigureCounts {
   DxfExplosionCounts entities;
 };
 
-FigureCounts countFigures(const DxfModel& model) {
+FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
   FigureCounts counts;
   long long work = 0;
   explodeDxfModel(
@@ -187,15 +207,15 @@ FigureCounts countFigures(const DxfModel& model) {
         long segments[chordErrorCount] = {};
         if (p.type == DxfPrimitive::Type::Conic) {
           for (int k = 0; k < chordErrorCount; ++k)
-            segments[k] =
-                chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(), chordErrors[k]);
+            segments[k] = chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(),
+                                        m.trueError(chordErrors[k]));
         } else if (p.type == DxfPrimitive::Type::Spline && !p.spline->breaks().empty()) {
           const SplineCurve& s = *p.spline;
           const int depth = refineDepth(s);
           for (std::size_t k = 1; k < s.breaks().size() && work <= maxCountingWork; ++k) {
             const double t0 = s.breaks()[k - 1], t1 = s.breaks()[k];
             work += 2;
-            countSpan(s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
+            countSpan(s, m.s, t0, s.at(t0), t1, s.at(t1), depth, chordErrorCount, segments, work);
           }
         } else if (p.type == DxfPrimitive::Type::Spline) {
           std::fill(segments, segments + chordErrorCount, long(p.spline->polygon().size()) - 1);
@@ -223,7 +243,8 @@ bool isCurve(const DxfPrimitive& p) {
 }
 
 // The first figures at the chosen chord error, as many as are kept, and what was walked.
-std::vector<WideFigure> firstFigures(const DxfModel& model, double e, DxfReport& report) {
+std::vector<WideFigure> firstFigures(const DxfModel& model, double e, const SheetMapping& m,
+                                     DxfReport& report) {
   std::vector<WideFigure> figures;
   long long work = 0;
   DxfExplosionCounts walked;  // the counting walk has counted everything already
@@ -231,7 +252,7 @@ std::vector<WideFigure> firstFigures(const DxfModel& model, double e, DxfReport&
       model,
       [&](const DxfPrimitive& p) {
         const std::size_t before = figures.size();
-        makeFigures(p, e, work, [&](WideFigure f) {
+        makeFigures(p, m.trueError(e), m, work, [&](WideFigure f) {
           if (figures.size() >= std::size_t(maxDxfFigures)) return false;
           figures.push_back(std::move(f));
           return true;
@@ -313,34 +334,114 @@ bool narrowed(const WideFigure& f, long long dx, long long dy, FigureRecord& out
   return true;
 }
 
-bool liesOnSheet(const Box& b) {
-  return b.minX >= 0 && b.maxX <= sheetMaxX && b.minY >= 0 && b.maxY < sheetEndY;
+bool liesOnSheet(const Box& b, const DrawingArea& area) {
+  return b.minX >= 0 && b.maxX <= sheetMaxX && b.minY >= 0 && b.maxY < area.keptEndY;
+}
+
+// The figures at one scale with their extents.
+struct Mapped {
+  DrawingScale scale;
+  FigureCounts counts;
+  int chordError = 0;
+  std::vector<WideFigure> figures;
+  Box box;
+  DxfReport report;  // what the making found: curves
+};
+
+Mapped mapAt(const DxfModel& model, DrawingScale scale) {
+  Mapped m;
+  m.scale = scale;
+  const SheetMapping mapping{scale.factor()};
+  m.counts = countFigures(model, mapping);
+  m.chordError = chooseChordError(m.counts);
+  m.figures = firstFigures(model, chordErrors[m.chordError], mapping, m.report);
+  for (const WideFigure& f : m.figures) placementOf(f.kind).addToBox(f.v, m.box);
+  return m;
+}
+
+// The extents' size in sheet units at scale 1:1, from extents mapped at another scale.
+struct Extents {
+  double width = 0.0, height = 0.0;
+};
+
+Extents trueExtents(const Box& b, DrawingScale at) {
+  return {double(b.maxX - b.minX) / at.factor(), double(b.maxY - b.minY) / at.factor()};
+}
+
+bool fitsAt(const Extents& e, DrawingScale s, const DrawingArea& area, double margin) {
+  return e.width * s.factor() <= area.width - 2 * margin &&
+         e.height * s.factor() <= area.height - 2 * margin;
+}
+
+// The scale at which a drawing that is not on the sheet is put there: its preferred one if
+// it fits, else 1:1, else the mildest reduction with room to spare; none when even 1:100
+// is too small.
+std::optional<DrawingScale> fittingScale(const Extents& e, DrawingScale preferred,
+                                         const DrawingArea& area) {
+  if (fitsAt(e, preferred, area, 0.0)) return preferred;
+  if (fitsAt(e, DrawingScale{}, area, 0.0)) return DrawingScale{};
+  for (const DrawingScale& s : standardScales)
+    if (s.numerator == 1 && s.denominator > 1 && fitsAt(e, s, area, reductionMarginUnits)) return s;
+  return std::nullopt;
+}
+
+long long roundedHalfAway(double v) {
+  return (long long)(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
 }
 
 }  // namespace
 
-DxfConversion convertDxfModel(const DxfModel& model) {
+DrawingArea drawingArea(char sheetSize) {
+  return sheetSize == '5' ? DrawingArea{18400, 9969, a5KeptEndY} : DrawingArea{};
+}
+
+DrawingScale preferredDxfScale(double dimscale) {
+  const auto near = [&](double v) { return std::fabs(dimscale - v) <= 1e-9 * std::fabs(v); };
+  for (const DrawingScale& s : standardScales) {
+    if (s.isOneToOne()) continue;
+    if (s.numerator == 1 ? near(double(s.denominator)) : near(1.0 / double(s.numerator))) return s;
+  }
+  return {};
+}
+
+DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) {
   DxfConversion result;
   DxfReport& report = result.report;
   report.paperSpace = model.paperSpaceEntities;
-  const FigureCounts counts = countFigures(model);
-  report.entities = counts.entities;
-  const int k = chooseChordError(counts);
-  report.chordError = chordErrors[k];
-  const std::vector<WideFigure> figures = firstFigures(model, chordErrors[k], report);
-  report.overLimit = int(std::min<long long>(
-      INT32_MAX, std::max<long long>(0, counts.atError[k] - (long long)figures.size())));
+  const DrawingArea area = drawingArea(placing.sheetSize);
+  const DrawingScale preferred = placing.scale.value_or(preferredDxfScale(model.dimscale));
+  Mapped mapped = mapAt(model, preferred);
 
-  Box box;
-  for (const WideFigure& f : figures) placementOf(f.kind).addToBox(f.v, box);
   long long dx = 0, dy = 0;
-  if (!box.empty && !liesOnSheet(box)) {
-    dx = placementMargin - box.minX;
-    dy = placementMargin - box.minY;
-    report.moved = true;
-    report.beyondSheet = box.maxX + dx > sheetMaxX || box.maxY + dy >= sheetEndY;
+  if (!mapped.box.empty) {
+    const Extents extents = trueExtents(mapped.box, preferred);
+    for (const DrawingScale& s : standardScales)
+      if (fitsAt(extents, s, area, 0.0)) report.fittingScales.push_back(s);
+    const double k = millimetresPerDrawingUnit(model.insunits);
+    const Extents asMillimetres{extents.width / k, extents.height / k};
+    report.fitsAsMillimetres = k > 1.0 && !fittingScale(extents, preferred, area) &&
+                               fittingScale(asMillimetres, DrawingScale{}, area).has_value();
+    if (!liesOnSheet(mapped.box, area)) {
+      const DrawingScale chosen =
+          placing.scale ? *placing.scale
+                        : fittingScale(extents, preferred, area).value_or(standardScales[6]);
+      if (!(chosen == mapped.scale)) mapped = mapAt(model, chosen);
+      const Box& b = mapped.box;
+      dx = roundedHalfAway(area.width / 2.0 - (double(b.minX) + double(b.maxX)) / 2.0);
+      dy = roundedHalfAway(area.height / 2.0 - (double(b.minY) + double(b.maxY)) / 2.0);
+      report.moved = true;
+      report.beyondSheet = b.minX + dx < 0 || b.maxX + dx > area.width || b.minY + dy < 0 ||
+                           b.maxY + dy > area.height;
+    }
   }
-  for (const WideFigure& f : figures) {
+  report.scale = mapped.scale;
+  report.entities = mapped.counts.entities;
+  report.chordError = chordErrors[mapped.chordError];
+  std::copy(std::begin(mapped.report.curves), std::end(mapped.report.curves), report.curves);
+  report.overLimit = int(std::min<long long>(
+      INT32_MAX, std::max<long long>(0, mapped.counts.atError[mapped.chordError] -
+                                            (long long)mapped.figures.size())));
+  for (const WideFigure& f : mapped.figures) {
     FigureRecord record;
     if (!narrowed(f, dx, dy, record)) {
       ++report.outsideRange;
@@ -349,6 +450,7 @@ DxfConversion convertDxfModel(const DxfModel& model) {
     result.figures.push_back(record);
     report.replacedCharacters += f.replacedCharacters;
     if (f.widthOrOblique) ++report.textsWithWidthOrOblique;
+    if (f.enlarged) ++report.textsEnlarged;
   }
   report.figures = int(result.figures.size());
   return result;

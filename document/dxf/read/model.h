@@ -115,6 +115,7 @@ struct DxfModel {
   std::map<std::string, DxfLayer> layers;  // by upper-case name
   int paperSpaceEntities = 0;
   int insunits = 0;
+  double dimscale = 1.0;  // $DIMSCALE: CAD programs set their plot scale's reciprocal
   std::string acadver;
   std::string codePage;
 };

@@ -120,6 +120,9 @@ class Adapter : public DL_CreationAdapter {
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") model_.insunits = value;
   }
+  void setVariableDouble(const std::string& key, double value, int) override {
+    if (key == "$DIMSCALE") model_.dimscale = value;
+  }
   void setVariableString(const std::string& key, const std::string& value, int) override {
     if (key == "$ACADVER") model_.acadver = value;
     if (key == "$DWGCODEPAGE") model_.codePage = value;
@@ -359,7 +362,7 @@ bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& 
   return false;
 }
 
-DxfReadResult readDxf(std::string_view bytes) {
+DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing) {
   DxfReadResult result;
   try {
     DxfPrepassResult prepass = prepassDxf(bytes);
@@ -374,7 +377,9 @@ DxfReadResult readDxf(std::string_view bytes) {
       return result;
     }
     prepass.pairs = std::string();
-    result.conversion = convertDxfModel(model);
+    if (placing.insunits) model.insunits = *placing.insunits;
+    result.insunits = model.insunits;
+    result.conversion = convertDxfModel(model, placing);
   } catch (const std::exception& e) {
     result = DxfReadResult{true, std::string("reading stopped: ") + e.what(), {}};
   }

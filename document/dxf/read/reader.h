@@ -13,10 +13,11 @@ struct DxfReadResult {
   bool refused = false;
   std::string reason;  // why it was refused, for diagnostics
   DxfConversion conversion;
+  int insunits = 0;  // the unit the drawing was read in (the header's or the one chosen)
 };
 
 // The whole file's bytes. Never throws; a refused file leaves nothing to place.
-DxfReadResult readDxf(std::string_view bytes);
+DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing = {});
 
 // The library's reading of pairs the pre-pass accepted; false (with a reason) when the
 // library gave up.

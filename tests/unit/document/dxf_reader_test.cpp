@@ -177,23 +177,228 @@ TEST(DxfReader, InchesBecomeMillimetres) {
             "1 5080 6840 1270\n");
 }
 
-TEST(DxfReader, DrawingOffTheSheetIsMovedTwentyMillimetresFromTheCorner) {
-  // Extents x -2000..3500, y 28700..30700: moved by (4000, -26700).
+TEST(DxfReader, DrawingOffTheSheetIsCentredInTheDrawingArea) {
+  // Extents x -2000..3500, y 28700..30700 at 1:1: their centre (750, 29700) goes to the
+  // drawing area's (9200, 10170.5), by (8450, -19529.5) rounded away from zero.
   const DxfConversion c = read("placement_moved.dxf");
   EXPECT_EQ(describe(c.figures),
-            "0 2000 3000 6000 3000\n"
-            "1 4000 3000 1000\n"
-            "2 7000 3000 500 0 900\n");
+            "0 6450 10170 10450 10170\n"
+            "1 8450 10170 1000\n"
+            "2 11450 10170 500 0 900\n");
   EXPECT_TRUE(c.report.moved);
   EXPECT_FALSE(c.report.beyondSheet);
+  EXPECT_EQ(c.report.scale, DrawingScale{});
 }
 
-TEST(DxfReader, DrawingTooLargeForTheSheetLosesWhatLeaves16Bits) {
-  const DxfConversion c = read("placement_beyond.dxf");
-  EXPECT_EQ(describe(c.figures), "0 2000 2000 27000 2000\n");
+// A small DXF drawing: an optional header, then the entities' group pairs.
+std::string dxfDrawing(const std::string& header, const std::string& entities) {
+  std::string out;
+  if (!header.empty()) out += "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n";
+  return out + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string dxfLine(double x1, double y1, double x2, double y2) {
+  std::ostringstream out;
+  out << "0\nLINE\n8\n0\n10\n" << x1 << "\n20\n" << y1 << "\n11\n" << x2 << "\n21\n" << y2 << '\n';
+  return out.str();
+}
+
+// A rectangle's outline from (x, y), w wide and h high, in the drawing's units.
+std::string dxfRectangle(double x, double y, double w, double h) {
+  return dxfLine(x, y, x + w, y) + dxfLine(x + w, y, x + w, y + h) +
+         dxfLine(x + w, y + h, x, y + h) + dxfLine(x, y + h, x, y);
+}
+
+DxfPlacing atScale(DrawingScale s) {
+  DxfPlacing p;
+  p.scale = s;
+  return p;
+}
+DxfPlacing inUnits(int insunits) {
+  DxfPlacing p;
+  p.insunits = insunits;
+  return p;
+}
+DxfPlacing onA5() {
+  DxfPlacing p;
+  p.sheetSize = '5';
+  return p;
+}
+
+struct Extremes {
+  int minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+};
+
+Extremes extremesOf(const FigureList& figures) {
+  Extremes e;
+  for (const FigureRecord& f : figures) {
+    for (int k = 0; k < 4; k += 2) {
+      e.minX = std::min<int>(e.minX, f.values[k]), e.maxX = std::max<int>(e.maxX, f.values[k]);
+      e.minY = std::min<int>(e.minY, f.values[k + 1]);
+      e.maxY = std::max<int>(e.maxY, f.values[k + 1]);
+    }
+  }
+  return e;
+}
+
+TEST(DxfReader, DrawingsArePlacedAtTheirScale) {
+  const std::string dimscale50 = "9\n$DIMSCALE\n40\n50.0\n";
+  const std::string metres = "9\n$INSUNITS\n70\n6\n";
+  const DrawingScale oneToOne{}, oneToTwo{1, 2}, oneToTen{1, 10}, oneToFifty{1, 50},
+      fiveToOne{5, 1};
+  const struct {
+    const char* what;
+    std::string dxf;
+    DxfPlacing placing;
+    DrawingScale scale;
+    bool moved;
+    // The extents on the sheet: x from, to; y from, to.
+    int minX, maxX, minY, maxY;
+  } cases[] = {
+      {"on the A4 area, kept",
+       dxfDrawing("", dxfRectangle(10, 60, 150, 200)),
+       {},
+       oneToOne,
+       false,
+       1000,
+       16000,
+       3700,
+       23700},
+      {"240 x 140 mm at 1:2, centred",
+       dxfDrawing("", dxfRectangle(0, 0, 240, 140)),
+       {},
+       oneToTwo,
+       true,
+       3200,
+       15200,
+       6670,
+       13670},
+      {"1200 mm at 1:10",
+       dxfDrawing("", dxfRectangle(0, 0, 1200, 500)),
+       {},
+       oneToTen,
+       true,
+       3200,
+       15200,
+       7670,
+       12670},
+      {"25 mm, off the sheet, 1:1 centred",
+       dxfDrawing("", dxfRectangle(-100, -100, 25, 25)),
+       {},
+       oneToOne,
+       true,
+       7950,
+       10450,
+       8920,
+       11420},
+      {"25 mm at 5:1 when chosen", dxfDrawing("", dxfRectangle(-100, -100, 25, 25)),
+       atScale(fiveToOne), fiveToOne, true, 2950, 15450, 3920, 16420},
+      {"taller than the area at 1:1, reduced above the title block",
+       dxfDrawing("", dxfRectangle(-300, 0, 100, 220)),
+       {},
+       oneToTwo,
+       true,
+       6700,
+       11700,
+       4670,
+       15670},
+      {"$DIMSCALE 50 on the sheet, kept",
+       dxfDrawing(dimscale50, dxfRectangle(1000, 5000, 5000, 3000)),
+       {},
+       oneToFifty,
+       false,
+       2000,
+       12000,
+       13700,
+       19700},
+      {"$DIMSCALE 50 off the sheet, centred at 1:50",
+       dxfDrawing(dimscale50, dxfRectangle(0, 0, 5000, 3000)),
+       {},
+       oneToFifty,
+       true,
+       4200,
+       14200,
+       7170,
+       13170},
+      {"metres read as millimetres when chosen", dxfDrawing(metres, dxfRectangle(0, 0, 240, 140)),
+       inUnits(4), oneToTwo, true, 3200, 15200, 6670, 13670},
+      {"A5: 150 x 120 mm at 1:2", dxfDrawing("", dxfRectangle(-200, 0, 150, 120)), onA5(), oneToTwo,
+       true, 5450, 12950, 1984, 7984},
+      {"A4: the same at 1:1",
+       dxfDrawing("", dxfRectangle(-200, 0, 150, 120)),
+       {},
+       oneToOne,
+       true,
+       1700,
+       16700,
+       4170,
+       16170},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfReadResult r = readDxf(c.dxf, c.placing);
+    ASSERT_FALSE(r.refused) << r.reason;
+    EXPECT_EQ(r.conversion.report.scale, c.scale);
+    EXPECT_EQ(r.conversion.report.moved, c.moved);
+    EXPECT_FALSE(r.conversion.report.beyondSheet);
+    EXPECT_EQ(r.conversion.report.outsideRange, 0);
+    const Extremes e = extremesOf(r.conversion.figures);
+    EXPECT_EQ(e.minX, c.minX);
+    EXPECT_EQ(e.maxX, c.maxX);
+    EXPECT_EQ(e.minY, c.minY);
+    EXPECT_EQ(e.maxY, c.maxY);
+  }
+}
+
+TEST(DxfReader, TheScalesAtWhichADrawingFitsAreOffered) {
+  const DxfReadResult small = readDxf(dxfDrawing("", dxfRectangle(-100, -100, 25, 25)));
+  // 25 mm fits the 184 mm area at 5:1 but not at 10:1.
+  const std::vector<DrawingScale> all(std::begin(standardScales), std::end(standardScales) - 1);
+  EXPECT_EQ(small.conversion.report.fittingScales, all);
+  const DxfReadResult wide = readDxf(dxfDrawing("", dxfRectangle(0, 0, 240, 140)));
+  EXPECT_EQ(wide.conversion.report.fittingScales,
+            (std::vector<DrawingScale>{{1, 2}, {1, 5}, {1, 10}, {1, 20}, {1, 50}, {1, 100}}));
+}
+
+TEST(DxfReader, ADrawingInMetresThatFitsOnlyAsMillimetresSaysSo) {
+  const std::string metres = "9\n$INSUNITS\n70\n6\n";
+  const DxfReadResult asDeclared = readDxf(dxfDrawing(metres, dxfRectangle(0, 0, 240, 140)));
+  EXPECT_TRUE(asDeclared.conversion.report.fitsAsMillimetres);
+  EXPECT_EQ(asDeclared.insunits, 6);
+  EXPECT_EQ(asDeclared.conversion.report.scale, (DrawingScale{1, 100}));
+  EXPECT_TRUE(asDeclared.conversion.report.beyondSheet);
+  // A drawing in metres that fits as it is, and one in millimetres, ask nothing.
+  EXPECT_FALSE(
+      readDxf(dxfDrawing(metres, dxfRectangle(0, 0, 1, 1))).conversion.report.fitsAsMillimetres);
+  EXPECT_FALSE(readDxf(dxfDrawing("", dxfRectangle(0, 0, 240000, 140000)))
+                   .conversion.report.fitsAsMillimetres);
+}
+
+TEST(DxfReader, DrawingTooLargeForEveryScaleLosesWhatLeaves16Bits) {
+  // At 1:100 the 100 m line is 100000 units wide: centred, it leaves 16 bits; the 2 m line
+  // in its middle stays.
+  const DxfReadResult r =
+      readDxf(dxfDrawing("", dxfLine(0, 0, 100000, 0) + dxfLine(49000, 0, 51000, 0)));
+  const DxfConversion& c = r.conversion;
+  EXPECT_EQ(describe(c.figures), "0 8200 10170 10200 10170\n");
+  EXPECT_EQ(c.report.scale, (DrawingScale{1, 100}));
   EXPECT_TRUE(c.report.moved);
   EXPECT_TRUE(c.report.beyondSheet);
-  EXPECT_EQ(c.report.outsideRange, 1);  // 400 mm is 42000 units after the move
+  EXPECT_EQ(c.report.outsideRange, 1);
+}
+
+TEST(DxfReader, TextsShrinkWithTheDrawingButNotBelowTheSmallestSize) {
+  // Two texts of 3.5 and 0.1 mm on a 1200 mm drawing read at 1:10.
+  const std::string text =
+      "0\nTEXT\n8\n0\n10\n100\n20\n100\n40\n3.5\n1\nA\n"
+      "0\nTEXT\n8\n0\n10\n200\n20\n100\n40\n0.1\n1\nB\n";
+  const DxfReadResult r = readDxf(dxfDrawing("", dxfRectangle(0, 0, 1200, 500) + text));
+  ASSERT_EQ(r.conversion.report.scale, (DrawingScale{1, 10}));
+  std::vector<int> sizes;
+  for (const FigureRecord& f : r.conversion.figures)
+    if (f.kind == ShapeKind::Text) sizes.push_back(f.values[3]);
+  EXPECT_EQ(sizes, (std::vector<int>{5, 1}));  // 51 / 10 rounded; 0.15 held at 1
+  EXPECT_EQ(r.conversion.report.textsEnlarged, 1);
 }
 
 TEST(DxfReader, AtMost450FiguresAreKept) {
@@ -205,8 +410,9 @@ TEST(DxfReader, AtMost450FiguresAreKept) {
 }
 
 TEST(DxfReader, ChordErrorIsRaisedUntilTheCurvesFit) {
-  // Nine ellipses of 100 mm major radius: 639 segments at 0.1 mm, 450 at 0.2 mm.
-  const DxfConversion c = read("limit_chord_error.dxf");
+  // Nine ellipses of 100 mm major radius at 1:1: 639 segments at 0.1 mm, 450 at 0.2 mm.
+  const DxfReadResult r = readDxf(fixture("limit_chord_error.dxf"), atScale(DrawingScale{}));
+  const DxfConversion& c = r.conversion;
   EXPECT_EQ(c.figures.size(), 450u);
   EXPECT_DOUBLE_EQ(c.report.chordError, 0.2);
   EXPECT_EQ(c.report.curves[int(DxfCurveKind::StretchedCircle)], 9);
