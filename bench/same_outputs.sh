@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes every output zelbanje-export writes of some drawings, or compares two such sets by
-# what must stay the same: .zel and .svg bytes, .dxf bytes, PNG pixels, and PDF pages as
+# what must stay the same: .zel and .svg bytes, .dxf entities, PNG pixels, and PDF pages as
 # pdftoppm -r 150 draws them and the text pdftotext finds.
 #
 #   same_outputs.sh make EXPORT DIR INPUT...
@@ -25,6 +25,51 @@ make_outputs() {
     "$export_bin" "$input" "$dir/$n.dxf"
     "$export_bin" "$input" "$dir/$n.sheet.dxf" --sheet
   done
+}
+
+# Two DXF drawings entity by entity, in every block and in model space, through the DXF
+# library: the same attributes apart from handles, where a three-point angle dimension may
+# have become a two-line one measuring the same angle with the same number and block; and
+# the same text before the entities (header, tables). Says how many angles changed form.
+same_dxf_entities() {
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import sys
+import ezdxf
+
+def text_before_entities(name):
+    text = open(name, encoding="utf-8", errors="replace").read()
+    return text[: text.find("\nENTITIES\n")]
+
+def entities(doc):
+    return [(block.name, e) for block in doc.blocks for e in block]
+
+def attributes(e):
+    d = e.dxfattribs()
+    for key in ("handle", "owner"):
+        d.pop(key, None)
+    return d
+
+before, after = sys.argv[1], sys.argv[2]
+if text_before_entities(before) != text_before_entities(after):
+    sys.exit("header, tables or blocks' records differ")
+a, b = entities(ezdxf.readfile(before)), entities(ezdxf.readfile(after))
+if len(a) != len(b):
+    sys.exit(f"{len(a)} entities before, {len(b)} after")
+angles = 0
+for (block_a, x), (block_b, y) in zip(a, b):
+    if block_a != block_b or x.dxftype() != y.dxftype():
+        sys.exit(f"{block_a} {x.dxftype()} became {block_b} {y.dxftype()}")
+    if x.dxftype() == "DIMENSION" and x.dimtype == 5 and y.dimtype == 2:
+        if (x.dxf.text, x.dxf.geometry) != (y.dxf.text, y.dxf.geometry) or abs(
+            x.get_measurement() - y.get_measurement()
+        ) > 1e-9:
+            sys.exit(f"the angle {x.dxf.text} changed")
+        angles += 1
+        continue
+    if attributes(x) != attributes(y):
+        sys.exit(f"{block_a} {x.dxftype()}: {attributes(x)} became {attributes(y)}")
+print(f"{angles} angles as two lines")
+PY
 }
 
 compare_outputs() {
@@ -56,6 +101,14 @@ compare_outputs() {
             verdict="PAGES OR TEXT DIFFER"
           fi
           rm -f "$work"/* ;;
+        *.dxf)
+          if cmp -s "$a" "$b"; then
+            verdict="same bytes"
+          elif verdict=$(same_dxf_entities "$a" "$b" 2>&1); then
+            verdict="same entities, $verdict"
+          else
+            verdict="ENTITIES DIFFER: $verdict"
+          fi ;;
         *)
           if cmp -s "$a" "$b"; then verdict="same bytes"; else verdict="BYTES DIFFER"; fi ;;
       esac

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 const char* const exportUsage =
     "Usage: zelbanje-export INPUT OUTPUT [options]\n"
@@ -30,8 +31,15 @@ const char* const exportUsage =
     "  --no-dimensions  draw (or write) the figures only\n"
     "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
     "                   or .png instead of the canvas view; add them to a .dxf\n"
-    "  --a4, --a5       the sheet size of the printed sheet and of a .zel output; without\n"
-    "                   them a .zel input keeps the size it stores, a drawing is A4\n"
+    "  --a4, --a5       the sheet size of the printed sheet and of a .zel output, and the\n"
+    "                   drawing area a DXF drawing is fitted into; without them\n"
+    "                   a .zel input keeps the size it stores, a drawing is A4\n"
+    "  --scale N:M      read a DXF drawing at this drawing scale (1:1, 1:2, 1:5, 1:10,\n"
+    "                   1:20, 1:50, 1:100, 2:1, 5:1 or 10:1) instead of the one chosen by\n"
+    "                   its $DIMSCALE and its size; kept in place when it lies on the\n"
+    "                   sheet at it, else centred in the drawing area\n"
+    "  --units UNIT     read a DXF drawing's numbers as mm, cm, m or in instead of the\n"
+    "                   unit its $INSUNITS declares\n"
     "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
     "                   destination; no OUTPUT is given then\n"
     "  --out-dir DIR    convert every INPUT into the folder DIR, each output named after\n"
@@ -91,6 +99,8 @@ struct Words {
   std::optional<int> width;
   std::optional<int> jobs;
   std::optional<SheetSize> sheetSize;
+  std::optional<DrawingScale> scale;
+  std::optional<int> insunits;
   std::optional<std::string> outDir, format, checkKey;
   std::string queue;
   std::vector<std::string> positional;
@@ -154,7 +164,28 @@ std::string valueOption(std::optional<std::string>& field, Cursor& c, const char
   return {};
 }
 
+std::string scaleOption(Words& w, Cursor& c) {
+  if (c.atEnd()) return "--scale needs a scale such as 1:2";
+  const std::string& value = c.take();
+  w.scale = parseDrawingScale(value);
+  if (!w.scale)
+    return "--scale must be 1:1, 1:2, 1:5, 1:10, 1:20, 1:50, 1:100, 2:1, 5:1 or 10:1: " + value;
+  return {};
+}
+
+std::string unitsOption(Words& w, Cursor& c) {
+  if (c.atEnd()) return "--units needs mm, cm, m or in";
+  const std::string& value = c.take();
+  // $INSUNITS codes.
+  const std::pair<const char*, int> units[] = {{"mm", 4}, {"cm", 5}, {"m", 6}, {"in", 1}};
+  for (const auto& [name, code] : units)
+    if (value == name) return (w.insunits = code, std::string());
+  return "--units must be mm, cm, m or in: " + value;
+}
+
 const Option optionTable[] = {
+    {"--scale", [](Words& w, Cursor& c, const std::string&) { return scaleOption(w, c); }},
+    {"--units", [](Words& w, Cursor& c, const std::string&) { return unitsOption(w, c); }},
     {"--sheet",
      [](Words& w, Cursor&, const std::string&) { return (w.sheet = true, std::string()); }},
     {"--a4", [](Words& w, Cursor&, const std::string&) { return sizeOption(w, SheetSize::A4); }},
@@ -244,6 +275,8 @@ void takeDrawingOptions(const Words& w, Conversion& c) {
   c.sheet = w.sheet;
   c.sheetSize = w.sheetSize;
   c.withDimensions = !w.noDimensions;
+  c.scale = w.scale;
+  c.insunits = w.insunits;
 }
 
 std::string chooseOutputFormat(Conversion& c, const FileFormat& format) {
@@ -315,6 +348,7 @@ std::string checkCommand(const Words& w, ExportCommand& command) {
   if (w.sheet) return "--check and --sheet exclude each other";
   if (w.print) return "--check and --print exclude each other";
   if (w.noDimensions) return "--check and --no-dimensions exclude each other";
+  if (w.scale || w.insunits) return "--scale and --units apply to a DXF drawing, not to --check";
   if (w.positional.empty()) return "--check needs at least one PUPIL file after KEY";
   if (w.sheetSize && !w.outDir)
     return "--a4 and --a5 apply to the marked-up sheets of --check with --out-dir";

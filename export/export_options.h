@@ -9,6 +9,7 @@
 
 #include "document/drawing_data.h"
 #include "document/files/file_formats.h"
+#include "shapes/drawing_scale.h"
 
 enum class InputKind { Drawing, Dimensioning };  // Drawing: .vor or .dxf, by contents
 
@@ -24,6 +25,9 @@ struct Conversion {
   bool sheet = false;
   std::optional<SheetSize> sheetSize;  // --a4 or --a5; none keeps a .zel input's size, else A4
   bool withDimensions = true;
+  // A DXF drawing's scale and unit (a $INSUNITS code) instead of the ones the file asks for.
+  std::optional<DrawingScale> scale;
+  std::optional<int> insunits;
 };
 
 // --out-dir: every input converted into outDir, named after it, as `each` says.

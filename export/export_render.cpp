@@ -259,7 +259,11 @@ std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
   DimensioningReadResult r;
   if (o.inputKind == InputKind::Drawing) {
     // By its contents, as the program's "Odpri risbo" reads it.
-    const DrawingOpening opened = openDrawingFile(in, drawing, data, o.input);
+    DxfPlacing placing;
+    placing.sheetSize = o.sheetSize.value_or(SheetSize::A4);
+    placing.scale = o.scale;
+    placing.insunits = o.insunits;
+    const DrawingOpening opened = openDrawingFile(in, drawing, data, o.input, placing);
     if (opened.refused)
       return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" +
              opened.refusalReason + ")";

@@ -64,6 +64,41 @@ PY
     QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -p 210x297 -s 1 -f 0,0,0,0 \
       drawing.dxf >convert.log 2>&1 || fail "librecad dxf2pdf failed: $(cat convert.log)"
     [[ -s drawing.pdf ]] && head -c 5 drawing.pdf | grep -q '%PDF-' || fail "no PDF was made"
+    # The sample's angle alone between its two arms, once with its dimension and once
+    # without: the page with the dimension has more ink, its arc and number.
+    "$python" - "$dimensioned" <<'PY' || fail "cannot make the angle's drawing"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+count = struct.unpack_from("<h", data, 99)[0]
+records = [bytearray(data[101 + 140 * i:241 + 140 * i]) for i in range(count)]
+arms = [r for r in records if struct.unpack_from("<hhh", r) in ((0, 17500, 5000), (0, 14500, 3000))]
+angles = [r for r in records if struct.unpack_from("<h", r)[0] == 5]
+for r in arms:
+    struct.pack_into("<h", r, 58, 0)  # the arms without their own dimensions
+for name, kept in (("angle.zel", arms + angles), ("arms.zel", arms)):
+    with open(name, "wb") as out:
+        out.write(data[:99] + struct.pack("<h", len(kept)) + b"".join(kept))
+PY
+    ink() {
+      pdftoppm -r 100 -gray "$1" "${1%.pdf}"
+      "$python" -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+width, height = map(int, data.split(b"\n", 3)[1].split())
+print(sum(1 for p in data[-width * height:] if p < 128))' "${1%.pdf}-1.pgm"
+    }
+    if command -v pdftoppm >/dev/null; then
+      for drawing in angle arms; do
+        export_dxf "$drawing.zel" "$drawing.dxf"
+        QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -p 210x297 -s 1 -f 0,0,0,0 \
+          "$drawing.dxf" >convert.log 2>&1 || fail "librecad dxf2pdf $drawing.dxf: $(cat convert.log)"
+      done
+      grep -q 'DIMENSION' angle.dxf && ! grep -q 'DIMENSION' arms.dxf || fail "the angle's files are wrong"
+      with=$(ink angle.pdf) without=$(ink arms.pdf)
+      # At 100 dpi the arc with its arrows and the number are some 180 dark pixels.
+      [[ $with -gt $((without + 100)) ]] ||
+        fail "the angle dimension left no ink: $with dark pixels with it, $without without"
+    fi
     # The CAD program strokes its texts, so the page is checked for ink, not for words.
     if command -v pdftoppm >/dev/null; then
       pdftoppm -r 30 -gray drawing.pdf page
@@ -76,6 +111,26 @@ pixels = data[-width * height:]
 print(sum(1 for p in pixels if p < 128))' page-1.pgm)
       [[ $dark -gt 1000 ]] || fail "the PDF page is nearly empty ($dark dark pixels)"
     fi
+    ;;
+  angles_are_two_line_dimensions)
+    "$python" -c 'import ezdxf' 2>/dev/null || { echo "SKIP: python3-ezdxf is not installed"; exit 77; }
+    for scale in 1:1 1:2 5:1; do
+      export_dxf "$dimensioned" "angles-$scale.dxf" --scale "$scale"
+    done
+    # The sample's one angle dimension reads 34 degrees; at every scale the library measures
+    # the same angle between its two lines, and finds no three-point angle.
+    "$python" - angles-*.dxf >report 2>&1 <<'PY' || fail "$(cat report)"
+import sys
+import ezdxf
+for name in sys.argv[1:]:
+    dims = ezdxf.readfile(name).modelspace().query("DIMENSION")
+    types = [d.dimtype for d in dims]
+    if types.count(2) != 1 or 5 in types:
+        sys.exit(f"{name}: dimension types {types}")
+    angle = next(d for d in dims if d.dimtype == 2)
+    if angle.dxf.text != "34%%d" or abs(angle.get_measurement() - 34) > 0.5:
+        sys.exit(f"{name}: the angle reads {angle.get_measurement()} for {angle.dxf.text}")
+PY
     ;;
   round_trip_keeps_figures)
     # The sample's figures, dimensioned, written as DXF and converted back: the same

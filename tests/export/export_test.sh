@@ -259,6 +259,45 @@ case $case_name in
     expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" binary.dxf binary.png
     expect_files back.zel binary.dxf cut.dxf direct.zel kinds.zel lines.png vaja.dxf word.dxf
     ;;
+  dxf_scale)
+    # A square of 25 mm (or m, by the header) far from the sheet.
+    square() {
+      local units=$1
+      printf '0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n%s\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n' "$units"
+      printf '0\nLINE\n8\n0\n10\n%s\n20\n%s\n11\n%s\n21\n%s\n' \
+        -100 -100 -75 -100 -75 -100 -75 -75 -75 -75 -100 -75 -100 -75 -100 -100
+      printf '0\nENDSEC\n0\nEOF\n'
+    }
+    square 4 >small.dxf
+    expect_ok small.dxf small.zel
+    [[ $(od -An -t u1 -j 19 -N 2 small.zel | tr -s ' ') == " 0 0" ]] || fail "a 25 mm part is not at 1:1"
+    expect_ok small.dxf enlarged.zel --scale 5:1
+    [[ $(od -An -t u1 -j 19 -N 2 enlarged.zel | tr -s ' ') == " 5 1" ]] ||
+      fail "--scale 5:1 is not stored: $(od -An -t u1 -j 19 -N 2 enlarged.zel)"
+    grep -qF "Risba je v merilu 5:1." stderr || fail "no scale in the report: $(cat stderr)"
+    # In metres it fits nowhere; read as millimetres it is the part again.
+    square 6 | sed 's/^-100$/-10000/; s/^-75$/-7500/' >metres.dxf
+    expect_ok metres.dxf metres.zel
+    [[ $(od -An -t u1 -j 19 -N 2 metres.zel | tr -s ' ') == " 1 100" ]] || fail "metres not at 1:100"
+    expect_ok metres.dxf millimetres.zel --units mm
+    [[ $(od -An -t u1 -j 19 -N 2 millimetres.zel | tr -s ' ') == " 1 20" ]] ||
+      fail "--units mm did not read the 2500 m square as 2500 mm at 1:20"
+    expect_ok metres.dxf as_cm.zel --units cm
+    # Through DXF and back at 1:20 and 5:1: the same file, scale and figures.
+    for zel in millimetres.zel enlarged.zel; do
+      expect_ok "$zel" again.dxf
+      expect_ok again.dxf again.zel
+      cmp -s "$zel" again.zel || fail "$zel changed on the way through DXF"
+    done
+    rm again.dxf again.zel
+    expect_refusal 2 "--scale must be" small.dxf x.zel --scale 1:3
+    expect_refusal 2 "--units must be" small.dxf x.zel --units ft
+    expect_refusal 2 "--scale and --units" --check small.zel small.zel --scale 1:2
+    run --help
+    grep -q -- '--scale N:M' stdout || fail "--help does not explain --scale"
+    grep -q -- '--units UNIT' stdout || fail "--help does not explain --units"
+    expect_files as_cm.zel enlarged.zel metres.dxf metres.zel millimetres.zel small.dxf small.zel
+    ;;
   drawing_file_warnings)
     : >empty.vor
     expect_ok empty.vor empty.zel

@@ -391,8 +391,8 @@ long long roundedHalfAway(double v) {
 
 }  // namespace
 
-DrawingArea drawingArea(char sheetSize) {
-  return sheetSize == '5' ? DrawingArea{18400, 9969, a5KeptEndY} : DrawingArea{};
+DrawingArea drawingArea(SheetSize sheetSize) {
+  return sheetSize == SheetSize::A5 ? DrawingArea{18400, 9969, a5KeptEndY} : DrawingArea{};
 }
 
 DrawingScale preferredDxfScale(double dimscale) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/drawing_data.h"
 #include "document/dxf/read/explosion.h"
 #include "document/dxf/read/model.h"
 #include "document/figure_record.h"
@@ -46,11 +47,11 @@ struct DrawingArea {
 inline constexpr std::int32_t a5KeptEndY = 13569;
 // The room a reduced drawing keeps on each side of the drawing area: 10 mm.
 inline constexpr double reductionMarginUnits = 1000;
-DrawingArea drawingArea(char sheetSize);
+DrawingArea drawingArea(SheetSize sheetSize);
 
 // How a DXF drawing is read onto the sheet.
 struct DxfPlacing {
-  char sheetSize = '4';  // '5': the A5 drawing area
+  SheetSize sheetSize = SheetSize::A4;  // A5: the A5 drawing area
   // A scale chosen by the user instead of the rule (at it the figures are kept or centred).
   std::optional<DrawingScale> scale;
   // A $INSUNITS code chosen by the user instead of the header's.

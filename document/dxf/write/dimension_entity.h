@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "shapes/drawing_scale.h"
+
 class DL_Dxf;
 class DxfStringWriter;
 class TShape;
 
 // Only lines (measured or free), circles, arcs and angles write an entity; for the other
 // kinds the writer is only told that no dimension follows.
+// Coordinates and lengths in true size at the drawing's scale.
 void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, const TShape& s,
-                          const std::string& block);
+                          const std::string& block, DrawingScale scale = {});

@@ -26,20 +26,22 @@ DL_Attributes attributes(const std::string& layer) {
 }  // namespace
 
 void DxfEntityWriter::line(Point a, Point b, const std::string& layer) {
-  dxf_.writeLine(out_, DL_LineData(dxfX(a.x), dxfY(a.y), 0.0, dxfX(b.x), dxfY(b.y), 0.0),
+  dxf_.writeLine(out_,
+                 DL_LineData(mm(dxfX(a.x)), mm(dxfY(a.y)), 0.0, mm(dxfX(b.x)), mm(dxfY(b.y)), 0.0),
                  attributes(layer));
 }
 
 void DxfEntityWriter::circle(Point centre, int radius, const std::string& layer) {
-  dxf_.writeCircle(out_, DL_CircleData(dxfX(centre.x), dxfY(centre.y), 0.0, dxfLength(radius)),
-                   attributes(layer));
+  dxf_.writeCircle(
+      out_, DL_CircleData(mm(dxfX(centre.x)), mm(dxfY(centre.y)), 0.0, mm(dxfLength(radius))),
+      attributes(layer));
 }
 
 void DxfEntityWriter::arc(Point centre, int radius, int startTenths, int endTenths,
                           const std::string& layer) {
   dxf_.writeArc(
       out_,
-      DL_ArcData(dxfX(centre.x), dxfY(centre.y), 0.0, dxfLength(radius),
+      DL_ArcData(mm(dxfX(centre.x)), mm(dxfY(centre.y)), 0.0, mm(dxfLength(radius)),
                  dxfArcDegrees(std::int16_t(startTenths)), dxfArcDegrees(std::int16_t(endTenths))),
       attributes(layer));
 }
@@ -58,40 +60,42 @@ void DxfEntityWriter::text(const DxfTextPlacement& t, int halign, const std::str
                            const std::string& value, const std::string& layer) {
   // A justified text is placed by its alignment point; both points are the same here.
   // The library takes the rotation in radians.
+  const double x = mm(t.x), y = mm(t.y);
   dxf_.writeText(out_,
-                 DL_TextData(t.x, t.y, 0.0, t.x, t.y, 0.0, t.height, 1.0, 0, halign, 0, value,
-                             style, t.rotation / degreesPerRadian),
+                 DL_TextData(x, y, 0.0, x, y, 0.0, mm(t.height), 1.0, 0, halign, 0, value, style,
+                             t.rotation / degreesPerRadian),
                  attributes(layer));
 }
 
 void DxfEntityWriter::line(SheetPoint a, SheetPoint b, const std::string& layer) {
-  dxf_.writeLine(
-      out_,
-      DL_LineData(dxfXBetween(a.x), dxfYBetween(a.y), 0.0, dxfXBetween(b.x), dxfYBetween(b.y), 0.0),
-      attributes(layer));
+  dxf_.writeLine(out_,
+                 DL_LineData(mm(dxfXBetween(a.x)), mm(dxfYBetween(a.y)), 0.0, mm(dxfXBetween(b.x)),
+                             mm(dxfYBetween(b.y)), 0.0),
+                 attributes(layer));
 }
 
 void DxfEntityWriter::solid(SheetPoint c1, SheetPoint c2, SheetPoint c3, SheetPoint c4,
                             const std::string& layer) {
-  dxf_.writeSolid(out_,
-                  DL_SolidData(dxfXBetween(c1.x), dxfYBetween(c1.y), 0.0, dxfXBetween(c2.x),
-                               dxfYBetween(c2.y), 0.0, dxfXBetween(c3.x), dxfYBetween(c3.y), 0.0,
-                               dxfXBetween(c4.x), dxfYBetween(c4.y), 0.0, 0.0),
-                  attributes(layer));
+  dxf_.writeSolid(
+      out_,
+      DL_SolidData(mm(dxfXBetween(c1.x)), mm(dxfYBetween(c1.y)), 0.0, mm(dxfXBetween(c2.x)),
+                   mm(dxfYBetween(c2.y)), 0.0, mm(dxfXBetween(c3.x)), mm(dxfYBetween(c3.y)), 0.0,
+                   mm(dxfXBetween(c4.x)), mm(dxfYBetween(c4.y)), 0.0, 0.0),
+      attributes(layer));
 }
 
 void DxfEntityWriter::circle(SheetPoint centre, double radius, const std::string& layer) {
-  dxf_.writeCircle(
-      out_,
-      DL_CircleData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0, radius / unitsPerMillimetre),
-      attributes(layer));
+  dxf_.writeCircle(out_,
+                   DL_CircleData(mm(dxfXBetween(centre.x)), mm(dxfYBetween(centre.y)), 0.0,
+                                 mm(radius / unitsPerMillimetre)),
+                   attributes(layer));
 }
 
 void DxfEntityWriter::arc(SheetPoint centre, double radius, double startDegrees, double endDegrees,
                           const std::string& layer) {
   dxf_.writeArc(out_,
-                DL_ArcData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0,
-                           radius / unitsPerMillimetre, startDegrees, endDegrees),
+                DL_ArcData(mm(dxfXBetween(centre.x)), mm(dxfYBetween(centre.y)), 0.0,
+                           mm(radius / unitsPerMillimetre), startDegrees, endDegrees),
                 attributes(layer));
 }
 
@@ -100,11 +104,11 @@ void DxfEntityWriter::ellipse(SheetPoint centre, double radiusX, double radiusY,
   // The major axis goes along y when the ellipse is taller than wide; its parameters then
   // count from y, a quarter turn after x.
   const bool tall = std::abs(radiusY) > std::abs(radiusX);
-  const double major = (tall ? radiusY : radiusX) / unitsPerMillimetre;
+  const double major = mm((tall ? radiusY : radiusX) / unitsPerMillimetre);
   const double ratio = tall ? radiusX / radiusY : radiusY / radiusX;
   const double shift = tall ? -90.0 : 0.0;
   dxf_.writeEllipse(out_,
-                    DL_EllipseData(dxfXBetween(centre.x), dxfYBetween(centre.y), 0.0,
+                    DL_EllipseData(mm(dxfXBetween(centre.x)), mm(dxfYBetween(centre.y)), 0.0,
                                    tall ? 0.0 : major, tall ? major : 0.0, 0.0, std::abs(ratio),
                                    (startDegrees + shift) / degreesPerRadian,
                                    (endDegrees + shift) / degreesPerRadian),
@@ -113,8 +117,8 @@ void DxfEntityWriter::ellipse(SheetPoint centre, double radiusX, double radiusY,
 
 void DxfEntityWriter::filledEllipse(SheetPoint centre, double radiusX, double radiusY,
                                     const std::string& layer) {
-  const double cx = dxfXBetween(centre.x), cy = dxfYBetween(centre.y);
-  const double rx = radiusX / unitsPerMillimetre, ry = radiusY / unitsPerMillimetre;
+  const double cx = mm(dxfXBetween(centre.x)), cy = mm(dxfYBetween(centre.y));
+  const double rx = mm(radiusX / unitsPerMillimetre), ry = mm(radiusY / unitsPerMillimetre);
   constexpr int pieces = 16;
   const DL_Attributes attrib = attributes(layer);
   for (int i = 0; i < pieces; ++i) {

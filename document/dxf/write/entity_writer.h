@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/point.h"
+#include "shapes/drawing_scale.h"
 
 struct DxfTextPlacement;
 
@@ -21,7 +22,10 @@ struct SheetPoint {
 
 class DxfEntityWriter {
  public:
-  DxfEntityWriter(DL_Dxf& dxf, DxfStringWriter& out) : dxf_(dxf), out_(out) {}
+  // The drawing's scale: every coordinate and length is written in true size, the sheet's
+  // millimetres times the scale's denominator over its numerator.
+  DxfEntityWriter(DL_Dxf& dxf, DxfStringWriter& out, DrawingScale scale = {})
+      : dxf_(dxf), out_(out), scale_(scale) {}
 
   void line(Point a, Point b, const std::string& layer);
   void circle(Point centre, int radius, const std::string& layer);
@@ -51,6 +55,9 @@ class DxfEntityWriter {
             const std::string& value, const std::string& layer);
 
  private:
+  double mm(double sheetMillimetres) const { return scale_.trueSize(sheetMillimetres); }
+
   DL_Dxf& dxf_;
   DxfStringWriter& out_;
+  DrawingScale scale_;
 };

@@ -81,7 +81,7 @@ void writeDimensionStyle(DL_Dxf& dxf, DxfStringWriter& out) {
 
 }  // namespace
 
-void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out) {
+void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out, DrawingScale scale) {
   dxf.writeHeader(out);
   out.dxfString(9, "$INSUNITS");
   out.dxfInt(70, 4);
@@ -93,8 +93,12 @@ void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out) {
   out.dxfReal(10, 0.0);
   out.dxfReal(20, 0.0);
   out.dxfString(9, "$LIMMAX");
-  out.dxfReal(10, 210.0);
-  out.dxfReal(20, 297.0);
+  out.dxfReal(10, scale.trueSize(210.0));
+  out.dxfReal(20, scale.trueSize(297.0));
+  if (!scale.isOneToOne()) {
+    out.dxfString(9, "$DIMSCALE");
+    out.dxfReal(40, scale.trueSize(1.0));
+  }
   out.sectionEnd();
 }
 

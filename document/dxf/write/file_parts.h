@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shapes/drawing_scale.h"
+
 class DL_Dxf;
 class DxfStringWriter;
 
@@ -16,7 +18,9 @@ inline constexpr char textLayer[] = "Besedila";
 inline constexpr char dimensionLayerName[] = "Kote";
 inline constexpr char frameLayer[] = "Okvir";
 
-void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out);
+// The sheet's limits in true size and, away from 1:1, $DIMSCALE as the scale's reciprocal,
+// so that readers take the dimension style's sizes as sheet sizes.
+void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out, DrawingScale scale = {});
 // Returns the handles of the block records of blockNames, in order.
 std::vector<unsigned long> writeTablesSection(DL_Dxf& dxf, DxfStringWriter& out,
                                               const std::vector<std::string>& blockNames,

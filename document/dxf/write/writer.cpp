@@ -71,7 +71,7 @@ void writeFigure(DxfEntityWriter& entities, const TShape& s) {
 void writeDimensionBlocks(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
                           const std::vector<DimensionSlot>& dimensions,
                           const std::vector<unsigned long>& recordHandles) {
-  DxfEntityWriter entities(dxf, out);
+  DxfEntityWriter entities(dxf, out, drawing.scale);
   for (std::size_t k = 0; k < dimensions.size(); ++k) {
     beginAnonymousBlock(out, dimensions[k].block, recordHandles[k]);
     // The dimension draws in sheet units, the surface's pixels under its own mapping. Inside
@@ -97,14 +97,14 @@ void writeSheetFrame(const TDrawing& drawing, DxfEntityWriter& entities, const D
 void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
                    const std::vector<DimensionSlot>& dimensions, const DrawingData* sheet) {
   out.sectionEntities();
-  DxfEntityWriter entities(dxf, out);
+  DxfEntityWriter entities(dxf, out, drawing.scale);
   std::size_t next = 0;
   for (int i = 0; i < drawing.count; ++i) {
     const TShape* shape = drawing.shapeAt(i);
     if (shape == nullptr) continue;
     writeFigure(entities, *shape);
     if (next < dimensions.size() && dimensions[next].slot == i)
-      writeDimensionEntity(dxf, out, *shape, dimensions[next++].block);
+      writeDimensionEntity(dxf, out, *shape, dimensions[next++].block, drawing.scale);
   }
   if (sheet != nullptr) writeSheetFrame(drawing, entities, *sheet);
   out.sectionEnd();
@@ -121,7 +121,7 @@ std::string dxfDrawingText(TDrawing& drawing, const DxfContents& contents) {
   std::vector<std::string> blockNames;
   for (const DimensionSlot& d : dimensions) blockNames.push_back(d.block);
 
-  writeHeaderSection(dxf, out);
+  writeHeaderSection(dxf, out, drawing.scale);
   const std::vector<unsigned long> recordHandles =
       writeTablesSection(dxf, out, blockNames, sheet != nullptr);
   writeStandardBlocks(dxf, out);

@@ -221,7 +221,7 @@ DxfPlacing inUnits(int insunits) {
 }
 DxfPlacing onA5() {
   DxfPlacing p;
-  p.sheetSize = '5';
+  p.sheetSize = SheetSize::A5;
   return p;
 }
 

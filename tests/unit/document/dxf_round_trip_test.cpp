@@ -130,4 +130,50 @@ TEST_F(DxfRoundTripTest, FourHundredFiftyFiguresOfEveryKindComeBackByteForByte) 
   EXPECT_EQ(opened.report, "");  // nothing left out, moved or replaced
 }
 
+// At a scale the file holds the true size and the scale's $DIMSCALE; opened again, the
+// figures come back in their places at the same scale.
+TEST_F(DxfRoundTripTest, AtAScaleTheFiguresAndTheScaleComeBack) {
+  const struct {
+    DrawingScale scale;
+    const char* dimscale;
+  } cases[] = {{{1, 2}, "2.0"}, {{5, 1}, "0.2"}, {{1, 100}, "100.0"}};
+  for (const auto& [scale, dimscale] : cases) {
+    SCOPED_TRACE(scale.text());
+    drawing.clear();
+    readDrawingFile(manyFigures(120));
+    const std::string original = dimensioningBytes();
+    drawing.scale = scale;
+    EXPECT_NE(dxfDrawingText(drawing).find("$DIMSCALE\n 40\n" + std::string(dimscale) + "\n"),
+              std::string::npos);
+    const DrawingOpening opened = writtenAndOpened();
+    ASSERT_FALSE(opened.refused) << opened.refusalReason;
+    EXPECT_EQ(drawing.scale, scale);
+    EXPECT_FALSE(opened.dxf.moved);
+    EXPECT_EQ(dimensioningBytes().substr(recordsStart), original.substr(recordsStart));
+  }
+  // A drawing file opened afterwards is at 1:1.
+  std::istringstream vor("L 100 100 500 100\n");
+  DrawingData data;
+  ASSERT_FALSE(openDrawingFile(vor, drawing, data).refused);
+  EXPECT_EQ(drawing.scale, DrawingScale{});
+}
+
+// Lengths are written in true size: a 50 mm line at 1:2 is 100 mm long in the file, and at
+// 5:1 10 mm.
+TEST_F(DxfRoundTripTest, LengthsAreWrittenInTrueSize) {
+  readDrawingFile("L 1000 1000 1500 1000\nC 1000 2000 100\n");
+  const struct {
+    DrawingScale scale;
+    const char* lineEnd;  // the line's second x
+    const char* radius;
+  } cases[] = {{{1, 2}, " 11\n300.0\n", " 40\n20.0\n"}, {{5, 1}, " 11\n30.0\n", " 40\n2.0\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale.text());
+    drawing.scale = c.scale;
+    const std::string dxf = dxfDrawingText(drawing);
+    EXPECT_NE(dxf.find(c.lineEnd), std::string::npos);
+    EXPECT_NE(dxf.find(c.radius), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(DxfWriterTest, EachDimensionKindItsTypeAndText) {
   EXPECT_EQ(ofType(entities, "LINE").size(), 0u);
   const auto dims = ofType(entities, "DIMENSION");
   ASSERT_EQ(dims.size(), 4u);
-  const int types[] = {3, 4, 0, 5};
+  const int types[] = {3, 4, 0, 2};  // the angle by its two lines
   const char* texts[] = {"%%c24", "10", " ", "34%%d"};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
@@ -214,7 +214,8 @@ TEST_F(DxfWriterTest, EachDimensionKindItsTypeAndText) {
     EXPECT_FALSE(recordsOf(text, "BLOCKS", dims[i].first(2)).empty());
   }
   EXPECT_EQ(dims[1].number(10), 120.0);  // the radius from the arc's centre
-  EXPECT_EQ(dims[3].number(15), 145.0);  // the angle's vertex
+  EXPECT_EQ(dims[3].number(13), 145.0);  // both lines start at the vertex
+  EXPECT_EQ(dims[3].number(15), 145.0);
   EXPECT_EQ(ofType(recordsOf(text, "BLOCKS", "*D4"), "ARC").size(), 1u);
   EXPECT_EQ(ofType(recordsOf(text, "BLOCKS", "*D1"), "TEXT")[0].first(1), "%%c24");
 }
