@@ -21,8 +21,8 @@ struct DrawingOpening {
   // The report tells of something not read: left out, cut, over the limit, outside the
   // sheet, or no figure at all (else it only tells what was moved, approximated or recoded).
   bool reportWarns = false;
-  DxfReport dxf;                        // a DXF drawing's account: its scale, where it fits
-  int dxfInsunits = 0;                  // the unit a DXF drawing was read in
+  DxfReport dxf;        // a DXF drawing's account: its scale, where it fits
+  int dxfInsunits = 0;  // the unit a DXF drawing was read in
 };
 
 // The stream must be at the file's start and seekable. data receives a dimensioning
