@@ -40,7 +40,7 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   createMenus();
   data.drawingDate = todaysDate();
   printCommands_ = std::make_unique<PrintCommands>(this);
-  keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_);
+  keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_, *printCommands_, data, files);
   createHistory();
   fileCommands_.setBeforeReport(
       [this](const QString& path, FileCommands::Opened how) { showOpened(path, how); });

@@ -2,14 +2,17 @@
 // as every printed sheet, the legend as wrapped lines of text, a page at a time.
 #include "printing/marked_sheet.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "document/check/overlay.h"
 #include "document/drawing.h"
+#include "printing/sheet_page.h"
 #include "shapes/units.h"
 
 namespace {
@@ -115,10 +118,12 @@ bool paintCheckLegend(QPainter& painter, int dpi, const CheckLegendText& legend,
 
 bool paintMarkedSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& pupil,
                       const DrawingData& data, TDrawing& key, const CheckResult& result,
-                      const CheckLegendText& legend, const NewPage& newPage) {
+                      const CheckLegendText& legend, const NewPage& newPage,
+                      const std::function<bool()>& keepGoing) {
   bool drawn = false;
   {
     QtSurface surface(painter, metrics, TextSmoothing::Smoothed);
+    if (keepGoing) surface.setAbortCheck(keepGoing);
     setPrinterMapping(surface);
     drawn = pupil.printSheet(surface, Dimensions::Drawn, nullptr, data) != 0;
     if (drawn) {
@@ -127,4 +132,28 @@ bool paintMarkedSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing&
     }
   }
   return drawn && paintCheckLegend(painter, metrics.logPixelsY, legend, newPage);
+}
+
+QByteArray markedSheetPdf(TDrawing& pupil, const DrawingData& data, TDrawing& key,
+                          const CheckResult& result, const CheckLegendText& legend,
+                          const QString& title) {
+  constexpr int dpi = 600;
+  const SheetPage page = filePage(data.sheetSize, dpi);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
+  bool drawn = false;
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(dpi);
+    pdf.setPageLayout(page.layout);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Zelbanje"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    drawn = paintMarkedSheet(painter, DeviceMetrics{dpi, dpi, pdf.width(), page.layoutHeight},
+                             pupil, data, key, result, legend, [&pdf] { return pdf.newPage(); });
+    if (!painter.end()) drawn = false;
+  }
+  return drawn ? bytes : QByteArray();
 }

@@ -4,7 +4,9 @@
 // desktop program prints and saves it, zelbanje-export writes it for each pupil.
 #pragma once
 
+#include <QByteArray>
 #include <QPainter>
+#include <QString>
 #include <functional>
 
 #include "document/check/report.h"
@@ -24,8 +26,16 @@ bool paintCheckLegend(QPainter& painter, int dpi, const CheckLegendText& legend,
                       const NewPage& newPage);
 
 // The marked sheet on a device whose sheet the metrics describe: the sheet with its
-// dimensions, the check's overlay over the drawing, then the legend. Returns whether it was
-// all drawn.
+// dimensions, the check's overlay over the drawing, then the legend. keepGoing, when given,
+// is asked before every primitive of the sheet (a print job that can be cancelled). Returns
+// whether it was all drawn.
 bool paintMarkedSheet(QPainter& painter, const DeviceMetrics& metrics, TDrawing& pupil,
                       const DrawingData& data, TDrawing& key, const CheckResult& result,
-                      const CheckLegendText& legend, const NewPage& newPage);
+                      const CheckLegendText& legend, const NewPage& newPage,
+                      const std::function<bool()>& keepGoing = {});
+
+// The marked sheet as the bytes of a PDF file with pages of the sheet's size, titled as
+// given; empty when it could not be drawn.
+QByteArray markedSheetPdf(TDrawing& pupil, const DrawingData& data, TDrawing& key,
+                          const CheckResult& result, const CheckLegendText& legend,
+                          const QString& title);

@@ -52,6 +52,8 @@ DeviceMetrics SheetPrintJob::metrics() const {
   return m;
 }
 
+bool SheetPrintJob::newPage() { return painter_.isActive() && pageWriter_->newPage(); }
+
 bool SheetPrintJob::end() {
   if (!painter_.isActive() || !painter_.end()) return false;
   pageBuffer_.close();

@@ -29,6 +29,8 @@ class SheetPrintJob {
   // Valid between begin and end or abandon.
   QPainter& painter() { return painter_; }
   DeviceMetrics metrics() const;
+  // Starts a further page of the same size; false when it cannot.
+  bool newPage();
   // Ends the page; false when it could not be finished. page() then holds the PDF.
   bool end();
   const QByteArray& page() const { return page_; }

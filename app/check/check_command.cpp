@@ -3,6 +3,11 @@
 #include "app/check/check_command.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <string_view>
+#include <system_error>
 
 #include "app/canvas.h"
 #include "app/check/findings_window.h"
@@ -10,8 +15,13 @@
 #include "app/file_chooser.h"
 #include "app/file_commands.h"
 #include "app/message_box.h"
+#include "app/printing/print_commands.h"
 #include "document/check/overlay.h"
+#include "document/check/report.h"
 #include "document/drawing.h"
+#include "document/utf8_text.h"
+#include "platform/file_writer.h"
+#include "printing/marked_sheet.h"
 #include "shapes/metrics.h"
 
 namespace {
@@ -20,8 +30,14 @@ const QString warningCaption = QStringLiteral("Opozorilo");
 
 }  // namespace
 
-KeyCheck::KeyCheck(QWidget* window, TCanvas& canvas, TDrawing& drawing)
-    : window_(window), canvas_(canvas), drawing_(drawing) {}
+KeyCheck::KeyCheck(QWidget* window, TCanvas& canvas, TDrawing& drawing, PrintCommands& printing,
+                   const DrawingData& data, const FileNames& files)
+    : window_(window),
+      canvas_(canvas),
+      drawing_(drawing),
+      printing_(printing),
+      data_(data),
+      files_(files) {}
 
 // The canvas outlives the check (the window makes it first); it must not draw a key that
 // is gone.
@@ -63,6 +79,10 @@ void KeyCheck::show(const QString& keyName) {
   if (!findingsWindow_) {
     findingsWindow_ = new CheckFindingsWindow(window_);
     connect(findingsWindow_, &CheckFindingsWindow::findingChosen, this, &KeyCheck::highlight);
+    connect(findingsWindow_, &CheckFindingsWindow::printRequested, this,
+            &KeyCheck::printMarkedSheet);
+    connect(findingsWindow_, &CheckFindingsWindow::savePdfRequested, this,
+            &KeyCheck::saveMarkedSheet);
     // The main window's shortcuts (undo, zoom, save ...) still work while the findings
     // window has the focus.
     for (QAction* action : window_->findChildren<QAction*>())
@@ -100,4 +120,43 @@ void KeyCheck::drawingChanged() {
   result_ = CheckResult{};
   highlighted_ = 0;
   if (findingsWindow_) findingsWindow_->markOutdated();
+}
+
+// The pupil's file as the legend names it: the dimensioning file on screen, else the drawing.
+std::string KeyCheck::pupilFileName() const {
+  if (!files_.dimFilePath.isEmpty()) return QFileInfo(files_.dimFilePath).fileName().toStdString();
+  if (!files_.drawingFileTitle.isEmpty()) return files_.drawingFileTitle.toStdString();
+  return "neimenovano";
+}
+
+CheckLegendText KeyCheck::legend() const {
+  const std::string_view drawnBy(data_.drawnBy, strnlen(data_.drawnBy, sizeof data_.drawnBy));
+  return checkLegendText(pupilFileName(), utf8FromCp1250(drawnBy), result_);
+}
+
+void KeyCheck::printMarkedSheet() {
+  if (!shown()) return;
+  printing_.printMarkedSheet(
+      drawing_, data_, *key_, result_, legend(),
+      QFileInfo(QString::fromStdString(pupilFileName())).completeBaseName().toStdString() +
+          " - ugotovitve");
+}
+
+void KeyCheck::saveMarkedSheet() {
+  if (!shown()) return;
+  const QString stem = QFileInfo(QString::fromStdString(pupilFileName())).completeBaseName();
+  const QString chosen =
+      fileChooser().chooseSave(findingsWindow_ ? static_cast<QWidget*>(findingsWindow_) : window_,
+                               {QString::fromUtf8("Shrani PDF"), QStringLiteral("PDF (*.pdf)"),
+                                QStringLiteral("pdf"), stem + QStringLiteral("-ugotovitve.pdf")});
+  if (chosen.isEmpty()) return;
+  const QByteArray pdf = markedSheetPdf(drawing_, data_, *key_, result_, legend(), stem);
+  std::error_code failed = std::make_error_code(std::errc::io_error);
+  if (!pdf.isEmpty())
+    failed = writeFileAtomically(QFile::encodeName(chosen).toStdString(),
+                                 std::string_view(pdf.constData(), std::size_t(pdf.size())));
+  // The writer left any earlier file as it was.
+  if (failed)
+    showFailure(window_, QString::fromUtf8("Ugotovitev ni bilo mogoče shraniti v PDF !"),
+                warningCaption, failed);
 }

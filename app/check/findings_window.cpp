@@ -25,13 +25,21 @@ CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
   statusLabel_->setWordWrap(true);
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  keyProblemsLabel_ = new QLabel(this);
+  keyProblemsLabel_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Zapri"));
+  printButton_ = buttons->addButton(QString::fromUtf8("&Natisni …"), QDialogButtonBox::ActionRole);
+  savePdfButton_ =
+      buttons->addButton(QString::fromUtf8("Shrani &PDF …"), QDialogButtonBox::ActionRole);
+  connect(printButton_, &QPushButton::clicked, this, &CheckFindingsWindow::printRequested);
+  connect(savePdfButton_, &QPushButton::clicked, this, &CheckFindingsWindow::savePdfRequested);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   connect(list_, &QListWidget::currentRowChanged, this, &CheckFindingsWindow::chooseRow);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(keyLabel_);
   layout->addWidget(countsLabel_);
+  layout->addWidget(keyProblemsLabel_);
   layout->addWidget(list_, 1);
   layout->addWidget(statusLabel_);
   layout->addWidget(buttons);
@@ -42,6 +50,10 @@ void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult
   outdated_ = false;
   keyLabel_->setText(QString::fromUtf8("Ključ: %1").arg(keyName));
   countsLabel_->setText(checkCountsText(result));
+  QString keyProblems = QString::fromStdString(keyLegibilityLine(result.keyLegibility)).trimmed();
+  if (!keyProblems.isEmpty()) keyProblems[0] = QLatin1Char('V');
+  keyProblemsLabel_->setText(keyProblems);
+  keyProblemsLabel_->setVisible(!keyProblems.isEmpty());
   const QSignalBlocker quiet(list_);  // filling the list chooses nothing
   list_->clear();
   for (const CheckFinding& finding : result.findings) {
@@ -52,6 +64,8 @@ void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult
     line->setData(Qt::UserRole, finding.number);
   }
   list_->setEnabled(true);
+  printButton_->setEnabled(true);
+  savePdfButton_->setEnabled(true);
   statusLabel_->setText(result.findings.empty()
                             ? QString::fromUtf8("Ni ugotovitev: kotiranje se ujema s ključem.")
                             : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
@@ -65,12 +79,17 @@ void CheckFindingsWindow::markOutdated() {
     list_->clearSelection();
   }
   list_->setEnabled(false);
+  // The marked sheet would show findings that no longer apply.
+  printButton_->setEnabled(false);
+  savePdfButton_->setEnabled(false);
   statusLabel_->setText(
       QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
                         "ugotovitve jo znova primerjajte s ključem."));
 }
 
 QString CheckFindingsWindow::statusText() const { return statusLabel_->text(); }
+
+QString CheckFindingsWindow::keyProblemsText() const { return keyProblemsLabel_->text(); }
 
 void CheckFindingsWindow::chooseRow(int row) {
   if (outdated_) return;

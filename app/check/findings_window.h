@@ -1,12 +1,15 @@
 // CheckFindingsWindow: the non-modal window "Ugotovitve" that lists the findings of a
-// comparison with the key, one numbered line each under the counts; choosing a line names
-// the finding to highlight. Once the drawing changes it says the findings no longer apply.
+// comparison with the key, one numbered line each under the counts and the key's own
+// problems; choosing a line names the finding to highlight, two buttons ask for the marked
+// sheet on the printer or in a PDF file. Once the drawing changes it says the findings no
+// longer apply.
 #pragma once
 
 #include <QDialog>
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 struct CheckResult;
 
 class CheckFindingsWindow : public QDialog {
@@ -22,10 +25,16 @@ class CheckFindingsWindow : public QDialog {
 
   QListWidget* list() const { return list_; }
   QString statusText() const;
+  QString keyProblemsText() const;
+  QPushButton* printButton() const { return printButton_; }
+  QPushButton* savePdfButton() const { return savePdfButton_; }
 
  Q_SIGNALS:
   // A line was chosen: the number of its finding, or 0 when none is chosen.
   void findingChosen(int number);
+  // "Natisni …" and "Shrani PDF …" were pressed.
+  void printRequested();
+  void savePdfRequested();
 
  private:
   void chooseRow(int row);
@@ -33,6 +42,9 @@ class CheckFindingsWindow : public QDialog {
   QLabel* keyLabel_ = nullptr;
   QLabel* countsLabel_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QLabel* keyProblemsLabel_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* savePdfButton_ = nullptr;
   QListWidget* list_ = nullptr;
   bool outdated_ = false;
 };

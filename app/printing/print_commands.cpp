@@ -1,5 +1,6 @@
 // The two printer commands of the main window: "&Tiskanje" prints the sheet as a one-page
-// job with the abort dialog, "&Izbira tiskalnika" runs the printer choice.
+// job with the abort dialog, "&Izbira tiskalnika" runs the printer choice; the check's
+// marked sheet goes through the same job.
 #include "app/printing/print_commands.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include "document/drawing.h"
 #include "document/drawing_data.h"
 #include "platform/qt_surface.h"
+#include "printing/marked_sheet.h"
 #include "shapes/units.h"
 
 namespace {
@@ -42,15 +44,32 @@ PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::printDrawing(TDrawing& drawing, const DrawingData& data,
                                  const std::string& drawingFileTitle) {
+  printJob(data.sheetSize, drawingFileTitle, [&](PrintJob& job, ElementCounter& counter) {
+    return printOnJob(job, drawing, data, counter) != 0;
+  });
+}
+
+void PrintCommands::printMarkedSheet(TDrawing& pupil, const DrawingData& data, TDrawing& key,
+                                     const CheckResult& result, const CheckLegendText& legend,
+                                     const std::string& title) {
+  printJob(data.sheetSize, title, [&](PrintJob& job, ElementCounter&) {
+    return paintMarkedSheet(
+        job.painter(), job.metrics(), pupil, data, key, result, legend,
+        [&job] { return job.newPage(); }, keepPrinting);
+  });
+}
+
+void PrintCommands::printJob(SheetSize sheetSize, const std::string& jobTitle,
+                             const std::function<bool(PrintJob&, ElementCounter&)>& paint) {
   TPrinter& printer = *printer_;
-  const QString title = QString::fromStdString(drawingFileTitle);
+  const QString title = QString::fromStdString(jobTitle);
   printer.error = PrintResult::None;
   if (printer.status() != TPrinter::ready) {
     printer.error = PrintResult::General;
     printer.reportError(title);
     return;
   }
-  std::unique_ptr<PrintJob> job = PrintJob::open(printer, data.sheetSize, title, mainWindow_);
+  std::unique_ptr<PrintJob> job = PrintJob::open(printer, sheetSize, title, mainWindow_);
   if (!job) return;
   auto abortDialog = std::make_unique<TPrintAbortDialog>(mainWindow_, "PRTABORTDLG", title,
                                                          printer.device(), printer.port());
@@ -58,7 +77,7 @@ void PrintCommands::printDrawing(TDrawing& drawing, const DrawingData& data,
   if (mainWindow_ != nullptr) mainWindow_->setEnabled(false);
 
   printer.error = job->startDocument();
-  if (printer.error == PrintResult::Done && printOnJob(*job, drawing, data, *abortDialog) != 0)
+  if (printer.error == PrintResult::Done && paint(*job, *abortDialog))
     printer.error = job->finish();
 
   if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);

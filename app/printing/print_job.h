@@ -32,6 +32,8 @@ class PrintJob {
   // Valid between startDocument and finish or abandon.
   QPainter& painter() { return sheet_.painter(); }
   DeviceMetrics metrics() const { return sheet_.metrics(); }
+  // A further page of the job, of the same size.
+  bool newPage() { return sheet_.newPage(); }
   // Ends the page and the document and hands the job on; 1, or the print error for what
   // failed (Disk on a full disk).
   PrintResult finish();

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -72,6 +74,7 @@ class KeyCheckTest : public QObject {
   void viewsAndGesturesThatChangeNothingKeepThem();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing_data();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing();
+  void savePdfWritesTheMarkedSheetAndItsLegend();
 
  private:
   void writePupil();
@@ -409,6 +412,68 @@ void KeyCheckTest::aKeyThatCannotBeUsedIsReportedAndChangesNothing() {
   QVERIFY(image() == shown);
   QCOMPARE(fileBytes(), drawing);
   QCOMPARE(window_->history().stack().count(), 1);
+}
+
+// The words of a PDF's pages (first to last), as pdftotext finds them.
+QString pdfWords(const QString& pdf, int first, int last) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"),
+             {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"),
+              QString::number(last), pdf, QStringLiteral("-")});
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return -1;
+  const QString info = QString::fromUtf8(tool.readAllStandardOutput());
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+void KeyCheckTest::savePdfWritesTheMarkedSheetAndItsLegend() {
+  compareWith(keyFile);
+  QVERIFY(findings() != nullptr);
+  QCOMPARE(findings()->savePdfButton()->text(), QString::fromUtf8("Shrani &PDF …"));
+  QCOMPARE(findings()->printButton()->text(), QString::fromUtf8("&Natisni …"));
+  const QString pdf = dir_->filePath(QStringLiteral("marked.pdf"));
+  chooser_->answers << pdf;
+  QTest::mouseClick(findings()->savePdfButton(), Qt::LeftButton);
+  QVERIFY(boxes_->shown.empty());
+  const FileRequest& asked = chooser_->asked.back().request;
+  QVERIFY(chooser_->asked.back().save);
+  QCOMPARE(asked.filter, QStringLiteral("PDF (*.pdf)"));
+  QCOMPARE(asked.initialName, QStringLiteral("pupil-ugotovitve.pdf"));
+
+  QCOMPARE(pdfPages(pdf), 2);
+  const QString sheet = pdfWords(pdf, 1, 1);
+  QVERIFY2(sheet.contains(QStringLiteral("RISAL")), qPrintable(sheet));
+  const QString legend = pdfWords(pdf, 2, 2);
+  const CheckResult& result = check().result();
+  QVERIFY2(legend.contains(QStringLiteral("Ugotovitve: pupil.zel")), qPrintable(legend));
+  QVERIFY2(legend.contains(checkCountsText(result)), qPrintable(legend));
+  for (const CheckFinding& f : result.findings)
+    QVERIFY2(legend.contains(QStringLiteral("%1. %2").arg(f.number).arg(
+                 QString::fromStdString(describeFinding(f)))),
+             qPrintable(legend));
+  QCOMPARE(window_->history().stack().count(), 1);  // the drawing itself is not touched
+
+  // A file that cannot be written is told, and nothing is left in its place.
+  const QString unwritable = dir_->filePath(QStringLiteral("no-such-folder/marked.pdf"));
+  chooser_->answers << unwritable;
+  QTest::mouseClick(findings()->savePdfButton(), Qt::LeftButton);
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QCOMPARE(boxes_->shown.back().icon, QMessageBox::Warning);
+  QVERIFY(!QFile::exists(unwritable));
+
+  // Once the drawing changed the findings no longer apply: neither is offered.
+  answerDrawingData(QStringLiteral("Spremenjen naslov"), QDialogButtonBox::Ok);
+  QVERIFY(findings()->outdated());
+  QVERIFY(!findings()->savePdfButton()->isEnabled());
+  QVERIFY(!findings()->printButton()->isEnabled());
 }
 
 QTEST_MAIN(KeyCheckTest)
