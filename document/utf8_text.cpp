@@ -70,6 +70,23 @@ std::string validUtf8(std::string_view text) {
   return out;
 }
 
+bool isControlCharacter(char32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c <= 0x9F);
+}
+
+std::string printableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : decodeUtf8(text)) appendUtf8(out, isControlCharacter(c) ? U'?' : c);
+  return out;
+}
+
+bool hasControlCharacters(std::string_view text) {
+  for (char32_t c : decodeUtf8(text))
+    if (isControlCharacter(c)) return true;
+  return false;
+}
+
 std::string utf8FromCp1250(std::string_view bytes) {
   std::string out;
   for (char b : bytes) {

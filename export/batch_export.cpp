@@ -1,5 +1,6 @@
-// The batch run: the jobs go to the pool of worker processes; each reports a line per job on
-// standard error, and the first process counts the outputs written.
+// The batch run: the jobs go to the pool of worker processes, as many as the memory holds;
+// each reports a line per job on standard error, and the first process counts the outputs
+// written.
 #include "export/batch_export.h"
 
 #include <sys/wait.h>
@@ -12,7 +13,9 @@
 #include <set>
 #include <thread>
 
+#include "document/utf8_text.h"
 #include "export/export_job.h"
+#include "export/export_render.h"
 #include "export/worker_pool.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +24,7 @@ namespace {
 
 // One whole line in one write, so the lines of workers writing at once stay whole.
 void report(const std::string& line) {
-  const std::string text = "zelbanje-export: " + line + "\n";
+  const std::string text = "zelbanje-export: " + printableText(line) + "\n";
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
@@ -32,13 +35,13 @@ void report(const std::string& line) {
 }
 
 // One job: its line on standard error; startQt once in each process that draws.
-bool runJob(const BatchJob& job, std::size_t i, std::size_t total, bool& qtStarted,
-            const std::function<void()>& startQt) {
+JobResult runJob(const BatchJob& job, std::size_t i, std::size_t total, bool& qtStarted,
+                 const std::function<void()>& startQt) {
   const std::string tag =
       "[" + std::to_string(i + 1) + "/" + std::to_string(total) + "] " + job.options.input;
   if (!job.refusal.empty()) {
     report(tag + ": " + job.refusal);
-    return false;
+    return JobResult::Failed;
   }
   if (!qtStarted && needsQt(job.options)) {
     startQt();
@@ -47,10 +50,32 @@ bool runJob(const BatchJob& job, std::size_t i, std::size_t total, bool& qtStart
   const JobOutcome outcome = runExportJob(job.options);
   if (!outcome.warning.empty()) report(job.options.input + ": " + outcome.warning);
   report(outcome.error.empty() ? tag + " -> " + job.options.output : tag + ": " + outcome.error);
-  return outcome.error.empty();
+  if (!outcome.error.empty()) return JobResult::Failed;
+  return outcome.empty ? JobResult::WrittenEmpty : JobResult::Written;
+}
+
+// The printed sheet as a picture: an A4 page at 150 dpi (an A5 page takes less).
+constexpr std::uint64_t sheetPicturePixels = 1240 * 1754;
+
+std::uint64_t jobPixels(const Conversion& c) {
+  if (c.outputFormat != FileFormatId::Png) return 0;  // the other outputs hold no picture
+  if (c.sheet) return sheetPicturePixels;
+  return std::uint64_t(c.width) * std::uint64_t(canvasHeightFor(c.width));
 }
 
 }  // namespace
+
+std::uint64_t batchWorkerMemory(const std::vector<BatchJob>& jobs) {
+  std::uint64_t pixels = 0;
+  std::uint64_t drawing = 0;
+  for (const BatchJob& job : jobs) {
+    pixels = std::max(pixels, jobPixels(job.options));
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(job.options.input, ec);
+    if (!ec) drawing = std::max<std::uint64_t>(drawing, size);
+  }
+  return workerMemoryEstimate(pixels, drawing);
+}
 
 std::vector<BatchJob> batchJobs(const BatchCommand& batch) {
   std::vector<BatchJob> jobs;
@@ -59,6 +84,7 @@ std::vector<BatchJob> batchJobs(const BatchCommand& batch) {
   for (const std::string& input : batch.inputs) {
     BatchJob job{batch.each, {}};
     job.options.input = input;
+    job.options.atOutputLink = AtLink::Replace;  // a link planted in the folder is replaced
     const fs::path output = fs::path(batch.outDir) / fs::path(input).stem().concat(extension);
     job.options.output = output.string();
     if (std::string e = classifyInput(job.options); !e.empty())
@@ -79,11 +105,15 @@ int runBatch(const BatchCommand& o, const std::function<void()>& startQt) {
   }
   const std::vector<BatchJob> jobs = batchJobs(o);
   bool qtStarted = false;  // each worker process has its own
-  const std::size_t done = runInWorkers(jobs.size(), o.jobs, [&](std::size_t i) {
+  const std::size_t workers =
+      workersFor(jobs.size(), o.jobs, availableMemory(), batchWorkerMemory(jobs));
+  const std::function<JobResult(std::size_t)> job = [&](std::size_t i) {
     return runJob(jobs[i], i, jobs.size(), qtStarted, startQt);
-  });
-  const std::size_t notDone = jobs.size() - done;
-  report(std::to_string(jobs.size()) + " inputs: " + std::to_string(done) + " written, " +
-         std::to_string(notDone) + " failed");
+  };
+  const PoolCounts counts = runInWorkers(jobs.size(), workers, job);
+  const std::size_t notDone = jobs.size() - counts.written;
+  report(std::to_string(jobs.size()) + " inputs: " + std::to_string(counts.written) + " written, " +
+         std::to_string(notDone) + " failed" +
+         (counts.empty > 0 ? ", " + std::to_string(counts.empty) + " prazna risba" : ""));
   return notDone == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // reported and the others go on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct BatchJob {
 // One job per input, in the order given: the output DIR/NAME.EXT for an input NAME.*;
 // an input of an unknown kind or a second input of the same name is refused.
 std::vector<BatchJob> batchJobs(const BatchCommand& command);
+
+// The memory one worker needs for the largest of the jobs: the pixels of the largest output
+// picture at 4 bytes each, plus the largest drawing file.
+std::uint64_t batchWorkerMemory(const std::vector<BatchJob>& jobs);
 
 // Runs the jobs, one line on standard error for each and a total at the end; startQt is
 // called once in each process that draws. Returns the exit status: 0 when every output

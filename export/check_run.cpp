@@ -4,6 +4,7 @@
 // class overview written once all is done.
 #include "export/check_run.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -30,8 +31,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // One whole line at once, so the lines of workers writing at the same time stay whole.
+fs::path summaryPath(const CheckCommand& command) {
+  return fs::path(command.outDir) / "summary.csv";
+}
+
+fs::path overviewPath(const CheckCommand& command) {
+  return fs::path(command.outDir) / classOverviewName;
+}
+
 void report(const std::string& line) {
-  std::cerr << ("zelbanje-export: " + line + '\n') << std::flush;
+  std::cerr << ("zelbanje-export: " + printableText(line) + '\n') << std::flush;
 }
 
 // A pupil's marked-up sheet still to draw.
@@ -86,6 +95,9 @@ class CheckRun {
     if (const std::string error = readDimensioning(path, *pupil_, data); !error.empty()) {
       report(error);
       allWell_ = false;
+      // Every pupil of the command line has a line and a row, the unreadable ones too.
+      if (!options_.json) printText(checkUnreadableText(path, error));
+      summary_ += checkUnreadableRow(path, error);
       return;
     }
     const CheckResult result = checkDimensioning(*key_, *pupil_, CheckMetrics{dimTextHeight});
@@ -108,9 +120,19 @@ class CheckRun {
   void drawSheets() {
     if (sheetJobs_.empty()) return;
     std::cout.flush();  // the workers end without flushing what this process holds
-    const std::size_t written =
-        runInWorkers(sheetJobs_.size(), options_.jobs,
-                     [this](std::size_t i) { return drawSheet(sheetJobs_[i]); });
+    // A worker reads a pupil and draws a sheet: no picture, but the drawing in memory.
+    std::uintmax_t largest = 0;
+    for (const SheetJob& job : sheetJobs_) {
+      std::error_code ec;
+      const std::uintmax_t size = fs::file_size(job.pupil, ec);
+      if (!ec) largest = std::max(largest, size);
+    }
+    const std::size_t workers = workersFor(sheetJobs_.size(), options_.jobs, availableMemory(),
+                                           workerMemoryEstimate(0, largest));
+    const std::function<bool(std::size_t)> draw = [this](std::size_t i) {
+      return drawSheet(sheetJobs_[i]);
+    };
+    const std::size_t written = runInWorkers(sheetJobs_.size(), workers, draw);
     if (written != sheetJobs_.size()) allWell_ = false;
   }
 
@@ -118,15 +140,16 @@ class CheckRun {
   void finish() {
     if (options_.json) printJson();
     if (options_.outDir.empty()) return;
-    const fs::path csv = fs::path(options_.outDir) / "summary.csv";
-    if (const std::error_code ec = writeFileAtomically(csv, checkSummaryHeader() + summary_)) {
+    const fs::path csv = summaryPath(options_);
+    if (const std::error_code ec =
+            writeFileAtomically(csv, checkSummaryHeader() + summary_, AtLink::Replace)) {
       report("cannot write " + csv.string() + ": " + ec.message());
       allWell_ = false;
     }
     startQtOnce();
     overview_.keyName = options_.key;
     overview_.date = overviewDate();
-    const fs::path overview = fs::path(options_.outDir) / classOverviewName;
+    const fs::path overview = overviewPath(options_);
     if (const std::string error = writeClassOverview(overview.string(), overview_);
         !error.empty()) {
       report(error);
@@ -154,13 +177,10 @@ class CheckRun {
 
   // The sheet DIR/NAME.pdf of a pupil NAME.zel, or DIR/pregled-1.pdf beside the overview.
   void planSheet(const std::string& path, const CheckResult& result) {
-    fs::path name = fs::path(path).stem().concat(".pdf");
-    if (name == classOverviewName) {
-      name = fs::path(name).stem().concat("-1.pdf");
-      report(path + ": its sheet is " + (fs::path(options_.outDir) / name).string() + ", since " +
-             (fs::path(options_.outDir) / classOverviewName).string() + " is the class overview");
-    }
-    const fs::path sheet = fs::path(options_.outDir) / name;
+    const fs::path sheet = checkSheetPath(options_, path);
+    if (fs::path(path).stem().concat(".pdf") == classOverviewName)
+      report(path + ": its sheet is " + sheet.string() + ", since " +
+             overviewPath(options_).string() + " is the class overview");
     if (!sheets_.insert(sheet.lexically_normal()).second) {
       report(path + ": an earlier PUPIL's sheet is also " + sheet.string() + "; not written");
       allWell_ = false;
@@ -187,7 +207,7 @@ class CheckRun {
     const CheckLegendText legend =
         checkLegendText(fs::path(job.pupil).filename().string(), drawnByUtf8(data), job.result);
     const std::string error = writeSheetPdfPages(
-        job.sheet, fs::path(job.pupil).filename().string(), data.sheetSize,
+        job.sheet, AtLink::Replace, fs::path(job.pupil).filename().string(), data.sheetSize,
         [&](QPainter& painter, const DeviceMetrics& metrics, const NewPage& newPage) {
           return paintMarkedSheet(painter, metrics, *pupil_, data, *key_, job.result, legend,
                                   newPage);
@@ -213,6 +233,20 @@ class CheckRun {
 };
 
 }  // namespace
+
+fs::path checkSheetPath(const CheckCommand& command, const std::string& pupil) {
+  fs::path name = fs::path(pupil).stem().concat(".pdf");
+  if (name == classOverviewName) name = fs::path(name).stem().concat("-1.pdf");
+  return fs::path(command.outDir) / name;
+}
+
+std::vector<fs::path> checkOutputs(const CheckCommand& command) {
+  std::vector<fs::path> outputs;
+  for (const std::string& pupil : command.pupils) outputs.push_back(checkSheetPath(command, pupil));
+  outputs.push_back(summaryPath(command));
+  outputs.push_back(overviewPath(command));
+  return outputs;
+}
 
 int runCheck(const CheckCommand& options, const std::function<void()>& startQt) {
   fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));

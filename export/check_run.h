@@ -3,7 +3,10 @@
 // legend per pupil, the class's summary.csv and its overview pregled.pdf.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "export/export_options.h"
 
@@ -13,4 +16,9 @@
 // told on standard error and the others are still checked. startQt is called once in each
 // process that draws. Returns the exit status: 0 when the key and every pupil were read and
 // are of the same drawing and every output was written, 1 otherwise.
+// The files a check with an output folder writes: a sheet for each pupil, summary.csv and
+// the class overview.
+std::filesystem::path checkSheetPath(const CheckCommand& command, const std::string& pupil);
+std::vector<std::filesystem::path> checkOutputs(const CheckCommand& command);
+
 int runCheck(const CheckCommand& options, const std::function<void()>& startQt);

@@ -111,7 +111,8 @@ std::string overviewDate() {
 }
 
 std::string writeClassOverview(const std::string& path, const ClassOverview& overview) {
-  return writePdfFile(path, "pregled", [&](QPdfWriter& pdf) -> std::string {
+  // Written into the check's folder: a link planted there is replaced, not written through.
+  return writePdfFile(path, AtLink::Replace, "pregled", [&](QPdfWriter& pdf) -> std::string {
     pdf.setResolution(dpi);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;

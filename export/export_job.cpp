@@ -18,5 +18,6 @@ JobOutcome runExportJob(const Conversion& o) {
   JobOutcome outcome;
   outcome.error = loadInput(o, drawing, data, outcome.warning);
   if (outcome.error.empty()) outcome.error = writeOutput(o, drawing, data);
+  outcome.empty = outcome.error.empty() && drawing.count == 0;
   return outcome;
 }

@@ -9,6 +9,7 @@
 struct JobOutcome {
   std::string error;    // empty on success
   std::string warning;  // what the user is told about an opened drawing, if anything
+  bool empty = false;   // written, but the drawing holds no figure
 };
 
 // Whether the output is drawn by Qt (pictures, PDF, print job); a dimensioning file or a

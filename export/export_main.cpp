@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "document/utf8_text.h"
 #include "export/batch_export.h"
 #include "export/check_run.h"
 #include "export/export_job.h"
 #include "export/export_options.h"
 #include "export/export_render.h"
+#include "export/output_guard.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const Q
 }
 
 int fail(const std::string& message, int status) {
-  std::cerr << "zelbanje-export: " << message << '\n';
+  std::cerr << "zelbanje-export: " << printableText(message) << '\n';
   return status;
 }
 
@@ -94,6 +96,8 @@ int exportMain(int argc, char** argv, RunEnd end) {
     std::cout << exportUsage;
     return endRun(0, end);
   }
+  if (const std::string refusal = inputOverwrittenBy(command); !refusal.empty())
+    return fail(refusal, 2);
 
   // No display is needed; one named in the environment is still honoured. Qt starts only
   // for what it draws: a dimensioning file or a DXF drawing needs nothing of it.
@@ -115,6 +119,7 @@ int exportMain(int argc, char** argv, RunEnd end) {
   if (needsQt(options)) startQt();
   const JobOutcome outcome = runExportJob(options);
   if (!outcome.warning.empty())
-    std::cerr << "zelbanje-export: " << options.input << ": " << outcome.warning << '\n';
+    std::cerr << "zelbanje-export: " << printableText(options.input + ": " + outcome.warning)
+              << '\n';
   return endRun(outcome.error.empty() ? 0 : fail(outcome.error, 1), end);
 }

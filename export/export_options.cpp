@@ -72,11 +72,14 @@ const char* const exportUsage =
     "                   gets no sheet; --a4 or --a5 set the sheets' size, --jobs the\n"
     "                   number of workers drawing them\n"
     "  -h, --help       show this text\n"
+    "  --               the end of the options: every argument after it is a file\n"
     "\n"
     "The output file is replaced only when it was written completely. The exit status is 0\n"
     "on success, 1 when a file cannot be read or written (with --out-dir: any of them), 2\n"
-    "for a mistake in the command. With --check it is 0 when the key and every PUPIL were\n"
-    "read and are of the same drawing, 1 otherwise (the other files are still checked).\n";
+    "for a mistake in the command, such as an output that is one of the inputs. With --check\n"
+    "it is 0 when the key and every PUPIL were read and are of the same drawing, 1 otherwise\n"
+    "(the other files are still checked). Files written into an --out-dir folder replace a\n"
+    "link found there instead of writing through it.\n";
 
 namespace {
 
@@ -254,6 +257,10 @@ std::string scanWords(const std::vector<std::string>& args, Words& w) {
   Cursor cursor(args);
   while (!cursor.atEnd()) {
     const std::string& a = cursor.take();
+    if (a == "--") {  // the end of the options: a file may be named "-x.zel"
+      while (!cursor.atEnd()) w.positional.push_back(cursor.take());
+      break;
+    }
     if (a == "-h" || a == "--help") {
       w.help = true;
       return {};

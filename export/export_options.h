@@ -9,6 +9,7 @@
 
 #include "document/drawing_data.h"
 #include "document/files/file_formats.h"
+#include "platform/file_writer.h"
 #include "shapes/drawing_scale.h"
 
 enum class InputKind { Drawing, Dimensioning };  // Drawing: .vor or .dxf, by contents
@@ -28,6 +29,7 @@ struct Conversion {
   // A DXF drawing's scale and unit (a $INSUNITS code) instead of the ones the file asks for.
   std::optional<DrawingScale> scale;
   std::optional<int> insunits;
+  AtLink atOutputLink = AtLink::Follow;  // Replace for the files a batch names in its folder
 };
 
 // --out-dir: every input converted into outDir, named after it, as `each` says.

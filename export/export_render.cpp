@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
@@ -69,16 +70,23 @@ void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
   drawing.drawAll(surface, dimensionsOf(withDimensions));
 }
 
-std::string writeBytes(const std::string& path, const QByteArray& bytes) {
-  const std::error_code failed =
-      writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-  if (failed) return "cannot write " + path + ": " + failed.message();
+// An output file: the path and what becomes of a link found there.
+struct Target {
+  const std::string& path;
+  AtLink atLink;
+};
+
+Target targetOf(const Conversion& o) { return {o.output, o.atOutputLink}; }
+
+std::string writeBytes(const Target& target, std::string_view bytes) {
+  const std::error_code failed = writeFileAtomically(target.path, bytes, target.atLink);
+  if (failed) return "cannot write " + target.path + ": " + failed.message();
   return {};
 }
 
 // Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
 // and written through the one checked writer; the target changes only on success.
-std::string saveAtomically(const std::string& path,
+std::string saveAtomically(const Target& target,
                            const std::function<std::string(QIODevice&)>& write,
                            const std::function<void(QByteArray&)>& finish = {}) {
   QByteArray bytes;
@@ -87,19 +95,20 @@ std::string saveAtomically(const std::string& path,
   if (std::string error = write(buffer); !error.empty()) return error;
   buffer.close();
   if (finish) finish(bytes);
-  return writeBytes(path, bytes);
+  return writeBytes(target, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-std::string writeImage(const std::string& path, const QImage& image) {
+std::string writeImage(const Target& target, const QImage& image) {
   // Drawings hold a few colours (and smoothed text some more): a palette keeps the pixels in
   // as few bits as hold them.
   const std::optional<QImage> palette = paletteImage(image);
   if (palette) {
-    if (const QByteArray png = palettePng(*palette); !png.isEmpty()) return writeBytes(path, png);
+    if (const QByteArray png = palettePng(*palette); !png.isEmpty())
+      return writeBytes(target, std::string_view(png.constData(), std::size_t(png.size())));
   }
-  return saveAtomically(path, [&](QIODevice& device) -> std::string {
+  return saveAtomically(target, [&](QIODevice& device) -> std::string {
     if (!image.save(&device, "PNG", pngQuality))
-      return "cannot write " + path + ": the PNG could not be made";
+      return "cannot write " + target.path + ": the PNG could not be made";
     return {};
   });
 }
@@ -126,14 +135,14 @@ std::string writeCanvasPng(const Conversion& o, TDrawing& drawing) {
     QPainter painter(&image);
     renderCanvas(painter, o.width, height, drawing, o.withDimensions);
   }
-  return writeImage(o.output, image);
+  return writeImage(targetOf(o), image);
 }
 
 std::string writeSvg(const Conversion& o, QSize size, int dpi, QSizeF declaredMillimetres,
                      const std::function<bool(QPainter&)>& render) {
   const auto declareSize = [&](QByteArray& svg) { declareSvgSize(svg, declaredMillimetres); };
   return saveAtomically(
-      o.output,
+      targetOf(o),
       [&](QIODevice& device) -> std::string {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
@@ -154,9 +163,9 @@ std::string writeSvg(const Conversion& o, QSize size, int dpi, QSizeF declaredMi
 
 }  // namespace
 
-std::string writePdfFile(const std::string& output, const std::string& title,
+std::string writePdfFile(const std::string& output, AtLink atLink, const std::string& title,
                          const std::function<std::string(QPdfWriter&)>& write) {
-  return saveAtomically(output, [&](QIODevice& device) -> std::string {
+  return saveAtomically({output, atLink}, [&](QIODevice& device) -> std::string {
     QPdfWriter pdf(&device);
     pdf.setTitle(qtPath(title));
     pdf.setCreator("zelbanje-export");
@@ -164,10 +173,10 @@ std::string writePdfFile(const std::string& output, const std::string& title,
   });
 }
 
-std::string writeSheetPdfPages(const std::string& output, const std::string& title,
+std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const std::string& title,
                                SheetSize sheetSize, const SheetPdfPages& paint) {
   const SheetPage page = filePage(sheetSize, pdfDpi);
-  return writePdfFile(output, title, [&](QPdfWriter& pdf) -> std::string {
+  return writePdfFile(output, atLink, title, [&](QPdfWriter& pdf) -> std::string {
     pdf.setResolution(pdfDpi);
     pdf.setPageLayout(page.layout);
     QPainter painter;
@@ -181,7 +190,7 @@ std::string writeSheetPdfPages(const std::string& output, const std::string& tit
 
 std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   return writeSheetPdfPages(
-      o.output, fileName(o.input), data.sheetSize,
+      o.output, o.atOutputLink, fileName(o.input), data.sheetSize,
       [&](QPainter& painter, const DeviceMetrics& metrics, const std::function<bool()>&) {
         return renderSheet(painter, metrics, drawing, o, data);
       });
@@ -204,7 +213,7 @@ std::string writeSheetPicture(const Conversion& o, TDrawing& drawing, const Draw
     drawn = render(painter);
   }
   if (!drawn) return "cannot draw the sheet";
-  return writeImage(o.output, image);
+  return writeImage(targetOf(o), image);
 }
 
 std::string writeCanvasSvg(const Conversion& o, TDrawing& drawing) {
@@ -217,17 +226,17 @@ std::string writeCanvasSvg(const Conversion& o, TDrawing& drawing) {
 }
 
 std::string writeDimensioning(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
-  const std::error_code failed =
-      drawing.writeDimensioningFile(fs::path(o.output), data, std::int16_t(o.width));
-  if (!failed) return {};
-  return "cannot write " + o.output + ": " + failed.message();
+  std::ostringstream bytes;
+  drawing.writeDimensioningBytes(bytes, data, std::int16_t(o.width));
+  if (!bytes)
+    return "cannot write " + o.output + ": " +
+           std::make_error_code(std::errc::not_enough_memory).message();
+  return writeBytes(targetOf(o), bytes.str());
 }
 
 std::string writeDxf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   const DxfContents contents{o.sheet ? &data : nullptr, o.withDimensions};
-  const std::error_code ec = writeDxfFile(fs::path(o.output), drawing, contents);
-  if (ec) return "cannot write " + o.output + ": " + ec.message();
-  return {};
+  return writeBytes(targetOf(o), dxfDrawingText(drawing, contents));
 }
 
 std::string damageReport(const DimensioningReadResult& r) {
@@ -252,7 +261,11 @@ int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
 std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
                       std::string& warning) {
   std::error_code ec;
-  if (fs::is_directory(o.input, ec)) return "cannot read " + o.input + ": it is a folder";
+  const fs::file_status status = fs::status(o.input, ec);
+  if (fs::is_directory(status)) return "cannot read " + o.input + ": it is a folder";
+  // A FIFO or a device would keep the reader waiting, or reading, without end.
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    return "cannot read " + o.input + ": it is not a regular file";
   std::ifstream in(o.input, std::ios::binary);
   if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
   data = DrawingData{};

@@ -22,16 +22,17 @@ std::string writeOutput(const Conversion& options, TDrawing& drawing, const Draw
 
 // The printed sheet of the options' input as the PDF options.output.
 std::string writeSheetPdf(const Conversion& options, TDrawing& drawing, const DrawingData& data);
-// A PDF file written through the checked writer: write sets up and paints the writer, which
+// A PDF file written through the checked writer (atLink: what becomes of a link at output):
+// write sets up and paints the writer, which
 // has the title and the creator already; it returns an error message, empty on success.
-std::string writePdfFile(const std::string& output, const std::string& title,
+std::string writePdfFile(const std::string& output, AtLink atLink, const std::string& title,
                          const std::function<std::string(QPdfWriter&)>& write);
 // A PDF of pages of a sheet's size written to output through the checked writer: paint
 // draws the first page on the painter, whose sheet the metrics describe, and starts every
 // further page with newPage; it returns whether all was drawn.
 using SheetPdfPages =
     std::function<bool(QPainter&, const DeviceMetrics&, const std::function<bool()>& newPage)>;
-std::string writeSheetPdfPages(const std::string& output, const std::string& title,
+std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const std::string& title,
                                SheetSize sheetSize, const SheetPdfPages& paint);
 
 // The canvas height that shows the whole sheet for a canvas width.

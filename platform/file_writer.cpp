@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -29,20 +30,50 @@ std::error_code followLinks(fs::path& path) {
 }
 
 // Only a regular file is replaced; a folder or a device in the way is refused, not
-// overwritten by a plain file.
-std::error_code checkTarget(const fs::path& target, struct stat& old, bool& exists) {
-  exists = ::stat(target.c_str(), &old) == 0;
+// overwritten by a plain file. With Replace a link in the way is replaced like a file, and the
+// new file takes nothing (permissions) from what it named.
+std::error_code checkTarget(const fs::path& target, AtLink atLink, struct stat& old, bool& exists) {
+  const int found =
+      atLink == AtLink::Replace ? ::lstat(target.c_str(), &old) : ::stat(target.c_str(), &old);
+  exists = found == 0;
   if (!exists) return errno == ENOENT ? std::error_code() : lastError();
+  if (S_ISLNK(old.st_mode)) {
+    exists = false;
+    return {};
+  }
   if (S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   if (!S_ISREG(old.st_mode)) return std::make_error_code(std::errc::operation_not_supported);
   return {};
 }
 
-// ".name.XXXXXX" in the target's folder, shortened so it stays within a file name's limit.
-std::string temporaryTemplate(const fs::path& folder, const fs::path& target) {
+// The target's name as its temporaries carry it, shortened so they stay within a file
+// name's limit.
+std::string temporaryStem(const fs::path& target) {
   std::string name = target.filename().string();
   if (name.size() > 200) name.resize(200);
-  return (folder / ("." + name + ".XXXXXX")).string();
+  return "." + name + ".";
+}
+
+// ".name.XXXXXX.zelbanje-tmp" in the target's folder.
+std::string temporaryTemplate(const fs::path& folder, const fs::path& target) {
+  return (folder / (temporaryStem(target) + "XXXXXX" + std::string(temporarySuffix))).string();
+}
+
+// Temporaries of this target that a killed writer left behind; a younger one may belong to a
+// write in progress.
+void removeStaleTemporaries(const fs::path& folder, const fs::path& target) {
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!isTemporaryOf(target, name)) continue;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (ec || now - written < std::chrono::seconds(staleTemporaryAge)) continue;
+    fs::remove(entry.path(), ec);
+  }
 }
 
 void syncFolder(const fs::path& folder) {
@@ -89,25 +120,38 @@ mode_t currentUmask() {
   return 022;
 }
 
-std::error_code writeFileAtomically(const fs::path& target, std::string_view bytes) {
-  return writeFileAtomically(target, [bytes](FileOutput& out) {
-    out.write(bytes);
-    return std::error_code();
-  });
+bool isTemporaryOf(const fs::path& target, const std::string& name) {
+  const std::string stem = temporaryStem(target);
+  const std::size_t length = stem.size() + 6 + temporarySuffix.size();
+  return name.size() == length && name.compare(0, stem.size(), stem) == 0 &&
+         name.compare(length - temporarySuffix.size(), std::string::npos, temporarySuffix) == 0;
 }
 
-std::error_code writeFileAtomically(const fs::path& path, const FileProducer& produce) {
+std::error_code writeFileAtomically(const fs::path& target, std::string_view bytes, AtLink atLink) {
+  return writeFileAtomically(
+      target,
+      [bytes](FileOutput& out) {
+        out.write(bytes);
+        return std::error_code();
+      },
+      atLink);
+}
+
+std::error_code writeFileAtomically(const fs::path& path, const FileProducer& produce,
+                                    AtLink atLink) {
   fs::path target = path;
-  if (std::error_code ec = followLinks(target)) return ec;
+  if (atLink == AtLink::Follow)
+    if (std::error_code ec = followLinks(target)) return ec;
   if (target.filename().empty() || target.filename() == "." || target.filename() == "..")
     return std::make_error_code(std::errc::is_a_directory);
   struct stat old {};
   bool exists = false;
-  if (std::error_code ec = checkTarget(target, old, exists)) return ec;
+  if (std::error_code ec = checkTarget(target, atLink, old, exists)) return ec;
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  removeStaleTemporaries(folder, target);
   std::string temporary = temporaryTemplate(folder, target);
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const int fd = ::mkostemps(temporary.data(), int(temporarySuffix.size()), O_CLOEXEC);
   if (fd < 0) return lastError();
   const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
   std::error_code ec = fillTemporary(fd, mode, produce);

@@ -132,14 +132,16 @@ std::string jsonFindings(const std::vector<CheckFinding>& findings) {
   return out + ']';
 }
 
-// A field quoted when it holds the separator, a quote or a line break, its quotes doubled.
+// A field quoted when it holds the separator, a quote, a line break or another control
+// character, its quotes doubled.
 // A pupil's name or file name that a spreadsheet would take for a formula (= + - @ or a tab
 // first) gets an apostrophe in front, so opening the summary runs nothing.
 std::string csvField(const std::string& text) {
   std::string valid = validUtf8(text);
   if (!valid.empty() && std::string_view("=+-@\t\r").find(valid.front()) != std::string::npos)
     valid.insert(0, 1, '\'');
-  if (valid.find_first_of(";\"\r\n") == std::string::npos) return valid;
+  if (valid.find_first_of(";\"\r\n") == std::string::npos && !hasControlCharacters(valid))
+    return valid;
   std::string out = "\"";
   for (char c : valid) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + '"';
@@ -188,9 +190,9 @@ std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility) {
 
 std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& r) {
-  const std::string file = validUtf8(fileName);
+  const std::string file = printableText(fileName);
   if (!r.sameDrawing) return file + ": druga risba\n";
-  std::string out = file + ", risal: " + validUtf8(drawnByUtf8) + '\n';
+  std::string out = file + ", risal: " + printableText(drawnByUtf8) + '\n';
   out += "prisotne: " + std::to_string(r.present) + ", manjkajoče: " + std::to_string(r.missing) +
          ", napačne: " + std::to_string(r.wrong) + ", odvečne: " + std::to_string(r.extra) +
          ", dvakrat: " + std::to_string(r.twice) + ", čitljivost: " + std::to_string(r.legibility) +
@@ -272,6 +274,18 @@ std::string checkSummaryRow(const std::string& fileName, const std::string& draw
   for (std::size_t i = 0; i < cells.size(); ++i)
     out += (i < 2 ? csvField(cells[i]) : cells[i]) + (i + 1 < cells.size() ? ";" : "\r\n");
   return out;
+}
+
+std::string unreadableReason(const std::string& reason) {
+  return "poškodovana datoteka: " + reason;
+}
+
+std::string checkUnreadableText(const std::string& fileName, const std::string& reason) {
+  return printableText(fileName) + ": " + printableText(unreadableReason(reason)) + '\n';
+}
+
+std::string checkUnreadableRow(const std::string& fileName, const std::string& reason) {
+  return csvField(fileName) + ";;;;;;;;" + csvField(unreadableReason(reason)) + "\r\n";
 }
 
 std::string checkScore(const CheckResult& r) {

@@ -46,6 +46,10 @@ std::vector<std::string> checkSummaryCells(const std::string& fileName,
                                            const CheckResult& result);
 std::string checkSummaryRow(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& result);
+// A pupil's file that could not be read: its line of the text report, and its summary row
+// with the drawer and the counts empty and the reason where the score goes.
+std::string checkUnreadableText(const std::string& fileName, const std::string& reason);
+std::string checkUnreadableRow(const std::string& fileName, const std::string& reason);
 // (200*present + key) / (2*key) in integers as "0,75"; "0,00" without key dimensions.
 std::string checkScore(const CheckResult& result);
 

@@ -416,7 +416,9 @@ case $case_name in
     grep -qF "manjka: dolžina 60" stdout || fail "ana.zel was not checked beside the others"
     grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
     grep -qF "cannot open missing.zel" stderr || fail "missing.zel not told: $(cat stderr)"
-    grep -qF "broken.zel" stdout && fail "an unreadable file has a report: $(cat stdout)"
+    # Every pupil has a line in the report, the unreadable ones with their reason.
+    expect_lines stdout "broken.zel: poškodovana datoteka: broken.zel is not a dimensioning file" \
+      "missing.zel: poškodovana datoteka: cannot open missing.zel"
     head -c 1000 ana.zel >cut.zel
     expect_refusal 1 "cut.zel is damaged" --check key.zel cut.zel
     expect_refusal 1 "cannot open missing-key.zel" --check missing-key.zel ana.zel
@@ -470,7 +472,10 @@ assert rows[0] == ["datoteka", "risal", "prisotne", "manjkajoče", "napačne", "
 ana = rows[1]
 assert ana == ["ana.zel", "Ana Kovač", "4", "1", "1", "0", "1", "0", "0,67"], ana
 assert rows[2][:2] == ["bor.zel", "Bor Žagar"], rows
-assert len(rows) == 3, rows
+# An unreadable pupil's row: no drawer, no counts, the reason where the score goes.
+assert rows[3][:8] == ["broken.zel"] + [""] * 7, rows
+assert rows[3][8].startswith("poškodovana datoteka: broken.zel is not a dimensioning file"), rows
+assert len(rows) == 4, rows
 PY
     # The same words as the plain sheet, and the ghost's number and the finding numbers.
     expect_ok ana.zel plain.pdf --sheet
@@ -638,6 +643,130 @@ PY
     grep -q -- '--jobs N' stdout || fail "--help does not explain --jobs"
     grep -q -- 'summary.csv' stdout || fail "--help does not tell of summary.csv"
     expect_files ana.zel bor.zel key.zel mnogo.zel
+    ;;
+  output_is_input)
+    # A conversion never replaces its own input: by name, by another path, by a hard link,
+    # in each mode; exit 2 and both named, the input unchanged.
+    cp "$vaja" plan.vor
+    expect_ok plan.vor plan.dxf
+    cp plan.dxf kept.dxf
+    ln plan.dxf hard.dxf
+    mkdir sub
+    for output in plan.dxf ./sub/../plan.dxf hard.dxf; do
+      expect_refusal 2 "the output $output is the input plan.dxf" plan.dxf "$output"
+    done
+    expect_refusal 2 "the output ./plan.dxf is the input plan.dxf" --out-dir . --format dxf plan.dxf plan.vor
+    cmp -s plan.dxf kept.dxf || fail "plan.dxf was replaced by its own conversion"
+    [[ ! -e plan.zel ]] || fail "the refused batch converted the other input"
+    make_check_files
+    cp key.zel key.pdf
+    expect_refusal 2 "the output ./key.pdf is the input key.pdf" --check key.pdf key.zel ana.zel --out-dir .
+    cmp -s key.pdf key.zel || fail "the key was replaced by a pupil's sheet"
+    expect_ok plan.dxf sub/plan.zel
+    expect_ok --out-dir sub --format dxf plan.dxf
+    ;;
+  planted_links)
+    # Files the export names in an --out-dir replace a link found there; what the link named
+    # stays as it was. A stale temporary of the writer's own goes; a young one stays.
+    make_check_files
+    mkdir victim out marked
+    echo notes >victim/notes.txt
+    echo other >victim/other.txt
+    ln -s ../victim/notes.txt out/ana.zel
+    ln -s ../victim/notes.txt marked/ana.pdf
+    ln -s ../victim/other.txt marked/summary.csv
+    touch -d '2 minutes ago' out/.ana.zel.a1B2c3.zelbanje-tmp
+    touch out/.ana.zel.d4E5f6.zelbanje-tmp
+    expect_ok --out-dir out ana.zel
+    run --check key.zel ana.zel --out-dir marked
+    [[ $(cat victim/notes.txt) == notes && $(cat victim/other.txt) == other ]] ||
+      fail "a file was written through a planted link: $(cat victim/*)"
+    for f in out/ana.zel marked/ana.pdf marked/summary.csv; do
+      [[ -f $f && ! -L $f ]] || fail "$f is not a file of its own"
+    done
+    cmp -s ana.zel out/ana.zel || fail "out/ana.zel is not the pupil's file"
+    [[ $(ls -A out | tr '\n' ' ') == ".ana.zel.d4E5f6.zelbanje-tmp ana.zel " ]] ||
+      fail "out holds: $(ls -A out | tr '\n' ' ')"
+    # A single output the user names still writes through a link, as documented.
+    ln -s victim/notes.txt named.zel
+    expect_ok ana.zel named.zel
+    [[ -L named.zel ]] && cmp -s ana.zel victim/notes.txt || fail "the named output's link was not followed"
+    ;;
+  hostile_names)
+    # Escape sequences in a drawer's name and in a file's name reach no terminal; code page
+    # 1250's 0x80-0x9F are letters and stay; JSON escapes, CSV quotes.
+    make_check_files
+    cp ana.zel "$(printf 'e\033[2J.zel')"
+    printf 'Ana\033[31m\x9a\x80\0' | dd of=ana.zel bs=1 seek=49 conv=notrunc status=none
+    run --check key.zel ana.zel "$(printf 'e\033[2J.zel')" --out-dir marked
+    grep -qF 'ana.zel, risal: Ana?[31mš€' stdout || fail "the drawer's name in the report: $(cat -v stdout)"
+    grep -qF 'e?[2J.zel, risal: Ana Kovač' stdout || fail "the file's name in the report: $(cat -v stdout)"
+    grep -qF 'e?[2J.zel -> marked/e?[2J.pdf' stderr || fail "the file's name on stderr: $(cat -v stderr)"
+    if grep -q $'\033' stdout stderr; then fail "an escape reached the terminal: $(cat -v stdout stderr)"; fi
+    grep -qF $'"Ana\033[31mš€"' marked/summary.csv || fail "the CSV does not quote the name: $(cat -v marked/summary.csv)"
+    run --check key.zel ana.zel --json
+    grep -qF '"drawnBy":"Ana\u001b[31mš€"' stdout || fail "the JSON: $(cat -v stdout)"
+    ;;
+  end_of_options)
+    make_check_files
+    cp ana.zel ./-x.zel
+    expect_refusal 2 "unknown option -x.zel" --check key.zel -x.zel
+    expect_ok --check key.zel -- -x.zel
+    expect_lines stdout "-x.zel, risal: Ana Kovač" "manjka: dolžina 60"
+    expect_ok -- -x.zel ./--out.zel
+    cmp -s ana.zel ./--out.zel || fail "-- -x.zel --out.zel did not convert"
+    expect_ok --out-dir out -- -x.zel
+    [[ -f out/-x.zel ]] || fail "the batch did not convert -x.zel: $(ls out)"
+    ;;
+  special_inputs)
+    # A FIFO, a device or a folder is refused at once; a batch goes on past it. An empty
+    # drawing is written and counted as "prazna risba".
+    mkfifo pipe.vor
+    ln -s /dev/zero zero.vor
+    mkdir folder.zel
+    for input in pipe.vor zero.vor; do
+      timeout 60 "$export_bin" "$input" out.zel >stdout 2>stderr
+      status=$?
+      [[ $status -eq 1 ]] || fail "$input exited with $status"
+      grep -qF "cannot read $input: it is not a regular file" stderr || fail "$input: $(cat stderr)"
+    done
+    : >empty.vor
+    cp "$vaja" plan.vor
+    timeout 60 "$export_bin" --out-dir out pipe.vor empty.vor folder.zel plan.vor >stdout 2>stderr
+    [[ $? -eq 1 ]] || fail "the batch with a FIFO did not exit with 1"
+    grep -qF '[1/4] pipe.vor: cannot read pipe.vor: it is not a regular file' stderr || fail "the FIFO in a batch: $(cat stderr)"
+    grep -qF '[3/4] folder.zel: cannot read folder.zel: it is a folder' stderr || fail "the folder in a batch: $(cat stderr)"
+    grep -qF '4 inputs: 2 written, 2 failed, 1 prazna risba' stderr || fail "the total line: $(cat stderr)"
+    [[ $(ls out | tr '\n' ' ') == "empty.zel plan.zel " ]] || fail "the batch wrote: $(ls out)"
+    ;;
+  workers_end_with_parent)
+    # Killing the batch's first process ends its workers too.
+    if [[ $(nproc) -lt 2 ]]; then
+      echo "one processor: the batch starts no workers; skipped"
+      exit 77
+    fi
+    for i in $(seq 40); do cp "$source_dir/tests/data/render/big500.zel" "big$i.zel"; done
+    "$export_bin" --out-dir out --format png --width 4000 big*.zel >stdout 2>stderr &
+    parent=$!
+    workers=
+    for _ in $(seq 300); do
+      workers=$(pgrep -P "$parent" | tr '\n' ' ')
+      [[ -n $workers ]] && break
+      sleep 0.1
+    done
+    [[ -n $workers ]] || fail "no workers were seen"
+    kill -9 "$parent"
+    wait "$parent" 2>/dev/null
+    for _ in $(seq 300); do
+      alive=
+      for w in $workers; do kill -0 "$w" 2>/dev/null && alive="$alive $w"; done
+      [[ -z $alive ]] && break
+      sleep 0.1
+    done
+    if [[ -n $alive ]]; then
+      fail "workers$alive outlived their parent"
+      for w in $alive; do kill -9 "$w" 2>/dev/null; done
+    fi
     ;;
   *)
     echo "unknown case $case_name" >&2

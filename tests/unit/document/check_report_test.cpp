@@ -314,4 +314,41 @@ TEST(Utf8TextTest, TableTextsFromCodePage1250) {
   EXPECT_EQ(utf8FromCp1250("\x81"), "\xEF\xBF\xBD");  // unassigned in the code page
 }
 
+TEST(Utf8TextTest, ControlCharactersBecomeQuestionMarksAfterDecoding) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b[2JAna\x1b[31m", "?[2JAna?[31m"},
+      {std::string("a\0b\x7f", 4), "a?b?"},
+      {"tab\tand\nnewline stay", "tab\tand\nnewline stay"},
+      {"cr\r", "cr?"},
+      {"\xC2\x9B"
+       "31m",
+       "?31m"},  // U+009B, the one-character escape
+      {"\xC2\x80", "?"},
+      // Code page 1250's 0x80-0x9F are letters and signs, not controls, once converted.
+      {utf8FromCp1250("\x80\x84\x8A"), "€„Š"},
+  };
+  for (const auto& [in, out] : cases) {
+    EXPECT_EQ(printableText(in), out) << in;
+    EXPECT_EQ(hasControlCharacters(in), in != out) << in;
+  }
+}
+
+TEST(CheckReportTest, HostileNamesArePrintableInTheTextQuotedInTheSummary) {
+  const std::string name = "Ana\x1b[2J";
+  const std::string text = checkReportText(name, name, sampleResult());
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Ana?[2J, risal: Ana?[2J");
+  EXPECT_EQ(checkSummaryRow(name, name, CheckResult{}),
+            "\"Ana\x1b[2J\";\"Ana\x1b[2J\";;;;;;;druga risba\r\n");
+}
+
+TEST(CheckReportTest, AnUnreadablePupilHasALineAndARowWithItsReason) {
+  EXPECT_EQ(checkUnreadableText("bor\x07.zel", "bor.zel is damaged: 3 of 9 records read"),
+            "bor?.zel: poškodovana datoteka: bor.zel is damaged: 3 of 9 records read\n");
+  EXPECT_EQ(checkUnreadableRow("bor.zel", "cannot open bor.zel: No such file or directory"),
+            "bor.zel;;;;;;;;poškodovana datoteka: cannot open bor.zel: No such file or "
+            "directory\r\n");
+  EXPECT_EQ(checkUnreadableRow("b.zel", "b.zel; why"),
+            "b.zel;;;;;;;;\"poškodovana datoteka: b.zel; why\"\r\n");
+}
+
 }  // namespace

@@ -151,4 +151,47 @@ TEST_F(FileWriterTest, AFolderWithoutWritePermissionGivesItsReason) {
   EXPECT_EQ(contents(folder / "risba.zel"), "old");
 }
 
+TEST_F(FileWriterTest, ReplacesALinkItselfWhenAskedAndLeavesWhatItNamed) {
+  fs::create_directory(folder / "victim");
+  put(folder / "victim" / "notes.txt", "notes");
+  fs::permissions(folder / "victim" / "notes.txt", fs::perms(0600));
+  fs::create_directory(folder / "out");
+  fs::create_symlink("../victim/notes.txt", folder / "out" / "sheet.pdf");
+  fs::create_symlink("../victim/none.txt", folder / "out" / "dangling.pdf");
+  ASSERT_FALSE(writeFileAtomically(folder / "out" / "sheet.pdf", "pdf", AtLink::Replace));
+  ASSERT_FALSE(writeFileAtomically(folder / "out" / "dangling.pdf", "pdf", AtLink::Replace));
+  EXPECT_EQ(contents(folder / "victim" / "notes.txt"), "notes");
+  EXPECT_FALSE(fs::exists(folder / "victim" / "none.txt"));
+  for (const char* name : {"sheet.pdf", "dangling.pdf"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "out" / name))) << name;
+    EXPECT_EQ(contents(folder / "out" / name), "pdf");
+    EXPECT_EQ(modeOf(folder / "out" / name), 0666 & ~currentUmask()) << name;
+  }
+}
+
+TEST_F(FileWriterTest, TemporariesCarryTheWritersSuffixAndStaleOnesOfTheTargetGo) {
+  // What the folder holds while the bytes are produced: the target's temporary.
+  std::vector<std::string> during;
+  ASSERT_FALSE(writeFileAtomically(folder / "risba.zel", [&](FileOutput& out) {
+    during = entries();
+    out.write("x");
+    return std::error_code();
+  }));
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_TRUE(isTemporaryOf(folder / "risba.zel", during[0])) << during[0];
+  EXPECT_EQ(during[0].substr(during[0].size() - temporarySuffix.size()), temporarySuffix);
+
+  const std::string suffix(temporarySuffix);
+  const std::string stale = ".risba.zel.a1B2c3" + suffix;
+  const std::string young = ".risba.zel.d4E5f6" + suffix;
+  const std::string otherTarget = ".drugo.zel.a1B2c3" + suffix;
+  const std::string notOurs = ".risba.zel.a1B2c3";  // another program's, or the user's
+  for (const std::string& name : {stale, young, otherTarget, notOurs}) put(folder / name, "t");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(staleTemporaryAge + 5);
+  for (const std::string& name : {stale, otherTarget, notOurs})
+    fs::last_write_time(folder / name, old);
+  ASSERT_FALSE(writeFileAtomically(folder / "risba.zel", "new"));
+  EXPECT_EQ(entries(), (std::vector<std::string>{otherTarget, notOurs, young, "risba.zel"}));
+}
+
 }  // namespace
