@@ -11,6 +11,8 @@
 
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "app/recovery/recovered_drawing.h"
+#include "app/recovery/recovery_copy.h"
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
@@ -169,6 +171,19 @@ void FileCommands::showRefusedFile(const QString& path) {
 
 FileCommands::Opened FileCommands::openFile(const QString& path) {
   return openByContents(QFileInfo(path).absoluteFilePath());
+}
+
+bool FileCommands::openRecoveryCopy(const QString& path, const RecoveryInfo& info) {
+  if (!readRecoveryCopy(path, info.loadedCount, drawing_, data_)) {
+    showRefusedFile(path);
+    return false;
+  }
+  names_.dimFilePath = info.target;
+  names_.dimFileTitle = info.target.isEmpty() ? QString() : fileTitleOf(info.target);
+  names_.drawingFileTitle = info.drawingFile;
+  names_.fileName = info.target;
+  window_->setWindowTitle(info.caption);
+  return true;
 }
 
 bool FileCommands::saveDimensioning() {

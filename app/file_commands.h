@@ -10,6 +10,7 @@ class QWidget;
 class TDrawing;
 struct DrawingData;
 struct DimensioningReadResult;
+struct RecoveryInfo;
 
 // The file names the commands keep between calls.
 struct FileNames {
@@ -47,6 +48,9 @@ class FileCommands {
   // A file already named (on the command line, in the recent files), as "Odpri risbo"
   // opens the file it was given.
   Opened openFile(const QString& path);
+  // A recovery copy with the names its text file gives; the drawing's dimensioning file,
+  // if it had one, becomes where "Shrani" writes again.
+  bool openRecoveryCopy(const QString& path, const RecoveryInfo& info);
 
  private:
   void showFileError(const QString& path);

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <cmath>
+#include <sstream>
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
@@ -19,6 +20,7 @@
 #include "app/message_box.h"
 #include "app/printing/print_commands.h"
 #include "app/recent_files.h"
+#include "app/recovery/autosave.h"
 #include "app/remembered_views.h"
 #include "app/resource_names.h"
 #include "app/step_names.h"
@@ -60,6 +62,7 @@ void TSorvelinWin::createHistory() {
 }
 
 TSorvelinWin::~TSorvelinWin() {
+  autosave_.reset();             // it asks the history and the drawing
   history_.reset();              // its steps go before the state they reach into
   keyCheck_.reset();             // before the canvas that draws its findings
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
@@ -121,6 +124,44 @@ bool TSorvelinWin::mayDiscardDrawing() {
 
 void TSorvelinWin::approveSessionEnd(bool approved) { closeApproved_ = approved; }
 
+void TSorvelinWin::endSessionUnasked() {
+  closeApproved_ = true;
+  keepRecoveryCopy_ = true;
+  if (autosave_) autosave_->flush();
+}
+
+void TSorvelinWin::enableRecovery(const QString& folder) {
+  Autosave::Source source{[this] { return hasUnsavedChanges(); },
+                          [this] {
+                            std::ostringstream out;
+                            drawing_.writeDimensioningBytes(out, data,
+                                                            canvasScale.canvasPixelWidth);
+                            return QByteArray::fromStdString(out.str());
+                          },
+                          [this] {
+                            RecoveryInfo info;
+                            info.target = files.dimFilePath;
+                            info.drawingFile = files.drawingFileTitle;
+                            info.caption = caption_;
+                            info.name = drawingName();
+                            info.loadedCount = drawing_.loadedCount;
+                            return info;
+                          }};
+  autosave_ = std::make_unique<Autosave>(folder, std::move(source));
+  connect(history_.get(), &UndoHistory::changed, autosave_.get(), &Autosave::drawingChanged);
+}
+
+bool TSorvelinWin::recoverDrawing(const QString& copyPath, const RecoveryInfo& info) {
+  endGestures();
+  if (!fileCommands_.openRecoveryCopy(copyPath, info)) return false;
+  showOpened(QString(), FileCommands::Opened::asDrawing);  // the whole drawing in view
+  // Not marked saved: the caption says the changes are still to be saved.
+  history_->record(stepName::recovery);
+  // The old copy may go only once this program's own holds the drawing.
+  if (autosave_) autosave_->flush();
+  return true;
+}
+
 void TSorvelinWin::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // Whoever sets the caption sets it without the mark; the window adds it.
@@ -138,12 +179,14 @@ void TSorvelinWin::showCaption() {
 }
 
 void TSorvelinWin::closeEvent(QCloseEvent* event) {
-  if (closeApproved_ || canClose()) {
-    rememberView();
-    event->accept();
-  } else {
+  if (!closeApproved_ && !canClose()) {
     event->ignore();
+    return;
   }
+  rememberView();
+  event->accept();
+  // Saved, or left unsaved by the user's choice; only an unasked end keeps the copy.
+  if (autosave_ && !keepRecoveryCopy_) autosave_->discard();
 }
 
 void TSorvelinWin::showEvent(QShowEvent* event) {

@@ -19,6 +19,8 @@ class QLabel;
 class QMenu;
 class UndoHistory;
 class KeyCheck;
+class Autosave;
+struct RecoveryInfo;
 struct DocumentState;
 
 // Menu command ids, kept as the data of the menu's actions.
@@ -62,6 +64,15 @@ class TSorvelinWin : public QMainWindow {
   QString drawingName() const;
   // The session manager asked already: the close that follows asks no more.
   void approveSessionEnd(bool approved);
+  // The session ends without leave to ask: the close asks nothing and keeps the recovery
+  // copy of unsaved changes for the next start.
+  void endSessionUnasked();
+
+  // Keeps a recovery copy in folder while the drawing has unsaved changes.
+  void enableRecovery(const QString& folder);
+  Autosave* autosave() const { return autosave_.get(); }
+  // Opens a recovery copy as an unsaved drawing; true when it was read.
+  bool recoverDrawing(const QString& copyPath, const RecoveryInfo& info);
 
   void openDrawing();
   void openDimensioning();
@@ -138,6 +149,8 @@ class TSorvelinWin : public QMainWindow {
   FileCommands fileCommands_;
   bool shown_ = false;
   bool closeApproved_ = false;  // the session manager already asked
+  bool keepRecoveryCopy_ = false;
+  std::unique_ptr<Autosave> autosave_;
   std::unique_ptr<UndoHistory> history_;
   // The findings of a comparison with a key, over the canvas until the drawing changes.
   std::unique_ptr<KeyCheck> keyCheck_;

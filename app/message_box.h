@@ -5,8 +5,16 @@
 #include <QMessageBox>
 #include <QString>
 #include <system_error>
+#include <vector>
 
 class QWidget;
+
+// A button of a question whose answers are words of their own ("Obnovi"), standing for
+// the standard button it is answered with.
+struct NamedButton {
+  QMessageBox::StandardButton button;
+  QString text;
+};
 
 class MessageBoxes {
  public:
@@ -17,6 +25,10 @@ class MessageBoxes {
                                            const QString& text, const QString& caption,
                                            QMessageBox::StandardButtons buttons,
                                            const QString& detail) = 0;
+  // The same with the buttons' own texts; the default shows the standard buttons.
+  virtual QMessageBox::StandardButton showNamed(QWidget* owner, QMessageBox::Icon icon,
+                                                const QString& text, const QString& caption,
+                                                const std::vector<NamedButton>& buttons);
 };
 
 class QtMessageBoxes : public MessageBoxes {
@@ -24,6 +36,9 @@ class QtMessageBoxes : public MessageBoxes {
   QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                    const QString& caption, QMessageBox::StandardButtons buttons,
                                    const QString& detail) override;
+  QMessageBox::StandardButton showNamed(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                        const QString& caption,
+                                        const std::vector<NamedButton>& buttons) override;
 };
 
 // The boxes in use: QtMessageBoxes unless another was installed.
@@ -38,3 +53,7 @@ QMessageBox::StandardButton showMessage(QWidget* owner, QMessageBox::Icon icon, 
 // A failure with the system's reason ("No space left on device") below the text.
 void showFailure(QWidget* owner, const QString& text, const QString& caption,
                  const std::error_code& reason);
+// A question with buttons of its own texts; the first is the default, the last answers Escape.
+QMessageBox::StandardButton askNamed(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                     const QString& caption,
+                                     const std::vector<NamedButton>& buttons);

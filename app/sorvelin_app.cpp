@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/recovery/recovery_copy.h"
+#include "app/recovery/recovery_offer.h"
 #include "app/slovenian_texts.h"
 #include "document/drawing.h"
 
@@ -18,7 +20,7 @@ TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
     if (!window_) return;
     // Without leave to interact nothing can be asked, and the session ends regardless.
     if (!manager.allowsInteraction()) {
-      window_->approveSessionEnd(true);
+      window_->endSessionUnasked();
       return;
     }
     const bool approved = window_->canClose();
@@ -37,8 +39,12 @@ void TSorvelinApp::initMainWindow() {
   // and without a window manager showMaximized alone would leave a small window.
   if (QScreen* screen = primaryScreen()) window_->setGeometry(screen->availableGeometry());
   window_->showMaximized();
-  if (!fileToOpen_.isEmpty())
-    QTimer::singleShot(0, window_.get(), [this] { window_->openNamedFile(fileToOpen_); });
+  window_->enableRecovery(defaultRecoveryFolder());
+  // Once the window is up: first what an unexpected end left, then the file asked for.
+  QTimer::singleShot(0, window_.get(), [this] {
+    offerRecovery(*window_, defaultRecoveryFolder());
+    if (!fileToOpen_.isEmpty()) window_->openNamedFile(fileToOpen_);
+  });
 }
 
 int TSorvelinApp::run() {

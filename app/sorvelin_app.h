@@ -20,6 +20,7 @@ class TSorvelinApp : public QApplication {
   // A file to open as soon as the event loop runs, once the window is shown and its first
   // layout has fixed the canvas scale; empty for none.
   void setFileToOpen(const QString& path) { fileToOpen_ = path; }
+  TSorvelinWin* window() const { return window_.get(); }
 
  private:
   std::unique_ptr<TSorvelinWin> window_;

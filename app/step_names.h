@@ -8,4 +8,5 @@ namespace stepName {
 inline const QString openDrawing = QStringLiteral("odpiranje risbe");
 inline const QString openDimensioning = QStringLiteral("odpiranje zelbanja");
 inline const QString drawingData = QStringLiteral("podatki o risbi");
+inline const QString recovery = QStringLiteral("obnova risbe");
 }  // namespace stepName

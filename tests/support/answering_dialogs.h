@@ -21,9 +21,10 @@ struct ShownMessage {
   QMessageBox::StandardButtons buttons;
   bool owned;  // shown with an owner window
   QString detail;
+  QStringList buttonTexts;  // the texts of a question with buttons of its own
 };
 
-// Installed for its lifetime; answers every box with `answer`.
+// Installed for its lifetime; answers each box with the next of `answers`, then `answer`.
 class RecordingMessageBoxes : public MessageBoxes {
  public:
   RecordingMessageBoxes() { setMessageBoxes(this); }
@@ -32,11 +33,20 @@ class RecordingMessageBoxes : public MessageBoxes {
   QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                    const QString& caption, QMessageBox::StandardButtons buttons,
                                    const QString& detail) override {
-    shown.push_back({icon, text, caption, buttons, owner != nullptr, detail});
-    return answer;
+    shown.push_back({icon, text, caption, buttons, owner != nullptr, detail, {}});
+    return answers.isEmpty() ? answer : answers.takeFirst();
+  }
+  QMessageBox::StandardButton showNamed(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                        const QString& caption,
+                                        const std::vector<NamedButton>& buttons) override {
+    const QMessageBox::StandardButton given =
+        MessageBoxes::showNamed(owner, icon, text, caption, buttons);
+    for (const NamedButton& b : buttons) shown.back().buttonTexts << b.text;
+    return given;
   }
 
   QMessageBox::StandardButton answer = QMessageBox::Ok;
+  QList<QMessageBox::StandardButton> answers;  // given first, one per box, before `answer`
   std::vector<ShownMessage> shown;
 };
 
