@@ -20,11 +20,13 @@ const CountedForms leftOutKinds[dxfLeftOutKinds] = {
     {"drug element", "druga elementa", "drugi elementi", "drugih elementov"},
 };
 
-const CountedForms curveKinds[4] = {
+const CountedForms curveKinds[dxfCurveKinds] = {
     {"elipsa", "elipsi", "elipse", "elips"},
     {"zlepek", "zlepka", "zlepki", "zlepkov"},
     {"raztegnjen krog", "raztegnjena kroga", "raztegnjeni krogi", "raztegnjenih krogov"},
     {"raztegnjen lok", "raztegnjena loka", "raztegnjeni loki", "raztegnjenih lokov"},
+    {"velik krog", "velika kroga", "veliki krogi", "velikih krogov"},
+    {"velik lok", "velika loka", "veliki loki", "velikih lokov"},
 };
 
 const char* formFor(long n, const CountedForms& f) {
@@ -86,12 +88,20 @@ std::vector<std::string> clauses(const DxfReport& r) {
     out.push_back("izpuščeno: " + joined(parts, ", "));
   if (r.entities.cut) out.push_back("risba je prevelika, prebran je le njen začetek");
   std::vector<std::string> curves;
-  for (int k = 0; k < 4; ++k) addCount(curves, r.curves[k], curveKinds[k]);
+  for (int k = 0; k < dxfCurveKinds; ++k) addCount(curves, r.curves[k], curveKinds[k]);
   if (!curves.empty()) {
     std::string c = "z daljicami nadomeščeno: " + joined(curves, ", ");
     if (r.chordError > 0.15) c += " (z odstopanjem do " + chordErrorText(r.chordError) + ")";
     out.push_back(c);
   }
+  if (r.textsSplit > 0)
+    out.push_back(counted(r.textsSplit, {"besedilo razdeljeno", "besedili razdeljeni",
+                                         "besedila razdeljena", "besedil razdeljenih"}));
+  if (r.dashedArcs > 0)
+    out.push_back(
+        counted(r.dashedArcs,
+                {"lok s črtkano črto narisan polno", "loka s črtkano črto narisana polno",
+                 "loki s črtkano črto narisani polno", "lokov s črtkano črto narisanih polno"}));
   if (r.replacedCharacters > 0)
     out.push_back(
         counted(r.replacedCharacters, {"znak zamenjan z '?'", "znaka zamenjana z '?'",

@@ -244,8 +244,11 @@ case $case_name in
     [[ $(word16 kinds.zel 99) -eq 4 ]] || fail "kinds.zel holds $(word16 kinds.zel 99) records, not 4"
     grep -qF "entity_kinds.dxf: Iz risbe so prebrani 4 liki. Izpuščeno: 1 točka." stderr ||
       fail "no report of the left-out point in: $(cat stderr)"
-    expect_ok "$dxf/linetypes.dxf" lines.png
+    expect_ok "$dxf/bulges.dxf" bulges.png
     [[ ! -s stderr ]] || fail "a drawing that lost nothing was reported: $(cat stderr)"
+    expect_ok "$dxf/linetypes.dxf" lines.png
+    grep -qF "linetypes.dxf: Iz risbe je prebranih 8 likov. 1 lok s črtkano črto narisan polno." \
+      stderr || fail "no report of the circle drawn solid in: $(cat stderr)"
     # Through DXF and back, the figures of the exercise keep every byte.
     expect_ok "$vaja" direct.zel
     expect_ok "$vaja" vaja.dxf
@@ -257,7 +260,8 @@ case $case_name in
     expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" cut.dxf cut.zel
     printf 'AutoCAD Binary DXF\r\n\032\0' >binary.dxf
     expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" binary.dxf binary.png
-    expect_files back.zel binary.dxf cut.dxf direct.zel kinds.zel lines.png vaja.dxf word.dxf
+    expect_files back.zel binary.dxf bulges.png cut.dxf direct.zel kinds.zel lines.png vaja.dxf \
+      word.dxf
     ;;
   dxf_scale)
     # A square of 25 mm (or m, by the header) far from the sheet.

@@ -74,7 +74,7 @@ cp "$source_dir/examples/vaja1.vor" vaja1.vor
 seen=$(caption_after_start "$work/vaja1.vor" /p:3 vaja1.vor)
 [[ $seen == "$work/vaja1.vor" ]] || fail "a drawing file on the command line: the caption is '$seen'"
 
-cp "$source_dir/tests/data/dxf/linetypes.dxf" risba.dxf
+cp "$source_dir/tests/data/dxf/bulges.dxf" risba.dxf
 seen=$(caption_after_start "$work/risba.dxf" risba.dxf /p:3)
 [[ $seen == "$work/risba.dxf" ]] || fail "a DXF drawing on the command line: the caption is '$seen'"
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,8 @@ struct WideFigure {
   int replacedCharacters = 0;
   bool widthOrOblique = false;
   bool textSizeFits = true;
-  bool enlarged = false;  // a text size held at 1
+  bool enlarged = false;   // a text size held at 1
+  bool dashedArc = false;  // a circle or an arc whose dashed linetype the figure cannot draw
 };
 
 struct Box {
@@ -126,27 +129,131 @@ WideFigure arcFigure(const ArcGeometry& a, const SheetMapping& m) {
   return f;
 }
 
-WideFigure textFigure(const DxfPrimitive& p, const SheetMapping& m) {
-  WideFigure f;
-  f.kind = ShapeKind::Text;
+// Where the parts of a text begin: every maxTextLength characters, parts of only spaces
+// after the first left out.
+std::vector<std::size_t> textPartStarts(std::string_view text) {
+  std::vector<std::size_t> starts{0};
+  for (std::size_t at = maxTextLength; at < text.size(); at += maxTextLength)
+    if (text.substr(at, maxTextLength).find_first_not_of(' ') != std::string_view::npos)
+      starts.push_back(at);
+  return starts;
+}
+
+// A text as figures of maxTextLength characters each, one after another along its
+// baseline, each starting where the text font's advances of the ones before end.
+template <class Out>
+bool textFigures(const DxfPrimitive& p, const SheetMapping& m, const Out& out) {
   std::int32_t size = textSizeFromHeight(m.s * p.height);
   // A text made smaller stays readable as the smallest size there is.
-  if (m.s != 1.0 && size < 1) {
-    size = 1;
-    f.enlarged = true;
-  }
-  f.textSizeFits = fitsInt16(size);
-  const std::int16_t size16 = f.textSizeFits ? std::int16_t(size) : 0;
+  const bool enlarged = m.s != 1.0 && size < 1;
+  if (enlarged) size = 1;
+  const bool sizeFits = fitsInt16(size);
+  const std::int16_t size16 = sizeFits ? std::int16_t(size) : 0;
   const std::int16_t rotation = textRotationDegrees(p.rotationDegrees);
   double x, y;
   baselineStart(p.justification, unitsFromDxfX(m.s * p.point.x), unitsFromDxfY(m.s * p.point.y),
                 textWidthUnits(p.text, size16), size16, rotation, x, y);
-  const UnitPoint anchor = anchorFromBaseline(x, y, size16, rotation);
-  f.v[0] = anchor.x, f.v[1] = anchor.y, f.v[2] = rotation, f.v[3] = size;
-  f.text = p.text;
-  f.replacedCharacters = p.replacedCharacters;
-  f.widthOrOblique = p.widthOrOblique;
-  return f;
+  const double a = double(rotation) * std::numbers::pi / 180.0;
+  const std::string_view text = p.text;
+  const std::vector<std::size_t> starts = textPartStarts(text);
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    // On the sheet (y down) the text runs along (cos, -sin).
+    const double advance = textWidthUnits(text.substr(0, starts[k]), size16);
+    const UnitPoint anchor =
+        anchorFromBaseline(x + advance * std::cos(a), y - advance * std::sin(a), size16, rotation);
+    WideFigure f;
+    f.kind = ShapeKind::Text;
+    f.textSizeFits = sizeFits;
+    f.v[0] = anchor.x, f.v[1] = anchor.y, f.v[2] = rotation, f.v[3] = size;
+    f.text = std::string(text.substr(starts[k], maxTextLength));
+    if (k == 0) {  // what the report says of a text is said once
+      f.replacedCharacters = p.replacedCharacters;
+      f.widthOrOblique = p.widthOrOblique;
+      f.enlarged = enlarged;
+    }
+    if (!out(std::move(f))) return false;
+  }
+  return true;
+}
+
+// The 16-bit range of sheet units in sheet millimetres, a hundredth inside so that no
+// rounding leaves it.
+constexpr double rangeMinXMm = (INT16_MIN + 1) / unitsPerMillimetre;
+constexpr double rangeMaxXMm = (INT16_MAX - 1) / unitsPerMillimetre;
+constexpr double rangeMinYMm = (dxfOriginYUnits - (INT16_MAX - 1)) / unitsPerMillimetre;
+constexpr double rangeMaxYMm = (dxfOriginYUnits - (INT16_MIN + 1)) / unitsPerMillimetre;
+
+// A stretch of a circle's parameter, counter-clockwise, in radians.
+struct Sweep {
+  double t0 = 0.0, t1 = 0.0;
+};
+
+Vec2 onCircle(const ArcGeometry& c, double t) {
+  return {c.centre.x + c.radius * std::cos(t), c.centre.y + c.radius * std::sin(t)};
+}
+
+// A circle or an arc whose centre or radius leaves 16 bits at the scale cannot be a figure
+// of its own; when some of its ink lies within the range, that part becomes segments. The
+// stretches of it within the range, and whether some of it lies beyond; false when it is a
+// figure of its own (it fits, or none of it lies within the range and the placement may
+// bring it in).
+bool largeArcSweeps(const DxfPrimitive& p, const SheetMapping& m, std::vector<Sweep>& sweeps,
+                    bool& cut) {
+  const ArcGeometry& c = p.arc;
+  if (fitsInt16(m.x(c.centre.x)) && fitsInt16(m.y(c.centre.y)) && fitsInt16(m.length(c.radius)))
+    return false;
+  if (!(c.radius > 0.0) || !std::isfinite(c.radius) || !std::isfinite(c.centre.x) ||
+      !std::isfinite(c.centre.y) || !(m.s > 0.0))
+    return false;
+  // The range's edges in the drawing's millimetres.
+  const double minX = rangeMinXMm / m.s, maxX = rangeMaxXMm / m.s;
+  const double minY = rangeMinYMm / m.s, maxY = rangeMaxYMm / m.s;
+  const auto inRange = [&](Vec2 q) {
+    return q.x >= minX && q.x <= maxX && q.y >= minY && q.y <= maxY;
+  };
+  constexpr double turn = 2.0 * std::numbers::pi;
+  const bool full = p.type == DxfPrimitive::Type::Circle;
+  const double t0 = full ? 0.0 : c.startDegrees * std::numbers::pi / 180.0;
+  double t1 = full ? turn : c.endDegrees * std::numbers::pi / 180.0;
+  while (t1 <= t0) t1 += turn;
+  t1 = std::min(t1, t0 + turn);
+  // Where the circle crosses the range's edges, within the sweep.
+  std::vector<double> cuts{t0, t1};
+  const auto addCut = [&](double t) {
+    t = t0 + std::fmod(std::fmod(t - t0, turn) + turn, turn);
+    if (t > t0 && t < t1) cuts.push_back(t);
+  };
+  for (double x : {minX, maxX})
+    if (const double q = (x - c.centre.x) / c.radius; std::fabs(q) <= 1.0) {
+      addCut(std::acos(q));
+      addCut(-std::acos(q));
+    }
+  for (double y : {minY, maxY})
+    if (const double q = (y - c.centre.y) / c.radius; std::fabs(q) <= 1.0) {
+      addCut(std::asin(q));
+      addCut(std::numbers::pi - std::asin(q));
+    }
+  std::sort(cuts.begin(), cuts.end());
+  sweeps.clear();
+  cut = false;
+  for (std::size_t k = 1; k < cuts.size(); ++k) {
+    if (!(cuts[k] > cuts[k - 1])) continue;
+    if (!inRange(onCircle(c, (cuts[k - 1] + cuts[k]) / 2.0))) {
+      cut = true;
+      continue;
+    }
+    if (!sweeps.empty() && sweeps.back().t1 == cuts[k - 1])
+      sweeps.back().t1 = cuts[k];
+    else
+      sweeps.push_back({cuts[k - 1], cuts[k]});
+  }
+  return !sweeps.empty();
+}
+
+long segmentsOf(const std::vector<Sweep>& sweeps, double radius, double e) {
+  long n = 0;
+  for (const Sweep& s : sweeps) n += chordSegments(s.t1 - s.t0, radius, e);
+  return n;
 }
 
 // The figures of one primitive at a chord error; false from out ends the making.
@@ -155,9 +262,28 @@ bool makeFigures(const DxfPrimitive& p, double e, const SheetMapping& m, long lo
                  const Out& out) {
   switch (p.type) {
     case DxfPrimitive::Type::Segment: return out(lineFigure(p.a, p.b, p.lineKind, m));
-    case DxfPrimitive::Type::Circle: return out(circleFigure(p.arc, m));
-    case DxfPrimitive::Type::Arc: return out(arcFigure(p.arc, m));
-    case DxfPrimitive::Type::Text: return out(textFigure(p, m));
+    case DxfPrimitive::Type::Circle:
+    case DxfPrimitive::Type::Arc: {
+      std::vector<Sweep> sweeps;
+      bool cut = false;
+      if (!largeArcSweeps(p, m, sweeps, cut)) {
+        WideFigure f =
+            p.type == DxfPrimitive::Type::Circle ? circleFigure(p.arc, m) : arcFigure(p.arc, m);
+        f.dashedArc = p.lineKind != ShapeKind::Line;
+        return out(std::move(f));
+      }
+      for (const Sweep& s : sweeps) {
+        const long n = chordSegments(s.t1 - s.t0, p.arc.radius, e);
+        Vec2 from = onCircle(p.arc, s.t0);
+        for (long k = 1; k <= n; ++k) {
+          const Vec2 to = onCircle(p.arc, s.t0 + (s.t1 - s.t0) * double(k) / double(n));
+          if (!out(lineFigure(from, to, p.lineKind, m))) return false;
+          from = to;
+        }
+      }
+      return true;
+    }
+    case DxfPrimitive::Type::Text: return textFigures(p, m, out);
     case DxfPrimitive::Type::Conic: {
       const ConicArc& c = p.conic;
       const long n = chordSegments(c.t1 - c.t0, c.majorRadius(), e);
@@ -191,6 +317,14 @@ bool makeFigures(const DxfPrimitive& p, double e, const SheetMapping& m, long lo
   return true;
 }
 
+bool isCurve(const DxfPrimitive& p) {
+  return p.type == DxfPrimitive::Type::Conic || p.type == DxfPrimitive::Type::Spline;
+}
+
+bool isCircleOrArc(const DxfPrimitive& p) {
+  return p.type == DxfPrimitive::Type::Circle || p.type == DxfPrimitive::Type::Arc;
+}
+
 // Figures per chord error (every curve's segments at each of them).
 struct FigureCounts {
   long long atError[chordErrorCount] = {};
@@ -205,6 +339,8 @@ FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
       model,
       [&](const DxfPrimitive& p) {
         long segments[chordErrorCount] = {};
+        std::vector<Sweep> sweeps;
+        bool cut = false;
         if (p.type == DxfPrimitive::Type::Conic) {
           for (int k = 0; k < chordErrorCount; ++k)
             segments[k] = chordSegments(p.conic.t1 - p.conic.t0, p.conic.majorRadius(),
@@ -219,6 +355,11 @@ FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
           }
         } else if (p.type == DxfPrimitive::Type::Spline) {
           std::fill(segments, segments + chordErrorCount, long(p.spline->polygon().size()) - 1);
+        } else if (p.type == DxfPrimitive::Type::Text) {
+          std::fill(segments, segments + chordErrorCount, long(textPartStarts(p.text).size()));
+        } else if (isCircleOrArc(p) && largeArcSweeps(p, m, sweeps, cut)) {
+          for (int k = 0; k < chordErrorCount; ++k)
+            segments[k] = segmentsOf(sweeps, p.arc.radius, m.trueError(chordErrors[k]));
         } else {
           std::fill(segments, segments + chordErrorCount, 1L);
         }
@@ -226,7 +367,7 @@ FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
         if (work > maxCountingWork) counts.cut = true;
         return !counts.cut;
       },
-      counts.entities, DxfTexts::Skipped);
+      counts.entities);
   counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
   return counts;
 }
@@ -236,10 +377,6 @@ int chooseChordError(const FigureCounts& counts) {
   for (int k = 0; k < chordErrorCount; ++k)
     if (counts.atError[k] <= maxDxfFigures) return k;
   return chordErrorCount - 1;
-}
-
-bool isCurve(const DxfPrimitive& p) {
-  return p.type == DxfPrimitive::Type::Conic || p.type == DxfPrimitive::Type::Spline;
 }
 
 // The first figures at the chosen chord error, as many as are kept, and what was walked.
@@ -257,7 +394,18 @@ std::vector<WideFigure> firstFigures(const DxfModel& model, double e, const Shee
           figures.push_back(std::move(f));
           return true;
         });
-        if (isCurve(p) && figures.size() > before) ++report.curves[int(p.curveKind)];
+        const std::size_t made = figures.size() - before;
+        if (isCurve(p) && made > 0) ++report.curves[int(p.curveKind)];
+        if (p.type == DxfPrimitive::Type::Text && made > 1) ++report.textsSplit;
+        if (isCircleOrArc(p) && made > 0) {
+          std::vector<Sweep> sweeps;
+          bool cut = false;
+          if (largeArcSweeps(p, m, sweeps, cut)) {
+            const bool circle = p.type == DxfPrimitive::Type::Circle;
+            ++report.curves[int(circle ? DxfCurveKind::LargeCircle : DxfCurveKind::LargeArc)];
+            if (cut) ++report.outsideRange;  // the part beyond the range
+          }
+        }
         return figures.size() < std::size_t(maxDxfFigures);
       },
       walked);
@@ -438,6 +586,8 @@ DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) 
   report.entities = mapped.counts.entities;
   report.chordError = chordErrors[mapped.chordError];
   std::copy(std::begin(mapped.report.curves), std::end(mapped.report.curves), report.curves);
+  report.textsSplit = mapped.report.textsSplit;
+  report.outsideRange = mapped.report.outsideRange;
   report.overLimit = int(std::min<long long>(
       INT32_MAX, std::max<long long>(0, mapped.counts.atError[mapped.chordError] -
                                             (long long)mapped.figures.size())));
@@ -451,6 +601,7 @@ DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) 
     report.replacedCharacters += f.replacedCharacters;
     if (f.widthOrOblique) ++report.textsWithWidthOrOblique;
     if (f.enlarged) ++report.textsEnlarged;
+    if (f.dashedArc) ++report.dashedArcs;
   }
   report.figures = int(result.figures.size());
   return result;

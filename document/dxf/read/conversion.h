@@ -21,9 +21,11 @@ struct DxfReport {
   int figures = 0;  // placed, segments of curves included
   DxfExplosionCounts entities;
   int paperSpace = 0;
-  int outsideRange = 0;  // figures with a number outside 16 bits after the placement
-  int overLimit = 0;     // figures beyond the figures kept
-  int curves[4] = {};    // approximated, by DxfCurveKind
+  int outsideRange = 0;            // figures with a number outside 16 bits after the placement
+  int overLimit = 0;               // figures beyond the figures kept
+  int curves[dxfCurveKinds] = {};  // approximated, by DxfCurveKind
+  int textsSplit = 0;              // texts longer than a figure holds, made several figures
+  int dashedArcs = 0;              // circles and arcs of a dashed linetype, drawn solid
   double chordError = 0.1;
   int replacedCharacters = 0;
   int textsWithWidthOrOblique = 0;

@@ -117,7 +117,7 @@ class Walker {
   }
 
   void draw(const DxfCircle& circle, const DxfEntity& e, const Context& c, const std::string&,
-            const std::string&) {
+            const std::string& linetype) {
     const Affine2 m = c.m * ocsToWorld(e.extrusion, circle.centre.z);
     Similarity s;
     if (asSimilarity(m, s)) {
@@ -125,15 +125,16 @@ class Walker {
       p.type = DxfPrimitive::Type::Circle;
       p.arc.centre = m.apply(toVec2(circle.centre));
       p.arc.radius = circle.radius * s.scale;
+      p.lineKind = lineKindOf(linetypeFamily(linetype));
       return emit(p);
     }
     conic(m, toVec2(circle.centre), circle.radius, 0.0, 2.0 * pi, DxfCurveKind::StretchedCircle);
   }
 
   void draw(const DxfArc& a, const DxfEntity& e, const Context& c, const std::string&,
-            const std::string&) {
+            const std::string& linetype) {
     const Affine2 m = c.m * ocsToWorld(e.extrusion, a.centre.z);
-    arc(m, ArcGeometry{toVec2(a.centre), a.radius, a.startDegrees, a.endDegrees});
+    arc(m, ArcGeometry{toVec2(a.centre), a.radius, a.startDegrees, a.endDegrees}, linetype);
   }
 
   void draw(const DxfPolyline& polyline, const DxfEntity& e, const Context& c, const std::string&,
@@ -148,7 +149,7 @@ class Walker {
       if (p1.x == p2.x && p1.y == p2.y) continue;
       ArcGeometry bulge;
       if (v1.bulge != 0.0 && bulgeArc(p1, p2, v1.bulge, bulge))
-        arc(m, bulge);
+        arc(m, bulge, linetype);
       else
         segment(m.apply(p1), m.apply(p2), linetype);
     }
@@ -269,12 +270,13 @@ class Walker {
     emit(p);
   }
 
-  void arc(const Affine2& m, const ArcGeometry& a) {
+  void arc(const Affine2& m, const ArcGeometry& a, const std::string& linetype) {
     Similarity s;
     if (asSimilarity(m, s)) {
       DxfPrimitive p;
       p.type = DxfPrimitive::Type::Arc;
       p.arc = mapArc(a, m, s);
+      p.lineKind = lineKindOf(linetypeFamily(linetype));
       return emit(p);
     }
     const double t0 = radians(a.startDegrees);

@@ -13,12 +13,14 @@
 #include "document/dxf/units.h"
 #include "shapes/shape_kind.h"
 
-enum class DxfCurveKind { Ellipse, Spline, StretchedCircle, StretchedArc };
+// Curves drawn as segments; a circle or arc becomes one when its numbers leave 16 bits.
+enum class DxfCurveKind { Ellipse, Spline, StretchedCircle, StretchedArc, LargeCircle, LargeArc };
+inline constexpr int dxfCurveKinds = 6;
 
 struct DxfPrimitive {
   enum class Type { Segment, Circle, Arc, Conic, Spline, Text };
   Type type = Type::Segment;
-  ShapeKind lineKind = ShapeKind::Line;  // of a segment
+  ShapeKind lineKind = ShapeKind::Line;  // of a segment; the linetype of a circle or an arc
   Vec2 a, b;                             // a segment's ends
   ArcGeometry arc;                       // a circle (centre, radius) or an arc
   ConicArc conic;

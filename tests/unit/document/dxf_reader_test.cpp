@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/dxf/read/reader.h"
+#include "document/dxf/units.h"
 
 namespace {
 
@@ -110,13 +111,21 @@ TEST(DxfReader, TextJustificationsAndTheSizeRule) {
 TEST(DxfReader, MTextParagraphsWithoutTheirCodes) {
   const DxfConversion c = read("mtext.dxf");
   // 3 mm text: size 44; lines 5 mm apart; top-left attachment puts the first baseline 3 mm
-  // below the insertion point. Cut to 24 characters like every text.
+  // below the insertion point. The second line's 26 characters go on in a second text.
+  const std::string second = "Druga pod\xe8rtana 11/2 \xb1 0";
+  const long onward = 2000 + std::lround(textWidthUnits(second, 44));
   EXPECT_EQ(describe(c.figures),
             "6 2000 5093 0 44 [Prva vrstica]\n"
-            "6 2000 5593 0 44 [Druga pod\xe8rtana 11/2 \xb1 0]\n"
-            "6 2000 6093 0 44 [zadnja rde\xe8"
-            "a]\n");
+            "6 2000 5593 0 44 [" +
+                second +
+                "]\n"
+                "6 " +
+                std::to_string(onward) +
+                " 5593 0 44 [,1]\n"
+                "6 2000 6093 0 44 [zadnja rde\xe8"
+                "a]\n");
   EXPECT_EQ(c.report.replacedCharacters, 0);
+  EXPECT_EQ(c.report.textsSplit, 1);
 }
 
 TEST(DxfReader, Utf8AndCodePage1250Texts) {
@@ -470,6 +479,83 @@ TEST(DxfReader, WhatRealWritersPutAroundTheFiguresIsPassedOver) {
     EXPECT_EQ(describe(r.conversion.figures), "0 1000 1700 2000 1700\n") << c.name;
     EXPECT_EQ(r.conversion.report.entities.leftOut[int(c.countedKind)], c.counted) << c.name;
   }
+}
+
+std::string entitiesOnly(const std::string& body) {
+  return "0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n";
+}
+
+TEST(DxfReader, LongTextsGoOnInFurtherTextsAlongTheirBaseline) {
+  const std::string text = "Ta risba je last naše šole, ne odnašaj je";  // 41 characters
+  ASSERT_EQ(text.size(), 41u + 3u);  // UTF-8: three letters of two bytes
+  struct Case {
+    const char* name;
+    int rotation;
+    int horizontal;  // 0 left, 1 centre
+  } cases[] = {{"left", 0, 0}, {"turned 30 degrees", 30, 0}, {"centred", 0, 1}};
+  for (const Case& c : cases) {
+    const std::string entity = "0\nTEXT\n8\n0\n10\n20\n20\n200\n40\n3.5\n1\n" + text + "\n50\n" +
+                               std::to_string(c.rotation) + "\n72\n" +
+                               std::to_string(c.horizontal) + "\n11\n100\n21\n200\n";
+    const DxfReadResult r = readDxf("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n0\nENDSEC\n" +
+                                    entitiesOnly(entity));
+    ASSERT_FALSE(r.refused) << r.reason;
+    const FigureList& f = r.conversion.figures;
+    ASSERT_EQ(f.size(), 2u) << c.name;
+    EXPECT_EQ(std::string(f[0].text) + f[1].text,
+              "Ta risba je last na\x9a"
+              "e \x9aole, ne odna\x9a"
+              "aj je")
+        << c.name;
+    EXPECT_EQ(std::string(f[0].text).size(), 24u) << c.name;
+    // The second part's anchor lies the first part's advance further along the text.
+    const double a = c.rotation * 3.14159265358979 / 180.0;
+    const double w = textWidthUnits(f[0].text, f[0].values[3]);
+    EXPECT_NEAR(f[1].values[0] - f[0].values[0], w * std::cos(a), 1.0) << c.name;
+    EXPECT_NEAR(f[1].values[1] - f[0].values[1], -w * std::sin(a), 1.0) << c.name;
+    EXPECT_EQ(f[1].values[2], c.rotation) << c.name;
+    if (c.horizontal == 1) {
+      // Centred as one text: the whole run's middle is the justification point x 100 mm.
+      const double whole = w + textWidthUnits(f[1].text, f[1].values[3]);
+      EXPECT_NEAR(f[0].values[0] + whole / 2.0, 10000.0, 1.0);
+    }
+    EXPECT_EQ(r.conversion.report.textsSplit, 1) << c.name;
+  }
+}
+
+TEST(DxfReader, ArcsBeyond16BitsWithInkOnTheSheetBecomeSegments) {
+  // Radius 1473.7 mm about (100, -1273.7): a 0.19 degree sweep at the top, at (100, 200).
+  const std::string arc =
+      "0\nARC\n8\n0\n10\n100\n20\n-1273.7\n40\n1473.7\n50\n89.905\n51\n90.095\n";
+  const DxfReadResult r = readDxf(entitiesOnly(arc));
+  ASSERT_FALSE(r.refused) << r.reason;
+  ASSERT_EQ(r.conversion.figures.size(), 1u);
+  const FigureRecord& s = r.conversion.figures[0];
+  EXPECT_EQ(s.kind, ShapeKind::Line);
+  // The chord from 90.095 to 89.905 degrees ends 2.44 mm either side of x 100 mm.
+  EXPECT_EQ(s.values[0], 10000 + std::lround(147370 * std::cos(89.905 * 3.14159265358979 / 180)));
+  EXPECT_EQ(s.values[2], 10000 - std::lround(147370 * std::cos(89.905 * 3.14159265358979 / 180)));
+  EXPECT_EQ(s.values[1], 9700);
+  EXPECT_EQ(s.values[3], 9700);
+  EXPECT_EQ(r.conversion.report.curves[int(DxfCurveKind::LargeArc)], 1);
+  EXPECT_EQ(r.conversion.report.outsideRange, 0);
+}
+
+TEST(DxfReader, DashedArcsAndCirclesAreDrawnSolidAndCounted) {
+  const std::string file =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nSkrito\n70\n0\n62\n7\n6\nHIDDEN\n"
+      "0\nENDTAB\n0\nENDSEC\n" +
+      entitiesOnly(
+          "0\nARC\n8\n0\n6\nDASHED\n10\n50\n20\n200\n40\n10\n50\n0\n51\n90\n"
+          "0\nCIRCLE\n8\nSkrito\n10\n100\n20\n200\n40\n5\n"
+          "0\nCIRCLE\n8\n0\n10\n150\n20\n200\n40\n5\n");
+  const DxfReadResult r = readDxf(file);
+  ASSERT_FALSE(r.refused) << r.reason;
+  EXPECT_EQ(describe(r.conversion.figures),
+            "2 5000 9700 1000 0 900\n"
+            "1 10000 9700 500\n"
+            "1 15000 9700 500\n");
+  EXPECT_EQ(r.conversion.report.dashedArcs, 2);
 }
 
 TEST(DxfReader, RefusedFilesGiveNothing) {

@@ -68,6 +68,17 @@ TEST(OpeningReport, ApproximationsMovesAndLimits) {
             "njegov rob.");
 }
 
+TEST(OpeningReport, SplitTextsLargeArcsAndDashedArcs) {
+  DxfReport r;
+  r.figures = 30;
+  r.textsSplit = 5;
+  r.dashedArcs = 3;
+  r.curves[int(DxfCurveKind::LargeArc)] = 1;
+  EXPECT_EQ(dxfReportText(r),
+            "Iz risbe je prebranih 30 likov. Z daljicami nadomeščeno: 1 velik lok; 5 besedil "
+            "razdeljenih; 3 loki s črtkano črto narisani polno.");
+}
+
 TEST(OpeningReport, NothingToTellAboutAFaithfulDrawing) {
   DxfReport r;
   r.figures = 12;
