@@ -16,6 +16,7 @@
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
+#include "document/files/input_file.h"
 #include "document/files/opening_report.h"
 #include "platform/cp1250.h"
 #include "shapes/metrics.h"
@@ -88,6 +89,7 @@ FileCommands::Opened FileCommands::openDrawing() {
 }
 
 FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
+  if (!isOpenable(chosen)) return Opened::nothing;
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
     names_.fileName = chosen;
@@ -138,6 +140,7 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
   names_.dimFileTitle = fileTitleOf(chosen);
   names_.dimFilePath = chosen;
 
+  if (!isOpenable(chosen)) return false;
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
     showFileError(chosen);
@@ -157,10 +160,17 @@ bool FileCommands::tellDimensioning(const QString& path, const DimensioningReadR
   if (result.status == DimensioningReadStatus::Damaged)
     showMessage(window_, QMessageBox::Warning, aboutFile(path, damagedFileText(result)),
                 warningCaption);
-  if (result.unknownScale)
-    showMessage(window_, QMessageBox::Warning,
-                aboutFile(path, QString::fromUtf8(unknownScaleReport)), warningCaption);
+  if (const std::string report = dimensioningReportText(result); !report.empty())
+    showMessage(window_, QMessageBox::Warning, aboutFile(path, QString::fromStdString(report)),
+                warningCaption);
   return true;
+}
+
+bool FileCommands::isOpenable(const QString& path) {
+  if (notARegularFile(toPath(path)).empty()) return true;
+  showMessage(window_, QMessageBox::Warning,
+              aboutFile(path, QString::fromUtf8(notARegularFileReport)), warningCaption);
+  return false;
 }
 
 void FileCommands::showRefusedFile(const QString& path) {

@@ -54,6 +54,8 @@ class FileCommands {
 
  private:
   void showFileError(const QString& path);
+  // Tells the user and is false when the path is no regular file.
+  bool isOpenable(const QString& path);
   void showRefusedFile(const QString& path);
   void opened(const QString& path, Opened how);
   // What the open commands do once the chooser gave a path.

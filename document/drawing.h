@@ -38,9 +38,10 @@ enum class DimensioningReadStatus {
 
 struct DimensioningReadResult {
   DimensioningReadStatus status = DimensioningReadStatus::Ok;
-  int recordsRead = 0;        // shapes now in the table
-  int recordsExpected = 0;    // the count the file announced
-  bool unknownScale = false;  // the header's scale is none of the standard ones: read as 1:1
+  int recordsRead = 0;         // shapes now in the table
+  int recordsExpected = 0;     // the count the file announced
+  bool unknownScale = false;   // the header's scale is none of the standard ones: read as 1:1
+  bool trailingBytes = false;  // bytes follow the last record; they are not read
 };
 
 // The identification a dimensioning file starts with: "VORDAL@KJ-VER1.05".

@@ -21,6 +21,7 @@
 #include "document/drawing.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
+#include "document/files/input_file.h"
 #include "document/files/opening_report.h"
 #include "export/large_image.h"
 #include "export/palette_image.h"
@@ -260,12 +261,9 @@ int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
 
 std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
                       std::string& warning) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(o.input, ec);
-  if (fs::is_directory(status)) return "cannot read " + o.input + ": it is a folder";
   // A FIFO or a device would keep the reader waiting, or reading, without end.
-  if (fs::exists(status) && !fs::is_regular_file(status))
-    return "cannot read " + o.input + ": it is not a regular file";
+  if (const std::string what = notARegularFile(o.input); !what.empty())
+    return "cannot read " + o.input + ": " + what;
   std::ifstream in(o.input, std::ios::binary);
   if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
   data = DrawingData{};
@@ -286,7 +284,7 @@ std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
     r = drawing.readDimensioningFile(in, data);
     if (r.status == DimensioningReadStatus::Refused)
       return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
-    if (r.unknownScale) warning = unknownScaleReport;
+    warning = dimensioningReportText(r);
   }
   if (r.status == DimensioningReadStatus::Damaged)
     return o.input + " is damaged: " + damageReport(r);

@@ -153,6 +153,8 @@ DimensioningReadResult TDrawing::readDimensioningFile(std::istream& in, DrawingD
   loadedCount = count;
   result.recordsRead = count;
   if (damaged) result.status = DimensioningReadStatus::Damaged;
+  // Bytes after the last record are no part of the drawing; a whole file was written alone.
+  result.trailingBytes = !damaged && in.peek() != std::char_traits<char>::eof();
   repaint();
   return result;
 }

@@ -25,12 +25,13 @@ std::string readUpTo(std::istream& in, std::size_t limit) {
   return bytes;
 }
 
-void openDxf(std::istream& in, TDrawing& drawing, const DxfPlacing& placing,
-             DrawingOpening& result) {
+void openDxf(std::istream& in, TDrawing& drawing, const DxfPlacing& placing, DrawingOpening& result,
+             const ReadingControl* control) {
   // One byte more than a DXF drawing may have, so that the pre-pass sees it is too large.
-  const DxfReadResult read = readDxf(readUpTo(in, maxDxfFileBytes + 1), placing);
+  const DxfReadResult read = readDxf(readUpTo(in, maxDxfFileBytes + 1), placing, control);
   if (read.refused) {
     result.refused = true;
+    result.cancelled = read.cancelled;
     result.refusalReason = read.reason;
     return;
   }
@@ -53,7 +54,8 @@ void openDrawingFigures(std::istream& in, TDrawing& drawing, DrawingOpening& res
 }  // namespace
 
 DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
-                               std::string_view fileName, const DxfPlacing& placing) {
+                               std::string_view fileName, const DxfPlacing& placing,
+                               const ReadingControl* control) {
   DrawingOpening result;
   const std::string start = readUpTo(in, formatProbeBytes);
   in.clear();
@@ -62,9 +64,9 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
   switch (result.format) {
     case DrawingFormat::Dimensioning:
       result.dimensioning = drawing.readDimensioningFile(in, data);
-      if (result.dimensioning.unknownScale) result.report = unknownScaleReport;
+      result.report = dimensioningReportText(result.dimensioning);
       break;
-    case DrawingFormat::Dxf: openDxf(in, drawing, placing, result); break;
+    case DrawingFormat::Dxf: openDxf(in, drawing, placing, result, control); break;
     case DrawingFormat::Refused:
       result.refused = true;
       result.refusalReason = start.find('\0') != std::string::npos || start.rfind("AutoCAD", 0) == 0

@@ -10,11 +10,13 @@
 #include "document/drawing.h"
 #include "document/dxf/read/conversion.h"
 #include "document/files/drawing_format.h"
+#include "document/reading_control.h"
 
 struct DrawingOpening {
   DrawingFormat format = DrawingFormat::DrawingFile;
   // Refused (the format or the DXF reader): the table and the drawing data are unchanged.
   bool refused = false;
+  bool cancelled = false;               // refused because the control cancelled the reading
   std::string refusalReason;            // for diagnostics, in English
   DimensioningReadResult dimensioning;  // a dimensioning file's reading
   std::string report;                   // what to tell in Slovenian (UTF-8); may be empty
@@ -29,6 +31,9 @@ struct DrawingOpening {
 // file's drawing data; the other formats leave it to the caller. The file's name, when
 // known, takes part in the decision (a ".dxf" is never read as a drawing file). The drawing
 // takes the file's scale (a drawing file's is 1:1); placing says how a DXF drawing goes on
-// the sheet.
+// the sheet. The control, when given, can cancel the reading from another thread and hears
+// of its progress; the table is then left as the reading had it, so read into a table of
+// its own.
 DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData& data,
-                               std::string_view fileName = {}, const DxfPlacing& placing = {});
+                               std::string_view fileName = {}, const DxfPlacing& placing = {},
+                               const ReadingControl* control = nullptr);

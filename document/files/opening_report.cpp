@@ -86,7 +86,8 @@ std::vector<std::string> clauses(const DxfReport& r) {
   std::vector<std::string> out;
   if (const auto parts = leftOutParts(r); !parts.empty())
     out.push_back("izpuščeno: " + joined(parts, ", "));
-  if (r.entities.cut) out.push_back("risba je prevelika, prebran je le njen začetek");
+  if (r.entities.cut && r.figures > 0)
+    out.push_back("risba je prevelika, prebran je le njen začetek");
   std::vector<std::string> curves;
   for (int k = 0; k < dxfCurveKinds; ++k) addCount(curves, r.curves[k], curveKinds[k]);
   if (!curves.empty()) {
@@ -131,8 +132,10 @@ std::string counted(long n, const CountedForms& forms) { return withNumber(n, fo
 std::string dxfReportText(const DxfReport& r) {
   const std::vector<std::string> said = clauses(r);
   if (said.empty() && !r.moved && r.figures > 0 && r.scale.isOneToOne()) return {};
-  std::string text = r.figures == 0 ? "V datoteki ni nobenega lika."
-                                    : withNumber(r.figures, formFor(r.figures, figuresRead));
+  std::string text = r.figures > 0    ? withNumber(r.figures, formFor(r.figures, figuresRead))
+                     : r.entities.cut ? "Risba je prevelika; iz nje ni bilo mogoče postaviti "
+                                        "nobenega lika."
+                                      : "V datoteki ni nobenega lika.";
   if (!said.empty()) text += ' ' + capitalised(joined(said, "; ")) + '.';
   if (r.beyondSheet)
     text += " Risba je premaknjena na list, a sega čez njegov rob.";
@@ -158,6 +161,14 @@ std::string unitsQuestionText(int insunits) {
   }
   return std::string("Risba je v datoteki zapisana v ") + unit +
          " in tudi v merilu 1:100 ne gre na list. Naj jo preberem v milimetrih?";
+}
+
+std::string dimensioningReportText(const DimensioningReadResult& result) {
+  std::string text;
+  if (result.status == DimensioningReadStatus::Refused) return text;
+  if (result.unknownScale) text = unknownScaleReport;
+  if (result.trailingBytes) text += (text.empty() ? "" : " ") + std::string(trailingBytesReport);
+  return text;
 }
 
 std::string drawingFileReportText(int kept, int found) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "document/drawing.h"
 #include "document/dxf/read/conversion.h"
 
 // The four forms of a counted noun: n mod 100 = 1, 2, 3 or 4, and the rest.
@@ -28,3 +29,8 @@ std::string unitsQuestionText(int insunits);
 // A dimensioning file whose header holds a scale that is none of the standard ones.
 inline constexpr char unknownScaleReport[] =
     "Merilo v datoteki ni eno od običajnih; risba je odprta v merilu 1:1.";
+// A dimensioning file with bytes after its last record.
+inline constexpr char trailingBytesReport[] =
+    "Za zadnjim zapisom so v datoteki še podatki, ki niso del risbe; niso prebrani.";
+// What to tell of a dimensioning file that was read: its scale, bytes after its records.
+std::string dimensioningReportText(const DimensioningReadResult& result);

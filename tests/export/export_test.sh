@@ -260,8 +260,11 @@ case $case_name in
     expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" cut.dxf cut.zel
     printf 'AutoCAD Binary DXF\r\n\032\0' >binary.dxf
     expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" binary.dxf binary.png
-    expect_files back.zel binary.dxf bulges.png cut.dxf direct.zel kinds.zel lines.png vaja.dxf \
-      word.dxf
+    # DXF pairs that do not begin a drawing are no drawing file either.
+    printf '0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n' >fragment.dxf
+    expect_refusal 1 "Vsebina datoteke ni zapisana v pravilnem formatu !" fragment.dxf frag.zel
+    expect_files back.zel binary.dxf bulges.png cut.dxf direct.zel fragment.dxf kinds.zel \
+      lines.png vaja.dxf word.dxf
     ;;
   dxf_scale)
     # A square of 25 mm (or m, by the header) far from the sheet.

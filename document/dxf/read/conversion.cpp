@@ -332,7 +332,8 @@ struct FigureCounts {
   DxfExplosionCounts entities;
 };
 
-FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
+FigureCounts countFigures(const DxfModel& model, const SheetMapping& m,
+                          const ReadingControl* control) {
   FigureCounts counts;
   long long work = 0;
   explodeDxfModel(
@@ -367,7 +368,7 @@ FigureCounts countFigures(const DxfModel& model, const SheetMapping& m) {
         if (work > maxCountingWork) counts.cut = true;
         return !counts.cut;
       },
-      counts.entities);
+      counts.entities, DxfTexts::Decoded, {control, 50, 75});
   counts.entities.cut = counts.cut = counts.cut || counts.entities.cut;
   return counts;
 }
@@ -381,7 +382,8 @@ int chooseChordError(const FigureCounts& counts) {
 
 // The first figures at the chosen chord error, as many as are kept, and what was walked.
 std::vector<WideFigure> firstFigures(const DxfModel& model, double e, const SheetMapping& m,
-                                     DxfReport& report) {
+                                     DxfReport& report, const ReadingControl* control,
+                                     bool& cancelled) {
   std::vector<WideFigure> figures;
   long long work = 0;
   DxfExplosionCounts walked;  // the counting walk has counted everything already
@@ -408,7 +410,8 @@ std::vector<WideFigure> firstFigures(const DxfModel& model, double e, const Shee
         }
         return figures.size() < std::size_t(maxDxfFigures);
       },
-      walked);
+      walked, DxfTexts::Decoded, {control, 75, 100});
+  cancelled = walked.cancelled;
   return figures;
 }
 
@@ -494,15 +497,19 @@ struct Mapped {
   std::vector<WideFigure> figures;
   Box box;
   DxfReport report;  // what the making found: curves
+  bool cancelled = false;
 };
 
-Mapped mapAt(const DxfModel& model, DrawingScale scale) {
+Mapped mapAt(const DxfModel& model, DrawingScale scale, const ReadingControl* control) {
   Mapped m;
   m.scale = scale;
   const SheetMapping mapping{scale.factor()};
-  m.counts = countFigures(model, mapping);
+  m.counts = countFigures(model, mapping, control);
+  m.cancelled = m.counts.entities.cancelled;
+  if (m.cancelled) return m;
   m.chordError = chooseChordError(m.counts);
-  m.figures = firstFigures(model, chordErrors[m.chordError], mapping, m.report);
+  m.figures =
+      firstFigures(model, chordErrors[m.chordError], mapping, m.report, control, m.cancelled);
   for (const WideFigure& f : m.figures) placementOf(f.kind).addToBox(f.v, m.box);
   return m;
 }
@@ -552,13 +559,14 @@ DrawingScale preferredDxfScale(double dimscale) {
   return {};
 }
 
-DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) {
+DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing,
+                              const ReadingControl* control) {
   DxfConversion result;
   DxfReport& report = result.report;
   report.paperSpace = model.paperSpaceEntities;
   const DrawingArea area = drawingArea(placing.sheetSize);
   const DrawingScale preferred = placing.scale.value_or(preferredDxfScale(model.dimscale));
-  Mapped mapped = mapAt(model, preferred);
+  Mapped mapped = mapAt(model, preferred, control);
 
   long long dx = 0, dy = 0;
   if (!mapped.box.empty) {
@@ -573,7 +581,7 @@ DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) 
       const DrawingScale chosen =
           placing.scale ? *placing.scale
                         : fittingScale(extents, preferred, area).value_or(standardScales[6]);
-      if (!(chosen == mapped.scale)) mapped = mapAt(model, chosen);
+      if (!(chosen == mapped.scale)) mapped = mapAt(model, chosen, control);
       const Box& b = mapped.box;
       dx = roundedHalfAway(area.width / 2.0 - (double(b.minX) + double(b.maxX)) / 2.0);
       dy = roundedHalfAway(area.height / 2.0 - (double(b.minY) + double(b.maxY)) / 2.0);
@@ -581,6 +589,10 @@ DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing) 
       report.beyondSheet = b.minX + dx < 0 || b.maxX + dx > area.width || b.minY + dy < 0 ||
                            b.maxY + dy > area.height;
     }
+  }
+  if (mapped.cancelled) {
+    result.cancelled = true;
+    return result;
   }
   report.scale = mapped.scale;
   report.entities = mapped.counts.entities;

@@ -67,6 +67,10 @@ DrawingScale preferredDxfScale(double dimscale);
 struct DxfConversion {
   FigureList figures;
   DxfReport report;
+  bool cancelled = false;  // the reading was cancelled: the figures are of no use
 };
 
-DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing = {});
+// The control, when given, can cancel the conversion and hears of its progress as the
+// percents 50..100 of a reading.
+DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing = {},
+                              const ReadingControl* control = nullptr);

@@ -48,33 +48,54 @@ enum class Distortion : bool { None, WidthOrOblique };
 class Walker {
  public:
   Walker(const DxfModel& model, const DxfPrimitiveSink& sink, DxfExplosionCounts& counts,
-         DxfTexts texts)
+         DxfTexts texts, const DxfWalkWatch& watch)
       : model_(model),
         sink_(sink),
         counts_(counts),
         encoding_(dxfEncoding(model.acadver, model.codePage)),
-        texts_(texts) {}
+        texts_(texts),
+        watch_(watch) {}
 
   void walk(const std::vector<DxfEntity>& entities, const Context& context) {
-    for (const DxfEntity& e : entities) {
-      if (!charge(1 + costOf(e.shape))) return;
-      entity(e, context);
+    for (std::size_t k = 0; k < entities.size(); ++k) {
+      if (!charge(1 + costOf(entities[k].shape))) return;
+      entity(entities[k], context);
+      if (context.depth == 0 && watch_.control != nullptr)
+        watch_.control->report(watch_.fromPercent, watch_.toPercent, double(k + 1),
+                               double(entities.size()));
     }
   }
 
+  ~Walker() { counts_.work = cost_; }
+  Walker(const Walker&) = delete;
+  Walker& operator=(const Walker&) = delete;
+
  private:
-  // False once the walk has reached its bound or its sink wants no more.
+  // The work between two looks at whether the reading was cancelled.
+  static constexpr long long cancelCheckWork = 4096;
+
+  // False once the walk has reached its bound, the reading was cancelled or the sink wants
+  // no more.
   bool charge(long long cost) {
     if (stopped_) return false;
     cost_ += cost;
     if (cost_ > maxWalkCost) counts_.cut = stopped_ = true;
+    if (cost_ >= nextCancelCheck_) {
+      nextCancelCheck_ = cost_ + cancelCheckWork;
+      if (watch_.control != nullptr && watch_.control->cancelled())
+        counts_.cancelled = stopped_ = true;
+    }
     return !stopped_;
   }
 
   static long long costOf(const DxfShape& shape) {
-    if (const auto* p = std::get_if<DxfPolyline>(&shape)) return (long long)(p->vertices.size());
+    // What an entity declares costs as much as what it holds, so that a promise of many
+    // absent items is no free ride.
+    if (const auto* p = std::get_if<DxfPolyline>(&shape))
+      return std::max((long long)(p->vertices.size()), p->declaredVertices);
     if (const auto* s = std::get_if<DxfSpline>(&shape))
-      return (long long)(s->control.size() + s->fit.size() + s->knots.size());
+      return std::max((long long)(s->control.size() + s->fit.size() + s->knots.size()),
+                      s->declaredItems);
     if (const auto* t = std::get_if<DxfText>(&shape)) return (long long)(t->raw.size());
     if (const auto* m = std::get_if<DxfMText>(&shape)) return (long long)(m->raw.size());
     return 0;
@@ -234,8 +255,10 @@ class Walker {
             const std::string& linetype) {
     const auto block = model_.blocks.find(insert.block);
     const bool cyclic = std::find(active_.begin(), active_.end(), insert.block) != active_.end();
-    if (block == model_.blocks.end() || cyclic || c.depth >= maxBlockDepth)
+    if (block == model_.blocks.end() || cyclic || c.depth >= maxBlockDepth) {
+      charge((long long)insert.rows * insert.columns);  // the copies it declares
       return void(++counts_.leftOut[int(DxfLeftOutKind::Other)]);
+    }
     Context child;
     child.layer = layer;
     child.blockLinetype = linetype;
@@ -248,7 +271,7 @@ class Walker {
                           translation(-block->second.base.x, -block->second.base.y);
     active_.push_back(insert.block);
     for (int r = 0; r < insert.rows && !stopped_; ++r)
-      for (int k = 0; k < insert.columns && !stopped_; ++k) {
+      for (int k = 0; k < insert.columns && charge(1); ++k) {
         child.m = placed * translation(k * insert.columnSpacing, r * insert.rowSpacing) * inner;
         walk(block->second.entities, child);
       }
@@ -321,7 +344,9 @@ class Walker {
   DxfExplosionCounts& counts_;
   DxfEncoding encoding_;
   DxfTexts texts_;
+  DxfWalkWatch watch_;
   long long cost_ = 0;
+  long long nextCancelCheck_ = 0;
   bool stopped_ = false;
   std::vector<std::string> active_;
 };
@@ -329,9 +354,9 @@ class Walker {
 }  // namespace
 
 void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
-                     DxfExplosionCounts& counts, DxfTexts texts) {
+                     DxfExplosionCounts& counts, DxfTexts texts, const DxfWalkWatch& watch) {
   Context top;
   const double k = millimetresPerDrawingUnit(model.insunits);
   top.m = scaling(k, k);
-  Walker(model, sink, counts, texts).walk(model.modelSpace, top);
+  Walker(model, sink, counts, texts, watch).walk(model.modelSpace, top);
 }

@@ -11,6 +11,7 @@
 #include "document/dxf/read/model.h"
 #include "document/dxf/read/text_decoding.h"
 #include "document/dxf/units.h"
+#include "document/reading_control.h"
 #include "shapes/shape_kind.h"
 
 // Curves drawn as segments; a circle or arc becomes one when its numbers leave 16 bits.
@@ -42,13 +43,23 @@ struct DxfExplosionCounts {
   int hiddenLayer = 0;                // on a layer that is off or frozen
   int frameLayer = 0;                 // on the layer "Okvir"
   bool cut = false;                   // the walk stopped at its bound
+  bool cancelled = false;             // the reading was cancelled during the walk
+  long long work = 0;                 // what the walk was charged, by the bound's measure
+};
+
+// Who watches a walk: it ends when the reading is cancelled, and tells its progress as the
+// percents from..to.
+struct DxfWalkWatch {
+  const ReadingControl* control = nullptr;
+  int fromPercent = 0, toPercent = 100;
 };
 
 // Returns false to end the walk.
 using DxfPrimitiveSink = std::function<bool(const DxfPrimitive&)>;
 
-// The walk's bound: every visit of an entity, exploded copies included, costs 1, and more
-// by the points it holds and the bytes of its text.
+// The walk's bound: every visit of an entity costs 1, and more by the points it holds or
+// declares and the bytes of its text; every copy an insert makes costs 1, empty or not, and
+// so does each copy of a block that is not there.
 inline constexpr long long maxWalkCost = 2000000;
 
 // Whether the walk decodes the texts' bytes; a walk that only counts figures skips them,
@@ -56,4 +67,5 @@ inline constexpr long long maxWalkCost = 2000000;
 enum class DxfTexts : bool { Skipped, Decoded };
 
 void explodeDxfModel(const DxfModel& model, const DxfPrimitiveSink& sink,
-                     DxfExplosionCounts& counts, DxfTexts texts = DxfTexts::Decoded);
+                     DxfExplosionCounts& counts, DxfTexts texts = DxfTexts::Decoded,
+                     const DxfWalkWatch& watch = {});

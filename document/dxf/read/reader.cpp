@@ -338,7 +338,8 @@ struct MemoryFile {
 
 }  // namespace
 
-bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& reason) {
+bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& reason,
+                  const ReadingControl* control) {
   try {
     Adapter adapter(model);
     auto dxf = std::make_unique<DL_Dxf>();
@@ -351,7 +352,15 @@ bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& 
       reason = "the drawing cannot be read from memory";
       return false;
     }
-    while (dxf->readDxfGroups(memory.file, &adapter)) {
+    // The groups between two looks at the control.
+    constexpr unsigned groupsPerLook = 65536;
+    for (unsigned groups = 1; dxf->readDxfGroups(memory.file, &adapter); ++groups) {
+      if (control == nullptr || groups % groupsPerLook != 0) continue;
+      if (control->cancelled()) {
+        reason = "the reading was cancelled";
+        return false;
+      }
+      control->report(0, 50, double(std::ftell(memory.file)), double(acceptedPairs.size()));
     }
     return true;
   } catch (const std::exception& e) {
@@ -362,7 +371,8 @@ bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& 
   return false;
 }
 
-DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing) {
+DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing,
+                      const ReadingControl* control) {
   DxfReadResult result;
   try {
     DxfPrepassResult prepass = prepassDxf(bytes);
@@ -372,16 +382,24 @@ DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing) {
       return result;
     }
     DxfModel model;
-    if (!readDxfModel(prepass.pairs, model, result.reason)) {
+    if (!readDxfModel(prepass.pairs, model, result.reason, control)) {
       result.refused = true;
+      result.cancelled = control != nullptr && control->cancelled();
       return result;
     }
     prepass.pairs = std::string();
     if (placing.insunits) model.insunits = *placing.insunits;
     result.insunits = model.insunits;
-    result.conversion = convertDxfModel(model, placing);
+    result.conversion = convertDxfModel(model, placing, control);
+    if (result.conversion.cancelled) {
+      result = DxfReadResult{};
+      result.refused = result.cancelled = true;
+      result.reason = "the reading was cancelled";
+      return result;
+    }
+    if (control != nullptr) control->report(0, 100, 1.0, 1.0);
   } catch (const std::exception& e) {
-    result = DxfReadResult{true, std::string("reading stopped: ") + e.what(), {}};
+    result = DxfReadResult{true, std::string("reading stopped: ") + e.what(), false, {}};
   }
   return result;
 }

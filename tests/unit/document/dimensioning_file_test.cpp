@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/drawing.h"
+#include "document/files/opening_report.h"
 #include "fake_canvas_services.h"
 #include "shapes/angle.h"
 #include "shapes/arc.h"
@@ -416,6 +417,26 @@ TEST_F(DimensioningFileTest, ScaleIsTheHeaderBytesAfterTheSheetSize) {
 
 // A free dimension saved and opened again counts as loaded; deleting it removes its record
 // and keeps the order of the others, as if it had never been made.
+TEST_F(DimensioningFileTest, BytesAfterTheLastRecordAreNotedAndNotRead) {
+  add<TCircle>(1000, 1100, 500);
+  DrawingData data = sampleData();
+  const std::string file = write(data);
+  DrawingData back;
+  const DimensioningReadResult whole = read(file, back);
+  EXPECT_FALSE(whole.trailingBytes);
+  EXPECT_EQ(dimensioningReportText(whole), "");
+  const DimensioningReadResult longer = read(file + std::string(3, '\0') + "abc", back);
+  EXPECT_EQ(longer.status, DimensioningReadStatus::Ok);
+  EXPECT_EQ(longer.recordsRead, 1);
+  EXPECT_TRUE(longer.trailingBytes);
+  EXPECT_EQ(dimensioningReportText(longer), trailingBytesReport);
+  EXPECT_EQ(write(back), file);
+  // A file cut short is damaged, and has nothing after its records.
+  const DimensioningReadResult cut = read(file.substr(0, file.size() - 1), back);
+  EXPECT_EQ(cut.status, DimensioningReadStatus::Damaged);
+  EXPECT_FALSE(cut.trailingBytes);
+}
+
 TEST_F(DimensioningFileTest, FreeDimensionDeletedAfterReopeningLeavesNoRecord) {
   add<TLine>(100, 200, 900, 200, 1);
   fillAnnotation(add<TLine>(100, 900, 500, 900, 0), 1000);

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/dxf/read/reader.h"
 #include "document/dxf/units.h"
+#include "document/files/opening_report.h"
 
 namespace {
 
@@ -556,6 +559,87 @@ TEST(DxfReader, DashedArcsAndCirclesAreDrawnSolidAndCounted) {
             "1 10000 9700 500\n"
             "1 15000 9700 500\n");
   EXPECT_EQ(r.conversion.report.dashedArcs, 2);
+}
+
+TEST(DxfReader, EveryCopyAnInsertMakesIsChargedToTheBudget) {
+  const std::string blocks =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nE\n10\n0\n20\n0\n0\nENDBLK\n"
+      "0\nBLOCK\n2\nF\n10\n0\n20\n0\n0\nINSERT\n2\nE\n70\n100000\n71\n100000\n0\nENDBLK\n"
+      "0\nENDSEC\n";
+  const auto minsert = [](const char* block, const char* n) {
+    return std::string("0\nINSERT\n2\n") + block + "\n70\n" + n + "\n71\n" + n + "\n";
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    bool unitCharges;  // every charge is one copy or one entity
+    const char* more;  // what the report says after the drawing was too large
+  } cases[] = {
+      {"10^10 copies of an empty block", blocks + entitiesOnly(minsert("E", "100000")), true, ""},
+      {"copies of copies of an empty block", blocks + entitiesOnly(minsert("F", "100000")), true,
+       ""},
+      {"10^10 copies of a block that is not there", entitiesOnly(minsert("X", "100000")), false,
+       " Izpuščeno: 1 drug element."},
+  };
+  for (const Case& c : cases) {
+    const DxfReadResult r = readDxf(c.file);
+    ASSERT_FALSE(r.refused) << c.name << ": " << r.reason;
+    const DxfReport& report = r.conversion.report;
+    EXPECT_TRUE(report.entities.cut) << c.name;
+    if (c.unitCharges) {
+      EXPECT_EQ(report.entities.work, maxWalkCost + 1) << c.name;
+    }
+    EXPECT_EQ(
+        dxfReportText(report),
+        std::string("Risba je prevelika; iz nje ni bilo mogoče postaviti nobenega lika.") + c.more)
+        << c.name;
+  }
+}
+
+TEST(DxfReader, ItemsAnEntityDeclaresAreChargedAsIfTheyCame) {
+  DxfPolyline polyline;
+  polyline.declaredVertices = maxWalkCost;
+  DxfSpline spline;
+  spline.declaredItems = maxWalkCost;
+  for (const DxfShape& promise : {DxfShape(polyline), DxfShape(spline)}) {
+    DxfModel model;
+    model.modelSpace.push_back({promise});
+    model.modelSpace.push_back({DxfLine{{0, 0, 0}, {10, 0, 0}}});
+    DxfExplosionCounts counts;
+    int primitives = 0;
+    explodeDxfModel(
+        model, [&](const DxfPrimitive&) { return ++primitives > 0; }, counts);
+    EXPECT_TRUE(counts.cut);
+    EXPECT_EQ(primitives, 0);
+  }
+}
+
+TEST(DxfReader, AReadingTellsItsProgressAndCanBeCancelled) {
+  const std::string file = fixture("limit_lines.dxf");
+  std::atomic<bool> cancel{false};
+  std::vector<int> seen;
+  const ReadingControl watching(&cancel, [&](int percent) { seen.push_back(percent); });
+  const DxfReadResult read = readDxf(file, {}, &watching);
+  ASSERT_FALSE(read.refused) << read.reason;
+  EXPECT_EQ(read.conversion.figures.size(), 450u);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());  // each percent once
+  EXPECT_EQ(seen.back(), 100);
+
+  // Cancelled before it starts, and half way through its walks.
+  cancel = true;
+  const DxfReadResult before = readDxf(file, {}, &watching);
+  EXPECT_TRUE(before.refused);
+  EXPECT_TRUE(before.cancelled);
+  cancel = false;
+  const ReadingControl halfWay(&cancel, [&](int percent) {
+    if (percent >= 60) cancel = true;
+  });
+  const DxfReadResult during = readDxf(file, {}, &halfWay);
+  EXPECT_TRUE(during.refused);
+  EXPECT_TRUE(during.cancelled);
+  EXPECT_TRUE(during.conversion.figures.empty());
 }
 
 TEST(DxfReader, RefusedFilesGiveNothing) {
