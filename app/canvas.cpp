@@ -119,7 +119,8 @@ void TCanvas::showDrawing() {
     return;
   }
   const int margin = unitsToPixels(std::int16_t(100 * unitFactor));  // 10 mm
-  box.adjust(-margin, -margin, margin, margin);
+  // Past the sheet's edges the view cannot scroll: what lies beyond is no part to show.
+  box = box.adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), logical);
   // The viewport at a zoom: the frame's room less the scroll bars the sheet then needs.
   const QSize room = maximumViewportSize();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());

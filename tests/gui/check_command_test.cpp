@@ -72,6 +72,7 @@ class KeyCheckTest : public QObject {
   void changesOfTheDrawingTakeTheFindingsAway_data();
   void changesOfTheDrawingTakeTheFindingsAway();
   void viewsAndGesturesThatChangeNothingKeepThem();
+  void anOpeningsReportShowsOverACleanCanvas();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing_data();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing();
   void savePdfWritesTheMarkedSheetAndItsLegend();
@@ -282,6 +283,44 @@ void KeyCheckTest::choosingALineHighlightsItsFindingAndScrollsToIt() {
   QVERIFY(away >= 0);
   list->setCurrentRow(away);
   QVERIFY(inView(result.findings[std::size_t(away)].mark));
+}
+
+namespace {
+
+// Message boxes that note, as each shows, what the canvas behind it shows.
+class WatchingBoxes : public RecordingMessageBoxes {
+ public:
+  explicit WatchingBoxes(TCanvas& canvas) : canvas_(canvas) {}
+  QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                   const QString& caption, QMessageBox::StandardButtons buttons,
+                                   const QString& detail) override {
+    overlayBehind.push_back(canvas_.hasViewOverlay());
+    snapMarkerBehind.push_back(canvas_.snapMarker().has_value());
+    return RecordingMessageBoxes::show(owner, icon, text, caption, buttons, detail);
+  }
+  std::vector<bool> overlayBehind;
+  std::vector<bool> snapMarkerBehind;
+
+ private:
+  TCanvas& canvas_;
+};
+
+}  // namespace
+
+// The next drawing's report does not stand over the last one's findings or snap marker.
+void KeyCheckTest::anOpeningsReportShowsOverACleanCanvas() {
+  compareWith(keyFile);
+  QVERIFY(canvas()->hasViewOverlay());
+  canvas()->setSnapping(true);
+  window_->palette()->selectTool(1);  // AbsLineUp takes the drawing's points
+  QTest::mouseMove(canvas(), at({3010, 3010}));
+  QVERIFY(canvas()->snapMarker().has_value());
+  WatchingBoxes boxes(*canvas());
+  chooser_->answers << QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/left_out.dxf");
+  window_->action(cmOpenDrawing)->trigger();
+  QCOMPARE(int(boxes.shown.size()), 1);
+  QCOMPARE(boxes.overlayBehind, std::vector<bool>{false});
+  QCOMPARE(boxes.snapMarkerBehind, std::vector<bool>{false});
 }
 
 void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway_data() {

@@ -31,6 +31,8 @@ class OpenDrawingTest : public QObject {
 
   void dxfDrawingOpensLikeADrawingFile();
   void dxfDrawingWithLeftOutEntitiesSaysWhat();
+  void reportBoxFollowsWhatWasLost_data();
+  void reportBoxFollowsWhatWasLost();
   void refusedDxfDrawingChangesNothing();
   void binaryFileIsRefused();
   void dimensioningFileOpensAsADimensioningFile();
@@ -127,6 +129,43 @@ void OpenDrawingTest::dxfDrawingWithLeftOutEntitiesSaysWhat() {
           "1 polnilo, 1 točka, 1 slika, 1 prostorski element, 2 elementa prostora "
           "papirja, 2 elementa izklopljenih ali zamrznjenih slojev, 1 element sloja "
           "Okvir."));
+}
+
+// Nothing left out: an information box; anything not read: a warning; a refusal: the stop
+// icon. Each names the file.
+void OpenDrawingTest::reportBoxFollowsWhatWasLost_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("moved onto the sheet")
+      << QStringLiteral("placement_moved.dxf") << int(QMessageBox::Information)
+      << QStringLiteral("Odprta risba") << QStringLiteral("Risba je premaknjena na list.");
+  QTest::newRow("curves approximated")
+      << QStringLiteral("curves.dxf") << int(QMessageBox::Information)
+      << QStringLiteral("Odprta risba") << QStringLiteral("Z daljicami nadomeščeno");
+  QTest::newRow("beyond the sheet's edge")
+      << QStringLiteral("placement_beyond.dxf") << int(QMessageBox::Warning)
+      << QStringLiteral("Opozorilo") << QStringLiteral("sega čez njegov rob");
+  QTest::newRow("entities left out") << QStringLiteral("left_out.dxf") << int(QMessageBox::Warning)
+                                     << QStringLiteral("Opozorilo") << QStringLiteral("Izpuščeno");
+  QTest::newRow("over the limit") << QStringLiteral("limit_lines.dxf") << int(QMessageBox::Warning)
+                                  << QStringLiteral("Opozorilo")
+                                  << QStringLiteral("nad mejo 450 likov");
+}
+
+void OpenDrawingTest::reportBoxFollowsWhatWasLost() {
+  QFETCH(QString, file);
+  QFETCH(int, icon);
+  QFETCH(QString, caption);
+  QFETCH(QString, says);
+  openThroughMenu(dxfFixtures + file);
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  const ShownMessage& box = boxes_->shown[0];
+  QVERIFY2(box.text.startsWith(file + QStringLiteral("\n\n")), qPrintable(box.text));
+  QVERIFY2(box.text.contains(says), qPrintable(box.text));
+  QCOMPARE(int(box.icon), icon);
+  QCOMPARE(box.caption, caption);
 }
 
 void OpenDrawingTest::refusedDxfDrawingChangesNothing() {

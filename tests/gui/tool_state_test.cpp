@@ -1,7 +1,7 @@
-// A gesture under way ends cleanly: Escape on the canvas takes every marker and rubber band
-// off exactly (the canvas's pixels equal a fresh paint of the same drawing), the status bar
-// shows the tool's first step again, a drag given up leaves the drawing as it was, and the
-// next click starts a new gesture.
+// A gesture under way ends cleanly at every opening, undo, redo, change of tool and Escape:
+// its markers and rubber bands leave the canvas (its pixels equal a fresh paint of the same
+// drawing), the status bar shows the tool's first step again, a drag given up leaves the
+// drawing as it was, and the next click starts a new gesture.
 #include <QTest>
 #include <sstream>
 
@@ -14,15 +14,20 @@
 namespace {
 
 const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
+const QString sampleDimensioning =
+    QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/vaja1_dimensioned.zel");
 
 enum ToolRow { lineUp, absLineUp, angle, arrow, length, hand, deleting };
 
-// The gesture left half-way before Escape.
+// The gesture left half-way.
 enum class Pending { lineUpFirstClick, absLineUpFirstPoint, angleVertex, angleSwing, handDrag };
+// What ends it.
+enum class Ending { escape, toolChange, undo, redo, openDrawing, openDimensioning };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Pending)
+Q_DECLARE_METATYPE(Ending)
 
 class ToolStateTest : public QObject {
   Q_OBJECT
@@ -31,8 +36,8 @@ class ToolStateTest : public QObject {
   void init();
   void cleanup();
 
-  void escapeEndsTheGesture_data();
-  void escapeEndsTheGesture();
+  void gestureEndsCleanly_data();
+  void gestureEndsCleanly();
 
  private:
   QPoint at(Point p) const {
@@ -46,6 +51,10 @@ class ToolStateTest : public QObject {
   void click(Point p) {
     press(p);
     release(p);
+  }
+  void open(QAction* command, const QString& path) {
+    chooser_->answers << path;
+    command->trigger();
   }
   QByteArray fileBytes() const {
     std::ostringstream out;
@@ -77,15 +86,19 @@ void ToolStateTest::init() {
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  chooser_->answers << sampleDrawing;
-  window_->action(cmOpenDrawing)->trigger();
+  open(window_->action(cmOpenDrawing), sampleDrawing);
   QCOMPARE(int(theDrawing().count), 18);
   showSheetFromTop(*window_, *window_->canvas());
-  // The top line dimensioned, for the Hand to grab.
+  // Two steps: the top line dimensioned, for the Hand to grab, and a free dimension below,
+  // for undo and redo to take back and make again.
   select(lineUp);
   click({3000, 3000});
   click({12000, 3000});
   QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(1));
+  select(absLineUp);
+  click({5000, 14000});
+  click({9000, 14000});
+  QCOMPARE(int(theDrawing().count), 19);
 }
 
 void ToolStateTest::cleanup() {
@@ -94,17 +107,34 @@ void ToolStateTest::cleanup() {
   boxes_.reset();
 }
 
-void ToolStateTest::escapeEndsTheGesture_data() {
+void ToolStateTest::gestureEndsCleanly_data() {
   QTest::addColumn<Pending>("pending");
-  QTest::newRow("LineUp first click") << Pending::lineUpFirstClick;
-  QTest::newRow("AbsLineUp first point") << Pending::absLineUpFirstPoint;
-  QTest::newRow("Angle vertex") << Pending::angleVertex;
-  QTest::newRow("Angle swing") << Pending::angleSwing;
-  QTest::newRow("Hand drag") << Pending::handDrag;
+  QTest::addColumn<Ending>("ending");
+  const std::pair<const char*, Pending> gestures[] = {
+      {"LineUp first click", Pending::lineUpFirstClick},
+      {"AbsLineUp first point", Pending::absLineUpFirstPoint},
+      {"Angle vertex", Pending::angleVertex},
+      {"Angle swing", Pending::angleSwing},
+      {"Hand drag", Pending::handDrag},
+  };
+  const std::pair<const char*, Ending> endings[] = {
+      {"Escape", Ending::escape},
+      {"tool change", Ending::toolChange},
+      {"undo", Ending::undo},
+      {"redo", Ending::redo},
+      {"opening a drawing", Ending::openDrawing},
+      {"opening a dimensioning file", Ending::openDimensioning},
+  };
+  for (const auto& [gestureName, gesture] : gestures)
+    for (const auto& [endingName, ending] : endings)
+      QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(gestureName, endingName)))
+          << gesture << ending;
 }
 
-void ToolStateTest::escapeEndsTheGesture() {
+void ToolStateTest::gestureEndsCleanly() {
   QFETCH(Pending, pending);
+  QFETCH(Ending, ending);
+  if (ending == Ending::redo) window_->action(cmUndo)->trigger();
   const QImage clean = freshPaint();
   const QByteArray before = fileBytes();
   const TShape& top = *theDrawing().shapeAt(0);
@@ -136,19 +166,39 @@ void ToolStateTest::escapeEndsTheGesture() {
   QVERIFY(window_->toolHint() != firstStep);
   QVERIFY(shownNow() != clean);
 
-  QTest::keyClick(window_->canvas(), Qt::Key_Escape);
+  switch (ending) {
+    case Ending::escape: QTest::keyClick(window_->canvas(), Qt::Key_Escape); break;
+    case Ending::toolChange: select(length); break;
+    case Ending::undo: window_->action(cmUndo)->trigger(); break;
+    case Ending::redo: window_->action(cmRedo)->trigger(); break;
+    case Ending::openDrawing: open(window_->action(cmOpenDrawing), sampleDrawing); break;
+    case Ending::openDimensioning:
+      open(window_->action(cmOpenDimensioning), sampleDimensioning);
+      break;
+  }
   QVERIFY(!window_->canvas()->dragActive());
-  QCOMPARE(shownNow(), clean);  // erased without a repaint of the drawing
-  QCOMPARE(freshPaint(), clean);
-  QCOMPARE(fileBytes(), before);
+  const QImage shown = shownNow();
+  QCOMPARE(shown, freshPaint());  // nothing of the gesture left on the canvas
+  if (ending == Ending::escape) {
+    QCOMPARE(shown, clean);
+    QCOMPARE(fileBytes(), before);  // a drag given up puts the dimension back
+  }
+  if (ending == Ending::toolChange) {
+    QCOMPARE(window_->toolHint(),
+             QStringLiteral("Length: levi klik postavi številko kote, desni zamenja predpono"));
+    select(row);
+  }
   QCOMPARE(window_->toolHint(), firstStep);
 
   // The release of an abandoned drag reaches no tool; a click starts a new gesture.
-  release({17500, 5000});
-  QCOMPARE(fileBytes(), before);
+  const QByteArray after = fileBytes();
+  release({17500, 1500});
+  QCOMPARE(fileBytes(), after);
   if (pending == Pending::handDrag) return;
-  click({3000, 9000});
-  QCOMPARE(fileBytes(), before);
+  if (ending == Ending::openDrawing || ending == Ending::openDimensioning)
+    showSheetFromTop(*window_, *window_->canvas());
+  click(row == lineUp ? Point{12000, 3000} : Point{3000, 9000});
+  QCOMPARE(fileBytes(), after);
   QVERIFY(window_->toolHint() != firstStep);
 }
 
