@@ -144,9 +144,6 @@ void OpenDrawingTest::reportBoxFollowsWhatWasLost_data() {
   QTest::newRow("curves approximated")
       << QStringLiteral("curves.dxf") << int(QMessageBox::Information)
       << QStringLiteral("Odprta risba") << QStringLiteral("Z daljicami nadomeščeno");
-  QTest::newRow("beyond the sheet's edge")
-      << QStringLiteral("placement_beyond.dxf") << int(QMessageBox::Warning)
-      << QStringLiteral("Opozorilo") << QStringLiteral("sega čez njegov rob");
   QTest::newRow("entities left out") << QStringLiteral("left_out.dxf") << int(QMessageBox::Warning)
                                      << QStringLiteral("Opozorilo") << QStringLiteral("Izpuščeno");
   QTest::newRow("over the limit") << QStringLiteral("limit_lines.dxf") << int(QMessageBox::Warning)

@@ -17,10 +17,17 @@ const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja
 const QString sampleDimensioning =
     QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/vaja1_dimensioned.zel");
 
-enum ToolRow { lineUp, absLineUp, angle, arrow, length, hand, deleting };
+enum ToolRow { lineUp, absLineUp, angle, arrow, length, hand, deleting, quick };
 
 // The gesture left half-way.
-enum class Pending { lineUpFirstClick, absLineUpFirstPoint, angleVertex, angleSwing, handDrag };
+enum class Pending {
+  lineUpFirstClick,
+  absLineUpFirstPoint,
+  angleVertex,
+  angleSwing,
+  handDrag,
+  quickDrag
+};
 // What ends it.
 enum class Ending { escape, toolChange, undo, redo, openDrawing, openDimensioning };
 
@@ -116,6 +123,7 @@ void ToolStateTest::gestureEndsCleanly_data() {
       {"Angle vertex", Pending::angleVertex},
       {"Angle swing", Pending::angleSwing},
       {"Hand drag", Pending::handDrag},
+      {"quick dimension drag", Pending::quickDrag},
   };
   const std::pair<const char*, Ending> endings[] = {
       {"Escape", Ending::escape},
@@ -142,6 +150,7 @@ void ToolStateTest::gestureEndsCleanly() {
   const ToolRow row = pending == Pending::lineUpFirstClick      ? lineUp
                       : pending == Pending::absLineUpFirstPoint ? absLineUp
                       : pending == Pending::handDrag            ? hand
+                      : pending == Pending::quickDrag           ? quick
                                                                 : angle;
   select(row);
   const QString firstStep = window_->toolHint();
@@ -160,6 +169,12 @@ void ToolStateTest::gestureEndsCleanly() {
       press(grip);
       move(Point{grip.x, std::int16_t(grip.y - 800)});
       move(Point{grip.x, std::int16_t(grip.y - 1600)});
+      QVERIFY(window_->canvas()->dragActive());
+      break;
+    case Pending::quickDrag:
+      press({3000, 9000});
+      move({2000, 9500});
+      move({1500, 9800});
       QVERIFY(window_->canvas()->dragActive());
       break;
   }
@@ -194,7 +209,7 @@ void ToolStateTest::gestureEndsCleanly() {
   const QByteArray after = fileBytes();
   release({17500, 1500});
   QCOMPARE(fileBytes(), after);
-  if (pending == Pending::handDrag) return;
+  if (pending == Pending::handDrag || pending == Pending::quickDrag) return;
   if (ending == Ending::openDrawing || ending == Ending::openDimensioning)
     showSheetFromTop(*window_, *window_->canvas());
   click(row == lineUp ? Point{12000, 3000} : Point{3000, 9000});
