@@ -102,6 +102,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
     names_.dimFilePath = chosen;
+    names_.drawingFilePath.clear();
     return tellDimensioning(chosen, opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
   }
   names_.fileName = chosen;
@@ -112,6 +113,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   }
   names_.dimFileTitle.clear();
   names_.dimFilePath.clear();
+  names_.drawingFilePath = chosen;
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   this->opened(chosen, Opened::asDrawing);
@@ -139,6 +141,7 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
   names_.fileName = chosen;
   names_.dimFileTitle = fileTitleOf(chosen);
   names_.dimFilePath = chosen;
+  names_.drawingFilePath.clear();
 
   if (!isOpenable(chosen)) return false;
   std::ifstream in(toPath(chosen), std::ios::binary);
@@ -242,7 +245,16 @@ QString dxfNameFor(const FileNames& names) {
   const QString title = names.dimFileTitle.isEmpty() ? names.drawingFileTitle : names.dimFileTitle;
   if (title.isEmpty()) return QString();
   const int dot = title.lastIndexOf(u'.');
-  return (dot > 0 ? title.left(dot) : title) + dottedExtension(FileFormatId::Dxf);
+  return (dot > 0 ? title.left(dot) : title) + QStringLiteral("-kote") +
+         dottedExtension(FileFormatId::Dxf);
+}
+
+bool FileCommands::isOwnSource(const QString& target) const {
+  std::error_code ec;
+  for (const QString& source : {names_.drawingFilePath, names_.dimFilePath})
+    if (!source.isEmpty() && std::filesystem::equivalent(toPath(target), toPath(source), ec))
+      return true;
+  return false;
 }
 
 void FileCommands::exportDxf() {
@@ -252,6 +264,14 @@ void FileCommands::exportDxf() {
   if (chosen.isEmpty()) return;
   const QString target =
       fileTitleOf(chosen).contains(u'.') ? chosen : chosen + dottedExtension(FileFormatId::Dxf);
+  // The export keeps less than the drawing it came from: its source is replaced only on a
+  // clear yes.
+  if (isOwnSource(target) &&
+      showMessage(
+          window_, QMessageBox::Question,
+          QString::fromUtf8("To je risba, ki je odprta. Jo res želite nadomestiti z izvozom?"),
+          QStringLiteral("Izvozi v DXF"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    return;
   if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
     showFailure(window_, aboutFile(target, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !")),
                 warningCaption, failed);

@@ -20,6 +20,9 @@ struct FileNames {
   // Full path of the dimensioning file the drawing on screen was opened from or saved to,
   // where "Shrani" writes; empty when it has none.
   QString dimFilePath;
+  // Full path of the drawing file (.vor, .dxf) the drawing on screen was read from; empty
+  // when it came from a dimensioning file or from nowhere.
+  QString drawingFilePath;
 };
 
 class FileCommands {
@@ -60,6 +63,8 @@ class FileCommands {
   void opened(const QString& path, Opened how);
   // What the open commands do once the chooser gave a path.
   Opened openByContents(const QString& path);
+  // Whether target is the file the drawing on screen was read from or saved to.
+  bool isOwnSource(const QString& target) const;
   bool openDimensioningAt(const QString& path);
   // The messages and the caption after a dimensioning file was read; true unless refused.
   bool tellDimensioning(const QString& path, const DimensioningReadResult& result);
@@ -78,7 +83,8 @@ class FileCommands {
 // A message about a file: its name (not the path) on a line of its own above the text.
 QString aboutFile(const QString& path, const QString& text);
 
-// The name proposed for a DXF export: the last file's name with ".dxf" for its extension.
+// The name proposed for a DXF export: the last file's name with "-kote.dxf" for its
+// extension, so that the export does not take the name of the DXF drawing it came from.
 QString dxfNameFor(const FileNames& names);
 // The ".zel" rule of saving: appended when the name after the last "/" has no full stop.
 QString withDimensioningSuffix(const QString& path);

@@ -17,6 +17,8 @@ QMessageBox::StandardButton QtMessageBoxes::show(QWidget* owner, QMessageBox::Ic
                                                  const QString& detail) {
   QMessageBox box(icon, caption, text, buttons, owner);
   if (!detail.isEmpty()) box.setInformativeText(detail);
+  // A question with "Ne" asks before something is replaced: Enter leaves it as it is.
+  if (buttons.testFlag(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
   setSlovenianButtonTexts(box);
   return QMessageBox::StandardButton(box.exec());
 }

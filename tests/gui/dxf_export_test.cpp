@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +34,8 @@ class DxfExportTest : public QObject {
   void dimensionedDrawingIsExported();
   void failedExportSaysWhy();
   void realDialogAddsTheExtension();
+  void theOpenDrawingIsReplacedOnlyOnYes();
+  void theQuestionDefaultsToNo();
 
  private:
   void openAndDimensionTheFirstLine();
@@ -94,7 +98,7 @@ void DxfExportTest::dimensionedDrawingIsExported() {
   QCOMPARE(asked.request.title, QStringLiteral("Izvozi v DXF"));
   QCOMPARE(asked.request.filter, QStringLiteral("Risbe DXF (*.dxf)"));
   QCOMPARE(asked.request.defaultSuffix, QStringLiteral("dxf"));
-  QCOMPARE(asked.request.initialName, QStringLiteral("plosca.dxf"));
+  QCOMPARE(asked.request.initialName, QStringLiteral("plosca-kote.dxf"));
   QVERIFY(boxes_->shown.empty());
 
   const QByteArray dxf = contents(dir_->filePath("izvoz.dxf"));
@@ -153,6 +157,57 @@ void DxfExportTest::realDialogAddsTheExtension() {
   QCOMPARE(filters, QStringList{QStringLiteral("Risbe DXF (*.dxf)")});
   QVERIFY(contents(dir_->filePath("izvoz.dxf")).contains("\n  0\nDIMENSION\n"));
   QVERIFY(boxes_->shown.empty());
+}
+
+// The drawing's own DXF, chosen as the export's target (by its name or by a link to it): the
+// question comes first, and only "Da" replaces it.
+void DxfExportTest::theOpenDrawingIsReplacedOnlyOnYes() {
+  openAndDimensionTheFirstLine();
+  const QString source = dir_->filePath("plosca.dxf");
+  const QByteArray original = contents(source);
+  QVERIFY(QFile::link(source, dir_->filePath("povezava.dxf")));
+  const QString question =
+      QString::fromUtf8("To je risba, ki je odprta. Jo res želite nadomestiti z izvozom?");
+  for (const QString& chosen : {source, dir_->filePath("povezava.dxf")}) {
+    boxes_->shown.clear();
+    boxes_->answer = QMessageBox::No;
+    chooser_->answers << chosen;
+    window_->action(cmExportDxf)->trigger();
+    QCOMPARE(int(boxes_->shown.size()), 1);
+    QCOMPARE(boxes_->shown[0].text, question);
+    QCOMPARE(boxes_->shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(contents(source), original);
+  }
+  // Another existing file is replaced without the question, as the save dialog confirmed.
+  QVERIFY(QFile::copy(source, dir_->filePath("drugo.dxf")));
+  boxes_->shown.clear();
+  chooser_->answers << dir_->filePath("drugo.dxf");
+  window_->action(cmExportDxf)->trigger();
+  QVERIFY(boxes_->shown.empty());
+  QVERIFY(contents(dir_->filePath("drugo.dxf")).contains("\n  0\nDIMENSION\n"));
+
+  boxes_->answer = QMessageBox::Yes;
+  chooser_->answers << source;
+  window_->action(cmExportDxf)->trigger();
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  QVERIFY(contents(source).contains("\n  0\nDIMENSION\n"));
+}
+
+// The real question box: Enter keeps the drawing.
+void DxfExportTest::theQuestionDefaultsToNo() {
+  openAndDimensionTheFirstLine();
+  boxes_.reset();
+  const QString source = dir_->filePath("plosca.dxf");
+  const QByteArray original = contents(source);
+  QString defaultText;
+  whenModal<QMessageBox>([&](QMessageBox* box) {
+    if (QAbstractButton* d = box->defaultButton()) defaultText = d->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  chooser_->answers << source;
+  window_->action(cmExportDxf)->trigger();
+  QCOMPARE(defaultText, QStringLiteral("Ne"));
+  QCOMPARE(contents(source), original);
 }
 
 QTEST_MAIN(DxfExportTest)
