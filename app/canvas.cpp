@@ -396,6 +396,7 @@ void TCanvas::pressAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModi
   TTool* tool = currentTool();
   if (!tool) return;
   modifiers_ = modifiers;
+  tool->clearMessage();
   if (button == Qt::LeftButton)
     tool->leftDown(toUnits(position));
   else if (button == Qt::RightButton)
@@ -412,6 +413,7 @@ void TCanvas::moveAt(QPointF position, Qt::KeyboardModifiers modifiers) {
   showSnapMarker(tool->snapsToPoints() ? toolContext_.snapTarget(p) : std::nullopt);
   if (!dragActive_) return;
   tool->mouseMove(p);
+  Q_EMIT toolMoved(tool);
   // A drag keeps its surface for the whole gesture, so its rubber band is shown here: just
   // where the move drew (the old picture erased and the new one drawn).
   showDrawnOnHeldSurfaces();

@@ -112,6 +112,8 @@ class TCanvas : public QAbstractScrollArea {
   // The tool has handled a press, or the release that ends its drag: a gesture may have
   // changed the drawing.
   void toolHandled(TTool* tool, Qt::MouseButton button);
+  // A move of a drag reached the tool (its next-step hint may follow the pointer).
+  void toolMoved(TTool* tool);
   // Escape was pressed on the canvas: the gestures under way are to end.
   void escapePressed();
 

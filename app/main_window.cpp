@@ -57,6 +57,7 @@ void TSorvelinWin::createHistory() {
   });
   connect(history_.get(), &UndoHistory::drawingChanged, keyCheck_.get(), &KeyCheck::drawingChanged);
   connect(canvas_.get(), &TCanvas::toolHandled, this, &TSorvelinWin::recordGesture);
+  connect(canvas_.get(), &TCanvas::toolMoved, this, &TSorvelinWin::updateToolHint);
   connect(canvas_.get(), &TCanvas::escapePressed, this, &TSorvelinWin::endGestures);
   updateEditActions();
 }

@@ -24,7 +24,7 @@ QString TTool::toolTip() const {
 }
 
 QString TTool::nextStepHint() const {
-  const char* step = laterStep();
+  const char* step = message_ != nullptr ? message_ : laterStep();
   if (step == nullptr) step = texts_.firstStep;
   if (step == nullptr) return name_;
   return name_ + QStringLiteral(": ") + QString::fromUtf8(step);

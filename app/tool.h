@@ -47,6 +47,9 @@ class TTool {
   virtual QString toolTip() const;
   // The status-bar hint of the step the tool expects next: "LineUp: klikni konec …".
   QString nextStepHint() const;
+  // Forgets why the last press changed nothing; the canvas calls it before each press.
+  void clearMessage() { message_ = nullptr; }
+
   // The undo step's name of a gesture the button completed.
   virtual QString stepName(Qt::MouseButton button) const;
   // The line-up question the drawing asks for an oblique line, through this tool's context:
@@ -59,10 +62,14 @@ class TTool {
  protected:
   // The step after the first while a gesture is under way; null at the first step.
   virtual const char* laterStep() const { return nullptr; }
+  // Says why a press changed nothing; the status bar shows it instead of the next step
+  // until the next press.
+  void tellWhy(const char* why) { message_ = why; }
 
   ToolContext& context;
 
  private:
   QString name_;
   ToolTexts texts_;
+  const char* message_ = nullptr;
 };

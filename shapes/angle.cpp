@@ -80,13 +80,17 @@ void TAngle::layoutAngleArrow(int end, std::int16_t kind) {
                   {std::int16_t(b.x - ex), std::int16_t(b.y + ey)});
 }
 
+std::int16_t angleValue(std::int16_t startAngle, std::int16_t endAngle) {
+  const std::int16_t value = roundToInt(diff16(endAngle, startAngle) / 10.0);
+  return value < 0 ? std::int16_t(value + 360) : value;
+}
+
 std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
   if (!textShown) {
     // Rounded before the full turn is added: -239.5 becomes -240, then 120. The value is
     // taken even when the click then places nothing; it is stored with the shape.
-    value = roundToInt(diff16(endAngle, startAngle) / 10.0);
-    if (value < 0) value = std::int16_t(value + 360);
+    value = angleValue(startAngle, endAngle);
   }
   const std::int16_t a = directionAngle(anchor.x, anchor.y, px, py);
   std::int16_t placement;

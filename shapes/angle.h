@@ -4,6 +4,10 @@
 
 #include "shapes/shape.h"
 
+// The number of an angle from the direction of its first ray to that of its second, in
+// tenths of a degree counter-clockwise: whole degrees, 0 to 360.
+std::int16_t angleValue(std::int16_t startAngle, std::int16_t endAngle);
+
 class TAngle : public TShape {
  public:
   ShapeKind kind() const override { return ShapeKind::Angle; }

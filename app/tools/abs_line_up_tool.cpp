@@ -4,6 +4,7 @@
 
 #include "app/marker.h"
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 
 namespace {
@@ -25,11 +26,17 @@ void TAbsLineUpTool::leftDown(Point click) {
   secondPoint = p;
   waitingForSecond = false;
   eraseMarker(context, firstPoint);
-  if (secondPoint == firstPoint) return;
+  if (secondPoint == firstPoint) {
+    tellWhy(toolMessages::samePoint);
+    return;
+  }
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.addLinearDimension(firstPoint, secondPoint);
-  // A full table gives -1: nothing added.
-  if (i >= 0) drawing.applyLineUp(i, p, [this](Point pixels) { return askLineUp(pixels); });
+  if (i < 0) {
+    tellWhy(toolMessages::tableFull);
+    return;
+  }
+  drawing.applyLineUp(i, p, [this](Point pixels) { return askLineUp(pixels); });
 }
 
 const char* TAbsLineUpTool::laterStep() const {

@@ -8,7 +8,9 @@
 
 #include "app/marker.h"
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
+#include "shapes/angle.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -21,7 +23,9 @@ constexpr ToolTexts texts{"Kota kota", "klikni vrh kota", "kot"};
 TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context, texts) {}
 
 const char* TAngleTool::laterStep() const {
-  if (dragging()) return "povleci do drugega kraka in spusti gumb";
+  // While swinging: the angle the release would give.
+  if (dragging())
+    return swingValue_.empty() ? "povleci do drugega kraka in spusti gumb" : swingValue_.c_str();
   return waitingForSecond ? "pritisni na prvi krak in povleci do drugega" : nullptr;
 }
 
@@ -36,7 +40,10 @@ void TAngleTool::leftDown(Point click) {
   eraseMarker(context, vertex);
   armPoint = p;
   waitingForSecond = false;
-  if (armPoint == vertex) return;  // no radius to swing: the gesture is abandoned
+  if (armPoint == vertex) {  // no radius to swing: the gesture is abandoned
+    tellWhy(toolMessages::samePoint);
+    return;
+  }
   startSwing();
 }
 
@@ -64,6 +71,11 @@ void TAngleTool::mouseMove(Point p) {
   swingEnd = Point{std::int16_t(vertex.x + roundToInt(armRadius * std::cos(a))),
                    std::int16_t(vertex.y - roundToInt(armRadius * std::sin(a)))};
   drawSwing();
+  // The angle's own rule, from the ray through the arm point to the ray through the end.
+  const std::int16_t degrees =
+      angleValue(directionAngle(vertex.x, vertex.y, armPoint.x, armPoint.y),
+                 directionAngle(vertex.x, vertex.y, swingEnd.x, swingEnd.y));
+  swingValue_ = "kot: " + std::to_string(degrees) + "°";
 }
 
 std::int16_t TAngleTool::swingDirectionTowards(Point p) {
@@ -85,8 +97,11 @@ void TAngleTool::leftUp() {
   context.releaseCapture();
   swinging_ = false;
   dragDC.reset();
+  swingValue_.clear();
   if (swingEnd == noSwingEnd || swingEnd == armPoint) return;
-  context.drawing().addAngleDimension(vertex, armPoint, swingEnd);  // a full table adds nothing
+  if (context.drawing().addAngleDimension(vertex, armPoint, swingEnd) < 0) {
+    tellWhy(toolMessages::tableFull);
+  }
 }
 
 void TAngleTool::abandonGesture() {
@@ -102,4 +117,5 @@ void TAngleTool::abandonGesture() {
   if (waitingForSecond) eraseMarker(context, vertex);
   waitingForSecond = false;
   swingEnd = noSwingEnd;
+  swingValue_.clear();
 }

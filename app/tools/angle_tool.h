@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/tool.h"
 #include "document/canvas_surface.h"
@@ -41,5 +42,6 @@ class TAngleTool : public TTool {
 
   // Held for the whole swing: the rubber band is drawn on it in XOR.
   CanvasSurface dragDC;
-  bool swinging_ = false;  // the mouse is captured for a swing
+  bool swinging_ = false;   // the mouse is captured for a swing
+  std::string swingValue_;  // "kot: 80°" while swinging
 };

@@ -3,6 +3,7 @@
 #include "app/tools/arrow_tool.h"
 
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 #include "shapes/units.h"
 
@@ -18,7 +19,10 @@ void TArrowTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   PickCandidate& picked = firstPickList_->front();
   firstHits = std::int16_t(drawing.pickDimensionEnd(p, picked));
-  if (firstHits <= 0) return;
+  if (firstHits <= 0) {
+    tellWhy(toolMessages::noDimensionEnd);
+    return;
+  }
   const Point pixels{unitsToPixels(p.x), unitsToPixels(p.y)};
   const std::int16_t kind = context.askChoice("CHOOSEARROW", pixels);
   drawing.setTerminator(picked.slot, picked.value, kind);  // the value is the end, 1 or 2

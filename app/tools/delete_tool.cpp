@@ -3,6 +3,7 @@
 #include "app/tools/delete_tool.h"
 
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 
 namespace {
@@ -14,5 +15,9 @@ TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"),
 void TDeleteTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
-  if (i >= 0) drawing.deleteDimension(i);
+  if (i < 0) {
+    tellWhy(toolMessages::noDimension);
+    return;
+  }
+  drawing.deleteDimension(i);
 }

@@ -3,6 +3,7 @@
 #include "app/tools/hand_tool.h"
 
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 
 namespace {
@@ -18,7 +19,10 @@ const char* THandTool::laterStep() const {
 void THandTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   grabbedSlot = drawing.findNearestDimension(p, DimensionReach::DimensionLine);
-  if (grabbedSlot < 0) return;
+  if (grabbedSlot < 0) {
+    tellWhy(toolMessages::noDimensionLine);
+    return;
+  }
   context.beginDrag();
   captured_ = true;
   dragPen = Pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};  // far below a pixel: drawn one pixel wide

@@ -2,6 +2,7 @@
 #include "app/tools/length_tool.h"
 
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 
 namespace {
@@ -20,11 +21,19 @@ QString TLengthTool::stepName(Qt::MouseButton button) const {
 void TLengthTool::leftDown(Point p) {
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
-  if (i >= 0) drawing.placeDimensionText(i, p);
+  if (i < 0) {
+    tellWhy(toolMessages::noDimension);
+    return;
+  }
+  drawing.placeDimensionText(i, p);
 }
 
 void TLengthTool::rightDown(Point p) {
   TDrawing& drawing = context.drawing();
   const std::int16_t i = drawing.findNearestDimension(p, DimensionReach::WithTails);
-  if (i >= 0) drawing.cyclePrefix(i);
+  if (i < 0) {
+    tellWhy(toolMessages::noDimension);
+    return;
+  }
+  drawing.cyclePrefix(i);
 }

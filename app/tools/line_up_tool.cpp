@@ -4,6 +4,7 @@
 
 #include "app/marker.h"
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 #include "shapes/shape.h"
 
@@ -24,12 +25,22 @@ void TLineUpTool::leftDown(Point p) {
     if (firstHits != 0) {
       lineUpFirstPoint = p;
       drawMarker(context, p);
+    } else {
+      tellWhy(toolMessages::noFigure);
     }
+    return;
   }
-  if (secondHits == 0) return;
+  if (secondHits == 0) {
+    tellWhy(toolMessages::noFigure);
+    return;
+  }
   const std::int16_t slot = commonShape();
   eraseMarker(context, lineUpFirstPoint);
-  if (slot >= 0) drawing.applyLineUp(slot, p, [this](Point pixels) { return askLineUp(pixels); });
+  if (slot >= 0) {
+    drawing.applyLineUp(slot, p, [this](Point pixels) { return askLineUp(pixels); });
+  } else {
+    tellWhy(sameShapeDimensioned() ? toolMessages::alreadyDimensioned : toolMessages::otherFigure);
+  }
   firstHits = 0;
   secondHits = 0;
 }
@@ -47,6 +58,20 @@ std::int16_t TLineUpTool::commonShape() const {
     }
   }
   return -1;
+}
+
+bool TLineUpTool::sameShapeDimensioned() const {
+  const TDrawing& drawing = context.drawing();
+  for (int i = 0; i < firstHits; ++i) {
+    for (int j = 0; j < secondHits; ++j) {
+      const PickCandidate& a = (*firstPickList_)[std::size_t(i)];
+      const PickCandidate& b = secondPickList_[std::size_t(j)];
+      if (a.slot == b.slot && a.value != b.value && drawing.shapeAt(a.slot)->hasDimension != 0) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 const char* TLineUpTool::laterStep() const {

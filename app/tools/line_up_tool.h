@@ -22,6 +22,8 @@ class TLineUpTool : public TTool {
  private:
   // The slot named in both pick lists with two different values and no dimension yet; -1.
   std::int16_t commonShape() const;
+  // Whether the clicks found one shape at two places but it has its dimension already.
+  bool sameShapeDimensioned() const;
   const char* laterStep() const override;
 
   std::shared_ptr<PickList> firstPickList_;

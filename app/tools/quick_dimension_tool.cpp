@@ -4,6 +4,7 @@
 #include "app/tools/quick_dimension_tool.h"
 
 #include "app/tool_context.h"
+#include "app/tool_messages.h"
 #include "document/drawing.h"
 #include "document/quick_dimension.h"
 #include "platform/recording_surface.h"
@@ -13,10 +14,6 @@ constexpr ToolTexts texts{"Hitra kota",
                           "pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto",
                           "hitra kota"};
 constexpr const char* draggingStep = "povleci kotirno črto na mesto in spusti gumb";
-constexpr const char* nothingPicked = "Pod kazalcem ni daljice, krožnice ali loka.";
-constexpr const char* alreadyDimensioned =
-    "Ta lik je že kotiran: premakni kotirno črto ali jo izbriši.";
-constexpr const char* tableFull = "Tabela je polna: nove kote ni mogoče dodati.";
 
 const Pen& feedbackPen() {
   static const Pen pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};
@@ -40,12 +37,10 @@ QString TQuickDimensionTool::stepName(Qt::MouseButton button) const {
 
 const char* TQuickDimensionTool::laterStep() const {
   if (movingDimension_) return "spusti gumb, ko je kota na pravem mestu";
-  if (makingDimension()) return draggingStep;
-  return message_;
+  return makingDimension() ? draggingStep : nullptr;
 }
 
 void TQuickDimensionTool::leftDown(Point p) {
-  message_ = nullptr;
   TDrawing& drawing = context.drawing();
   if (drawing.findNearestDimension(p, DimensionReach::DimensionLine) >= 0) {
     movingDimension_ = true;
@@ -55,7 +50,8 @@ void TQuickDimensionTool::leftDown(Point p) {
   }
   const QuickPick pick = pickQuickFigure(drawing, p);
   if (pick.result != QuickPickResult::Figure) {
-    message_ = pick.result == QuickPickResult::Nothing ? nothingPicked : alreadyDimensioned;
+    tellWhy(pick.result == QuickPickResult::Nothing ? toolMessages::noFigure
+                                                    : toolMessages::alreadyDimensioned);
     return;
   }
   lastWasMove_ = false;
@@ -90,14 +86,15 @@ void TQuickDimensionTool::leftUp() {
   // What the operations draw while the dimension is dragged is covered by the repaint
   // that follows every drag.
   RecordingSurface unseen;
-  if (makeQuickDimension(context.drawing(), figure, release, unseen) < 0) message_ = tableFull;
+  if (makeQuickDimension(context.drawing(), figure, release, unseen) < 0) {
+    tellWhy(toolMessages::tableFull);
+  }
 }
 
 void TQuickDimensionTool::abandonGesture() {
   if (movingDimension_) hand_.abandonGesture();
   movingDimension_ = false;
   endFeedback();
-  message_ = nullptr;
 }
 
 void TQuickDimensionTool::showFeedback(Point p) {

@@ -47,5 +47,4 @@ class TQuickDimensionTool : public TTool {
   std::int16_t feedbackSlot_ = -1;      // the dimension's slot there; -1 when none is shown
   CanvasSurface dragDC_;
   bool captured_ = false;
-  const char* message_ = nullptr;  // why the last press changed nothing, until the next
 };
