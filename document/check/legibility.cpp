@@ -2,6 +2,10 @@
 // lines that cut through each other.
 #include "document/check/legibility.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 bool boxHitsPath(const TurnedBox& box, const DrawnPath& path) {
@@ -30,25 +34,80 @@ CheckFinding legibilityFinding(const DimensionUnderCheck& d, LegibilityProblem p
   return f;
 }
 
+// An upright rectangle around a box or a path: what cannot meet is told apart cheaply.
+struct Bounds {
+  double left = 0, bottom = 0, right = -1, top = -1;  // empty until something is added
+  void add(Vec p) {
+    if (right < left) {
+      left = right = p.x;
+      bottom = top = p.y;
+      return;
+    }
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  bool meets(const Bounds& o) const {
+    return right >= left && o.right >= o.left && left <= o.right && o.left <= right &&
+           bottom <= o.top && o.bottom <= top;
+  }
+};
+
+Bounds boundsOf(const TurnedBox& box) {
+  const double dx = std::abs(box.u.x) * box.halfWidth + std::abs(box.v.x) * box.halfHeight;
+  const double dy = std::abs(box.u.y) * box.halfWidth + std::abs(box.v.y) * box.halfHeight;
+  Bounds b;
+  b.add({box.centre.x - dx - 1, box.centre.y - dy - 1});
+  b.add({box.centre.x + dx + 1, box.centre.y + dy + 1});
+  return b;
+}
+
+// A path's bounds, an arc's as of its whole circle.
+Bounds boundsOf(const DrawnPath& path) {
+  Bounds b;
+  if (const auto* s = std::get_if<Segment>(&path)) {
+    b.add({s->a.x - 1, s->a.y - 1});
+    b.add({s->b.x + 1, s->b.y + 1});
+    b.add({s->a.x + 1, s->a.y + 1});
+    b.add({s->b.x - 1, s->b.y - 1});
+  } else {
+    const ArcPath& a = std::get<ArcPath>(path);
+    b.add({a.centre.x - a.radius - 1, a.centre.y - a.radius - 1});
+    b.add({a.centre.x + a.radius + 1, a.centre.y + a.radius + 1});
+  }
+  return b;
+}
+
+// The table's number boxes and figure bounds, made once for all the pairs compared.
 class ProblemFinder {
  public:
   ProblemFinder(const CheckedTable& table, std::int16_t dimTextHeight,
                 const LegibilityExcuse& excused, std::vector<CheckFinding>& out)
-      : table_(table), height_(dimTextHeight), excused_(excused), out_(out) {}
+      : table_(table), excused_(excused), out_(out) {
+    for (const DimensionUnderCheck& d : table.dimensions) {
+      boxes_.push_back(d.numberShown ? std::optional(numberBox(d, dimTextHeight)) : std::nullopt);
+      boxBounds_.push_back(boxes_.back() ? boundsOf(*boxes_.back()) : Bounds{});
+      lineBounds_.push_back(boundsOf(d.dimensionLine));
+    }
+    for (const CheckedFigure& f : table.figures)
+      figureBounds_.push_back(f.outline ? boundsOf(*f.outline) : Bounds{});
+  }
 
   void findingsOf(std::size_t i) {
-    const DimensionUnderCheck& d = table_.dimensions[i];
-    if (d.numberShown) {
+    if (const auto& box = boxes_[i]) {
       for (std::size_t f = 0; f < table_.figures.size(); ++f)
-        if (numberCoversFigure(d, table_.figures[f], height_) &&
+        if (boxBounds_[i].meets(figureBounds_[f]) &&
+            boxHitsPath(*box, *table_.figures[f].outline) &&
             report(LegibilityProblem::NumberOnFigure, i, f, table_.figures[f].slot))
           break;
       for (std::size_t j = i + 1; j < table_.dimensions.size(); ++j)
-        if (numbersOverlap(d, table_.dimensions[j], height_))
+        if (boxes_[j] && boxBounds_[i].meets(boxBounds_[j]) && boxesOverlap(*box, *boxes_[j]))
           report(LegibilityProblem::NumberOnNumber, i, j, table_.dimensions[j].slot);
     }
     for (std::size_t j = i + 1; j < table_.dimensions.size(); ++j)
-      if (dimensionLinesCross(d, table_.dimensions[j]))
+      if (lineBounds_[i].meets(lineBounds_[j]) &&
+          dimensionLinesCross(table_.dimensions[i], table_.dimensions[j]))
         report(LegibilityProblem::DimensionLinesCross, i, j, table_.dimensions[j].slot);
   }
 
@@ -61,8 +120,9 @@ class ProblemFinder {
   }
 
   const CheckedTable& table_;
-  std::int16_t height_;
   const LegibilityExcuse& excused_;
+  std::vector<std::optional<TurnedBox>> boxes_;
+  std::vector<Bounds> boxBounds_, lineBounds_, figureBounds_;
   std::vector<CheckFinding>& out_;
 };
 
