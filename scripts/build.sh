@@ -17,4 +17,5 @@ elif [[ $werror == ON ]] && ! grep -qx 'ZELBANJE_WERROR:BOOL=ON' "$build/CMakeCa
 fi
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+jobs=$(bash "$root/scripts/build_jobs.sh")
+cmake --build "$build" -j "$jobs" "${targets[@]}"

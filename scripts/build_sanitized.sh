@@ -14,4 +14,4 @@ if [[ ! -f "$sanitized/CMakeCache.txt" ]]; then
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$sanitized" -j "$(nproc)" "${targets[@]}"
+cmake --build "$sanitized" -j "$(bash "$root/scripts/build_jobs.sh")" "${targets[@]}"
