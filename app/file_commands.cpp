@@ -97,13 +97,15 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     showFileError(chosen);
     return Opened::nothing;
   }
+  const FileStamp stamp = stampOf(chosen);
   const DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString());
   if (opened.format == DrawingFormat::Dimensioning) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
-    names_.dimFilePath = chosen;
+    if (!tellDimensioning(chosen, opened.dimensioning)) return Opened::nothing;
     names_.drawingFilePath.clear();
-    return tellDimensioning(chosen, opened.dimensioning) ? Opened::asDimensioning : Opened::nothing;
+    tookDimensioningFile(chosen, stamp);
+    return Opened::asDimensioning;
   }
   names_.fileName = chosen;
   names_.drawingFileTitle = fileTitleOf(chosen);
@@ -114,6 +116,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   names_.dimFileTitle.clear();
   names_.dimFilePath.clear();
   names_.drawingFilePath = chosen;
+  followDimensioningFile(false);
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   this->opened(chosen, Opened::asDrawing);
@@ -140,16 +143,18 @@ bool FileCommands::openDimensioning() {
 bool FileCommands::openDimensioningAt(const QString& chosen) {
   names_.fileName = chosen;
   names_.dimFileTitle = fileTitleOf(chosen);
-  names_.dimFilePath = chosen;
-  names_.drawingFilePath.clear();
 
   if (!isOpenable(chosen)) return false;
+  const FileStamp stamp = stampOf(chosen);
   std::ifstream in(toPath(chosen), std::ios::binary);
   if (!in) {
     showFileError(chosen);
     return false;
   }
-  return tellDimensioning(chosen, drawing_.readDimensioningFile(in, data_));
+  if (!tellDimensioning(chosen, drawing_.readDimensioningFile(in, data_))) return false;
+  names_.drawingFilePath.clear();
+  tookDimensioningFile(chosen, stamp);
+  return true;
 }
 
 bool FileCommands::tellDimensioning(const QString& path, const DimensioningReadResult& result) {
@@ -191,11 +196,17 @@ bool FileCommands::openRecoveryCopy(const QString& path, const RecoveryInfo& inf
     showRefusedFile(path);
     return false;
   }
-  names_.dimFilePath = info.target;
   names_.dimFileTitle = info.target.isEmpty() ? QString() : fileTitleOf(info.target);
   names_.drawingFileTitle = info.drawingFile;
   names_.fileName = info.target;
   window_->setWindowTitle(info.caption);
+  // The file as the killed program last knew it, so a change since is noticed at saving.
+  if (info.target.isEmpty()) {
+    names_.dimFilePath.clear();
+    followDimensioningFile(false);
+  } else {
+    tookDimensioningFile(info.target, FileStamp::fromText(info.targetStamp));
+  }
   return true;
 }
 
@@ -204,7 +215,63 @@ bool FileCommands::saveDimensioning() {
       window_, formatRequest(QStringLiteral("Shrani zelbanje"), FileFormatId::Dimensioning,
                              proposedSaveName(names_)));
   if (chosen.isEmpty()) return false;
-  return writeTo(withDimensioningSuffix(chosen));
+  const QString target = withDimensioningSuffix(chosen);
+  if (const QString why = heldElsewhere(target); !why.isEmpty()) {
+    showMessage(window_, QMessageBox::Information, why, QStringLiteral("Shrani zelbanje"));
+    return saveDimensioning();
+  }
+  return writeTo(target);
+}
+
+void FileCommands::tookDimensioningFile(const QString& path, const FileStamp& stamp) {
+  names_.dimFilePath = path;
+  stamps_.insert(path, stamp);
+  followDimensioningFile(true);
+}
+
+void FileCommands::followDimensioningFile(bool tell) {
+  const DrawingFileLock::State state = lock_.follow(names_.dimFilePath);
+  if (!tell) return;
+  const QString name = fileTitleOf(names_.dimFilePath);
+  if (state == DrawingFileLock::State::elsewhere)
+    showMessage(
+        window_, QMessageBox::Information,
+        QStringLiteral("Zelbanje »%1« je odprto v drugem oknu (%2).").arg(name, lock_.holder()),
+        QStringLiteral("Zelbanje"));
+  else if (state == DrawingFileLock::State::impossible)
+    showMessage(window_, QMessageBox::Information,
+                QStringLiteral("Ob zelbanju »%1« ni mogoče narediti zaklepa, zato program ne bo "
+                               "opazil, če ga odprete še v drugem oknu.")
+                    .arg(name),
+                QStringLiteral("Zelbanje"));
+}
+
+QString FileCommands::heldElsewhere(const QString& target) {
+  DrawingFileLock probe;
+  const DrawingFileLock& lock = target == names_.dimFilePath ? lock_ : probe;
+  const DrawingFileLock::State state =
+      target == names_.dimFilePath ? lock_.follow(target) : probe.follow(target);
+  if (state != DrawingFileLock::State::elsewhere) return QString();
+  return QStringLiteral(
+             "Zelbanje »%1« je odprto v drugem oknu (%2), zato ga shranite pod drugim imenom.")
+      .arg(fileTitleOf(target), lock.holder());
+}
+
+bool FileCommands::mayReplaceChanged(const QString& target, bool* instead) {
+  const auto known = stamps_.constFind(target);
+  if (known == stamps_.constEnd() || !known->exists() || stampOf(target) == *known) return true;
+  const QMessageBox::StandardButton answer = askNamed(
+      window_, QMessageBox::Warning,
+      QStringLiteral("Zelbanje »%1« je bilo na disku spremenjeno, odkar ga je program prebral "
+                     "ali shranil. Ga res želite nadomestiti?")
+          .arg(fileTitleOf(target)),
+      QStringLiteral("Shrani"),
+      {{QMessageBox::Save, QStringLiteral("Shrani pod drugim imenom")},
+       {QMessageBox::Yes, QStringLiteral("Nadomesti")},
+       {QMessageBox::Cancel, QStringLiteral("Prekliči")}});
+  if (answer == QMessageBox::Yes) return true;
+  *instead = answer == QMessageBox::Save && saveDimensioning();
+  return false;
 }
 
 bool FileCommands::save() {
@@ -216,7 +283,8 @@ bool FileCommands::save() {
   return writeTo(names_.dimFilePath);
 }
 
-QString FileCommands::whyNotInPlace() const {
+QString FileCommands::whyNotInPlace() {
+  if (const QString why = heldElsewhere(names_.dimFilePath); !why.isEmpty()) return why;
   const QFileInfo file(names_.dimFilePath);
   // The file is replaced by a new one written beside it, so its folder must take files too.
   const QFileInfo folder(file.absolutePath());
@@ -228,6 +296,7 @@ QString FileCommands::whyNotInPlace() const {
 }
 
 bool FileCommands::writeTo(const QString& target) {
+  if (bool instead = false; !mayReplaceChanged(target, &instead)) return instead;
   if (const std::error_code failed =
           drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
@@ -238,6 +307,8 @@ bool FileCommands::writeTo(const QString& target) {
   names_.fileName = target;
   names_.dimFileTitle = fileTitleOf(target);
   names_.dimFilePath = target;
+  stamps_.insert(target, stampOf(target));
+  followDimensioningFile(false);
   return true;
 }
 

@@ -3,8 +3,12 @@
 // and the main window's drawing data, and set the window caption.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
+
+#include "app/file_lock.h"
+#include "app/file_stamp.h"
 
 class QWidget;
 class TDrawing;
@@ -54,6 +58,12 @@ class FileCommands {
   // A recovery copy with the names its text file gives; the drawing's dimensioning file,
   // if it had one, becomes where "Shrani" writes again.
   bool openRecoveryCopy(const QString& path, const RecoveryInfo& info);
+  // After the drawing's dimensioning file changed without an opening (undo, redo): its
+  // lock follows, without a word.
+  void followDimensioningFile() { followDimensioningFile(false); }
+  // The file as it was when read or last written here; a stamp of no file when unknown.
+  FileStamp knownStamp(const QString& path) const { return stamps_.value(path); }
+  const DrawingFileLock& lock() const { return lock_; }
 
  private:
   void showFileError(const QString& path);
@@ -71,13 +81,24 @@ class FileCommands {
   // Writes the drawing to target and makes it the drawing's dimensioning file.
   bool writeTo(const QString& target);
   // Why the drawing may not be written over its own file, or empty when it may.
-  QString whyNotInPlace() const;
+  QString whyNotInPlace();
+  // Why target may not be written because another window has it open, or empty.
+  QString heldElsewhere(const QString& target);
+  // The drawing's dimensioning file is path now, read (its stamp before the reading) or
+  // written; tell: say when it is open in another window or cannot be locked.
+  void tookDimensioningFile(const QString& path, const FileStamp& stamp);
+  void followDimensioningFile(bool tell);
+  // Asked when target changed on disk since it was read or written here: true to replace
+  // it; otherwise *instead holds what was done in its place (a save under another name).
+  bool mayReplaceChanged(const QString& target, bool* instead);
 
   QWidget* window_;
   TDrawing& drawing_;
   DrawingData& data_;
   FileNames& names_;
   Shown beforeReport_;
+  DrawingFileLock lock_;
+  QHash<QString, FileStamp> stamps_;
 };
 
 // A message about a file: its name (not the path) on a line of its own above the text.

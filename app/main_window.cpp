@@ -142,6 +142,7 @@ void TSorvelinWin::enableRecovery(const QString& folder) {
                           [this] {
                             RecoveryInfo info;
                             info.target = files.dimFilePath;
+                            info.targetStamp = fileCommands_.knownStamp(files.dimFilePath).text();
                             info.drawingFile = files.drawingFileTitle;
                             info.caption = caption_;
                             info.name = drawingName();
@@ -321,6 +322,7 @@ void TSorvelinWin::restoreDocument(const DocumentState& state) {
   files.drawingFileTitle = state.drawingFileTitle;
   files.dimFileTitle = state.dimFileTitle;
   files.dimFilePath = state.dimFilePath;
+  fileCommands_.followDimensioningFile();
   caption_ = state.caption;
   canvas_->requestRepaint();
 }

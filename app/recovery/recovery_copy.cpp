@@ -19,6 +19,7 @@ const struct {
   const char* key;
   QString RecoveryInfo::*field;
 } textFields[] = {{"target", &RecoveryInfo::target},
+                  {"targetStamp", &RecoveryInfo::targetStamp},
                   {"drawingFile", &RecoveryInfo::drawingFile},
                   {"caption", &RecoveryInfo::caption},
                   {"name", &RecoveryInfo::name}};

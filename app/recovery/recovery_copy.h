@@ -14,6 +14,7 @@
 // What the text file beside a copy says.
 struct RecoveryInfo {
   QString target;        // the drawing's dimensioning file, where "Shrani" writes; may be empty
+  QString targetStamp;   // that file as it was last read or written (FileStamp::text)
   QString drawingFile;   // the name of the drawing file it came from, for the caption only
   QString caption;       // the window's caption without the unsaved mark
   QString name;          // how the questions name the drawing

@@ -459,7 +459,7 @@ void RecoveryTest::recoveredDrawingSavesToItsDimensioningFileOnly() {
       window.openDrawing();
     }
     window.enableRecovery(folder);
-    std::strcpy(window.data.drawnBy, "Ana");
+    std::strcpy(window.data.drawnBy, "Zofka");
     QVERIFY(window.history().record(QStringLiteral("podatki o risbi")));
     window.autosave()->flush();
     QVERIFY(window.autosave()->copy().exists());

@@ -32,6 +32,7 @@ class SaveInPlaceTest : public QObject {
   void ctrlSAsksWithoutADimensioningFile_data();
   void ctrlSAsksWithoutADimensioningFile();
   void undoneOpeningTakesItsSaveTargetBack();
+  void refusedOpeningKeepsTheSaveTarget();
 
  private:
   void pressCtrlS() { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); }
@@ -75,7 +76,7 @@ void SaveInPlaceTest::ctrlSWritesTheOpenedFileWithoutADialog() {
   const QString path = dir_->filePath("vaja.zel");
   const QByteArray original = contents(path);
   openDimensioning(path);
-  change("Ana");
+  change("Zofka");
   const std::size_t asked = chooser_->asked.size();
 
   pressCtrlS();
@@ -84,7 +85,7 @@ void SaveInPlaceTest::ctrlSWritesTheOpenedFileWithoutADialog() {
   QVERIFY(!window_->hasUnsavedChanges());
   const QByteArray inPlace = contents(path);
   QVERIFY(inPlace != original);
-  QVERIFY(inPlace.contains("Ana"));
+  QVERIFY(inPlace.contains("Zofka"));
 
   // "Shrani zelbanje" to the same name asks, and writes the very same bytes.
   chooser_->answers << path;
@@ -97,11 +98,11 @@ void SaveInPlaceTest::ctrlSWritesTheOpenedFileWithoutADialog() {
 void SaveInPlaceTest::ctrlSAfterSavingUnderANameWritesThatName() {
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
-  change("Ana");
+  change("Zofka");
   const QString named = dir_->filePath("nova.zel");
   chooser_->answers << named;
   window_->action(cmSaveDimensioning)->trigger();
-  QVERIFY(contents(named).contains("Ana"));
+  QVERIFY(contents(named).contains("Zofka"));
 
   change("Bojan");
   const std::size_t asked = chooser_->asked.size();
@@ -125,7 +126,7 @@ void SaveInPlaceTest::ctrlSAsksWithoutADimensioningFile() {
     chooser_->answers << opened;
     window_->action(cmOpenDrawing)->trigger();
   }
-  change("Ana");
+  change("Zofka");
   const std::size_t asked = chooser_->asked.size();
   const QString target = dir_->filePath("izbrana.zel");
   chooser_->answers << target;
@@ -135,7 +136,7 @@ void SaveInPlaceTest::ctrlSAsksWithoutADimensioningFile() {
   QVERIFY(chooser_->asked.back().save);
   QCOMPARE(chooser_->asked.back().request.title, QStringLiteral("Shrani zelbanje"));
   QCOMPARE(chooser_->asked.back().request.initialName, proposed);
-  QVERIFY(contents(target).contains("Ana"));
+  QVERIFY(contents(target).contains("Zofka"));
   QCOMPARE(window_->files.dimFilePath, target);
 }
 
@@ -153,10 +154,25 @@ void SaveInPlaceTest::undoneOpeningTakesItsSaveTargetBack() {
   const QByteArray secondBytes = contents(second);
   window_->undo();
   QCOMPARE(window_->files.dimFilePath, first);
-  change("Ana");
+  change("Zofka");
   pressCtrlS();
-  QVERIFY(contents(first).contains("Ana"));
+  QVERIFY(contents(first).contains("Zofka"));
   QCOMPARE(contents(second), secondBytes);
+}
+
+// A file that is no dimensioning file leaves the drawing on screen, and so where it saves.
+void SaveInPlaceTest::refusedOpeningKeepsTheSaveTarget() {
+  const QString first = dir_->filePath("vaja.zel");
+  const QString refused = dir_->filePath("tuja.zel");
+  writeFile(refused, "ni zelbanje");
+  openDimensioning(first);
+  chooser_->answers << refused;
+  window_->action(cmOpenDimensioning)->trigger();
+  QCOMPARE(int(boxes_->shown.size()), 1);
+  change("Zofka");
+  pressCtrlS();
+  QVERIFY(contents(first).contains("Zofka"));
+  QCOMPARE(contents(refused), QByteArray("ni zelbanje"));
 }
 
 QTEST_MAIN(SaveInPlaceTest)
