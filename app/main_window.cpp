@@ -14,6 +14,7 @@
 
 #include "app/about_dialog.h"
 #include "app/canvas.h"
+#include "app/check/audit_command.h"
 #include "app/check/check_command.h"
 #include "app/drawing_data_dialog.h"
 #include "app/file_chooser.h"
@@ -43,6 +44,7 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   data.drawingDate = todaysDate();
   printCommands_ = std::make_unique<PrintCommands>(this);
   keyCheck_ = std::make_unique<KeyCheck>(this, *canvas_, drawing_, *printCommands_, data, files);
+  audit_ = std::make_unique<DimensioningAudit>(this, *canvas_, drawing_);
   createHistory();
   fileCommands_.setBeforeReport(
       [this](const QString& path, FileCommands::Opened how) { showOpened(path, how); });
@@ -56,6 +58,8 @@ void TSorvelinWin::createHistory() {
     updateEditActions();
   });
   connect(history_.get(), &UndoHistory::drawingChanged, keyCheck_.get(), &KeyCheck::drawingChanged);
+  connect(history_.get(), &UndoHistory::drawingChanged, audit_.get(),
+          &DimensioningAudit::drawingChanged);
   connect(canvas_.get(), &TCanvas::toolHandled, this, &TSorvelinWin::recordGesture);
   connect(canvas_.get(), &TCanvas::toolMoved, this, &TSorvelinWin::updateToolHint);
   connect(canvas_.get(), &TCanvas::escapePressed, this, &TSorvelinWin::endGestures);
@@ -66,6 +70,7 @@ TSorvelinWin::~TSorvelinWin() {
   autosave_.reset();             // it asks the history and the drawing
   history_.reset();              // its steps go before the state they reach into
   keyCheck_.reset();             // before the canvas that draws its findings
+  audit_.reset();
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
 }
 
@@ -234,6 +239,7 @@ void TSorvelinWin::rememberView() {
 // file as it was last shown, any other drawing whole.
 void TSorvelinWin::showOpened(const QString& path, FileCommands::Opened how) {
   keyCheck_->drawingChanged();
+  audit_->drawingChanged();
   canvas_->clearSnapMarker();
   viewFile_ =
       how == FileCommands::Opened::asDimensioning ? QFileInfo(path).absoluteFilePath() : QString();
@@ -286,6 +292,7 @@ void TSorvelinWin::openRecentFile(const QString& path) {
 void TSorvelinWin::recordOpened(bool opened, const QString& stepName) {
   if (!opened) return;
   keyCheck_->drawingChanged();  // even a file just like the drawing is another pupil's
+  audit_->drawingChanged();
   history_->record(stepName);
   history_->markSaved();
   RecentFiles::add(files.fileName);
@@ -390,6 +397,8 @@ void TSorvelinWin::showAbout() {
 }
 
 void TSorvelinWin::compareWithKey() { keyCheck_->compareWithKey(); }
+
+void TSorvelinWin::auditDimensioning() { audit_->audit(); }
 
 void TSorvelinWin::editDrawingData() {
   TDrawingDataDialog dialog(this, data, drawing_.scale);

@@ -21,6 +21,7 @@ class UndoHistory;
 class KeyCheck;
 class Autosave;
 struct RecoveryInfo;
+class DimensioningAudit;
 struct DocumentState;
 
 // Menu command ids, kept as the data of the menu's actions.
@@ -38,6 +39,7 @@ enum CommandId : int {
   cmAbout = 200,
   cmDrawingData = 201,
   cmCompareWithKey = 202,
+  cmAuditDimensioning = 203,
   cmZoomIn = 300,
   cmZoomOut = 301,
   cmNaturalSize = 302,
@@ -89,6 +91,7 @@ class TSorvelinWin : public QMainWindow {
   void showAbout();
   void editDrawingData();
   void compareWithKey();
+  void auditDimensioning();
   // Opens the file named on the command line, by its contents (FileCommands::openFile).
   void openNamedFile(const QString& path);
 
@@ -103,6 +106,7 @@ class TSorvelinWin : public QMainWindow {
   QAction* action(int id) const;
   UndoHistory& history() const { return *history_; }
   KeyCheck& keyCheck() const { return *keyCheck_; }
+  DimensioningAudit& dimensioningAudit() const { return *audit_; }
   // The hint of the selected tool's next step, as the status bar shows it.
   QString toolHint() const;
 
@@ -154,6 +158,8 @@ class TSorvelinWin : public QMainWindow {
   std::unique_ptr<UndoHistory> history_;
   // The findings of a comparison with a key, over the canvas until the drawing changes.
   std::unique_ptr<KeyCheck> keyCheck_;
+  // The findings of "Preveri kotiranje", likewise.
+  std::unique_ptr<DimensioningAudit> audit_;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;

@@ -58,6 +58,10 @@ void TSorvelinWin::createMenus() {
   addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
            {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData, {}},
             {cmCompareWithKey, "Primerjaj s &ključem …", &TSorvelinWin::compareWithKey, {}},
+            {cmAuditDimensioning,
+             "Pre&veri kotiranje",
+             &TSorvelinWin::auditDimensioning,
+             {QKeySequence(Qt::CTRL | Qt::Key_K)}},
             {0, nullptr, nullptr, {}},
             {cmAbout, "&O programu ..", &TSorvelinWin::showAbout, {QKeySequence(Qt::Key_F1)}}});
 }

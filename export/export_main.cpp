@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/utf8_text.h"
+#include "export/audit_run.h"
 #include "export/batch_export.h"
 #include "export/check_run.h"
 #include "export/export_job.h"
@@ -109,6 +110,7 @@ int exportMain(int argc, char** argv, RunEnd end) {
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
+  if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
   if (const auto* check = std::get_if<CheckCommand>(&command))
     return endRun(runCheck(*check, startQt), end);
   if (const auto* batch = std::get_if<BatchCommand>(&command))

@@ -11,6 +11,7 @@ const char* const exportUsage =
     "       zelbanje-export INPUT --print [QUEUE] [options]\n"
     "       zelbanje-export --out-dir DIR [--format FORMAT] [options] INPUT...\n"
     "       zelbanje-export --check KEY PUPIL... [--json] [--out-dir DIR]\n"
+    "       zelbanje-export --audit FILE... [--json]\n"
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
@@ -60,7 +61,7 @@ const char* const exportUsage =
     "                   \"druga risba\"; --format, --sheet, --print and --no-dimensions\n"
     "                   do not go with it\n"
     "  --json           with --check: the reports as one JSON array (UTF-8), an object\n"
-    "                   for each PUPIL read\n"
+    "                   for each PUPIL read; with --audit: an object for each FILE read\n"
     "  --out-dir DIR    with --check: also write DIR/NAME.pdf for each PUPIL NAME.zel,\n"
     "                   its printed sheet with the missing dimensions drawn from the key\n"
     "                   in a light colour and every finding numbered in a circle as in\n"
@@ -71,6 +72,12 @@ const char* const exportUsage =
     "                   pregled.zel gets DIR/pregled-1.pdf); a PUPIL of another drawing\n"
     "                   gets no sheet; --a4 or --a5 set the sheets' size, --jobs the\n"
     "                   number of workers drawing them\n"
+    "  --audit          check the dimensioning of every FILE (.zel, or a drawing .vor or\n"
+    "                   .dxf) without a key: whether every circle has its diameter, every\n"
+    "                   arc its radius, every feature its position and every slanted line\n"
+    "                   its direction, and which dimensions are given twice; a report for\n"
+    "                   each (\"Kotiranje je popolno.\" or its findings, then the numbers\n"
+    "                   and dimension lines that are hard to read)\n"
     "  -h, --help       show this text\n"
     "  --               the end of the options: every argument after it is a file\n"
     "\n"
@@ -79,7 +86,8 @@ const char* const exportUsage =
     "for a mistake in the command, such as an output that is one of the inputs. With --check\n"
     "it is 0 when the key and every PUPIL were read and are of the same drawing, 1 otherwise\n"
     "(the other files are still checked). Files written into an --out-dir folder replace a\n"
-    "link found there instead of writing through it.\n";
+    "link found there instead of writing through it.\n"
+    "With --audit it is 0 when every FILE was read, 1 otherwise, whatever the findings.\n";
 
 namespace {
 
@@ -104,6 +112,7 @@ struct Words {
   std::optional<SheetSize> sheetSize;
   std::optional<DrawingScale> scale;
   std::optional<int> insunits;
+  bool audit = false;
   std::optional<std::string> outDir, format, checkKey;
   std::string queue;
   std::vector<std::string> positional;
@@ -219,6 +228,8 @@ const Option optionTable[] = {
        w.checkKey = c.take();
        return std::string();
      }},
+    {"--audit",
+     [](Words& w, Cursor&, const std::string&) { return (w.audit = true, std::string()); }},
     {"--json",
      [](Words& w, Cursor&, const std::string&) { return (w.json = true, std::string()); }},
     {"--print",
@@ -371,6 +382,21 @@ std::string checkCommand(const Words& w, ExportCommand& command) {
   return {};
 }
 
+// The audit's form: --audit with the files as the positional words and nothing that chooses
+// an output.
+std::string auditCommand(const Words& w, ExportCommand& command) {
+  if (w.checkKey) return "--audit and --check exclude each other";
+  if (w.outDir || w.format || w.sheet || w.print || w.noDimensions || w.width || w.jobs ||
+      w.sheetSize)
+    return "--audit takes FILE... and --json only";
+  if (w.positional.empty()) return "--audit needs at least one FILE";
+  AuditCommand audit;
+  audit.files = w.positional;
+  audit.json = w.json;
+  command = std::move(audit);
+  return {};
+}
+
 }  // namespace
 
 std::string classifyInput(Conversion& c) {
@@ -397,9 +423,10 @@ std::string parseExportCommand(const std::vector<std::string>& args, ExportComma
     return {};
   }
   // The mode by its option; each takes the options that apply to it.
+  if (w.audit) return auditCommand(w, command);
   if (w.jobs && !w.outDir) return "--jobs goes with --out-dir";
   if (w.checkKey) return checkCommand(w, command);
-  if (w.json) return "--json goes with --check";
+  if (w.json) return "--json goes with --check or --audit";
   if (w.outDir) return batchCommand(w, command);
   if (w.format) return "--format goes with --out-dir";
   return singleCommand(w, command);

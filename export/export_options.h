@@ -52,9 +52,16 @@ struct CheckCommand {
   int jobs = 0;                        // worker processes drawing them; 0: one per processor
 };
 
+// --audit: each file's dimensioning checked against the rules of dimensioning, without a key.
+struct AuditCommand {
+  std::vector<std::string> files;  // drawings (.vor, .dxf) or dimensioning files (.zel)
+  bool json = false;               // the reports as one JSON array instead of text
+};
+
 struct HelpCommand {};
 
-using ExportCommand = std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand>;
+using ExportCommand =
+    std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand, AuditCommand>;
 
 // The input kind of the input's name and the output format of the output's extension;
 // each returns an error message, empty on success.

@@ -48,6 +48,7 @@ CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
 
 void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult& result) {
   outdated_ = false;
+  outdatedText_.clear();
   keyLabel_->setText(QString::fromUtf8("Ključ: %1").arg(keyName));
   countsLabel_->setText(checkCountsText(result));
   QString keyProblems = QString::fromStdString(keyLegibilityLine(result.keyLegibility)).trimmed();
@@ -71,6 +72,24 @@ void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult
                             : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
 }
 
+void CheckFindingsWindow::showLines(const QString& heading, const QString& summary,
+                                    const std::vector<FindingLine>& lines,
+                                    const QString& outdatedText) {
+  outdated_ = false;
+  outdatedText_ = outdatedText;
+  keyLabel_->setText(heading);
+  countsLabel_->setText(summary);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const FindingLine& line : lines) {
+    auto* item = new QListWidgetItem(line.text, list_);
+    item->setData(Qt::UserRole, line.number);
+  }
+  list_->setEnabled(true);
+  statusLabel_->setText(
+      lines.empty() ? QString() : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
+}
+
 void CheckFindingsWindow::markOutdated() {
   outdated_ = true;
   {
@@ -83,8 +102,10 @@ void CheckFindingsWindow::markOutdated() {
   printButton_->setEnabled(false);
   savePdfButton_->setEnabled(false);
   statusLabel_->setText(
-      QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
-                        "ugotovitve jo znova primerjajte s ključem."));
+      !outdatedText_.isEmpty()
+          ? outdatedText_
+          : QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
+                              "ugotovitve jo znova primerjajte s ključem."));
 }
 
 QString CheckFindingsWindow::statusText() const { return statusLabel_->text(); }

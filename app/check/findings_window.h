@@ -6,6 +6,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <vector>
+
+// A line of findings that are not a comparison's, with the number it highlights (0: none).
+struct FindingLine {
+  QString text;
+  int number = 0;
+};
 
 class QLabel;
 class QListWidget;
@@ -19,6 +27,10 @@ class CheckFindingsWindow : public QDialog {
 
   // Lists result's findings (of a drawing of the same drawing as the key named keyName).
   void showFindings(const QString& keyName, const CheckResult& result);
+  // Lists lines of another check under heading and summary; outdatedText is what the
+  // window says once the drawing changes.
+  void showLines(const QString& heading, const QString& summary,
+                 const std::vector<FindingLine>& lines, const QString& outdatedText);
   // The drawing changed: the lines stay for reading but can no longer be chosen.
   void markOutdated();
   bool outdated() const { return outdated_; }
@@ -47,6 +59,7 @@ class CheckFindingsWindow : public QDialog {
   QPushButton* savePdfButton_ = nullptr;
   QListWidget* list_ = nullptr;
   bool outdated_ = false;
+  QString outdatedText_;  // empty: the comparison's own words
 };
 
 // The counts above the lines as the report words them, with the number of the key's

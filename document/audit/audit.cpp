@@ -3,6 +3,8 @@
 #include "document/audit/audit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "document/audit/audit_model.h"
@@ -10,6 +12,7 @@
 #include "document/check/checked_table.h"
 #include "document/check/legibility.h"
 #include "document/check/marker_placement.h"
+#include "shapes/line.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ AuditFinding centreLineFinding(AuditIssue issue, const CentreLine& line) {
 }
 
 // One finding per whole of the part's nodes that is not its main whole, naming the first
-// feature (in slot order) with a node in it, else the centre line that opened it.
+// feature (in slot order) with a node in it, else the centre line that opened it; a feature
+// is named once per axis.
 void looseWholes(const AuditModel& model, const Determination& det, int part, Axis axis,
                  std::vector<std::pair<int, AuditFinding>>& out) {
   const int main = det.mainRoot(model, part, axis);
@@ -46,7 +50,9 @@ void looseWholes(const AuditModel& model, const Determination& det, int part, Ax
     const Feature& f = model.features[i];
     for (const auto& nodes : f.nodes) {
       const int root = det.ties.root(axis, nodes[int(axis)]);
-      if (root != main && !named.contains(root)) named.emplace(root, featureFinding(issue, f));
+      if (root == main || named.contains(root)) continue;
+      named.emplace(root, featureFinding(issue, f));
+      break;
     }
   }
   for (int c : model.parts[part].centreLines) {
@@ -57,6 +63,20 @@ void looseWholes(const AuditModel& model, const Determination& det, int part, Ax
     if (root != main && !named.contains(root)) named.emplace(root, centreLineFinding(issue, line));
   }
   for (const auto& [root, finding] : named) out.emplace_back(finding.slot, finding);
+}
+
+// What a dimension without its number measures, in whole millimetres or degrees.
+int measuredValue(const DimensionUnderCheck& d) {
+  if (d.kind == CheckedDimension::Angle) {
+    const int sweep = ((d.ray2 - d.ray1) % 3600 + 3600) % 3600;
+    return (sweep + 5) / 10;
+  }
+  if (d.kind != CheckedDimension::Linear) return d.value;
+  const double dx = std::abs(d.p1.x - d.p2.x), dy = std::abs(d.p1.y - d.p2.y);
+  const double length = d.orientation == horizontalDimension ? dx
+                        : d.orientation == verticalDimension ? dy
+                                                             : std::hypot(dx, dy);
+  return wholeMillimetres(int(std::lround(length)));
 }
 
 std::vector<AuditFinding> structuralFindings(const CheckedTable& table) {
@@ -84,7 +104,7 @@ std::vector<AuditFinding> structuralFindings(const CheckedTable& table) {
     finding.slot = d.slot;
     finding.place = d.place;
     finding.dimension = d.kind;
-    finding.value = d.value;
+    finding.value = d.numberShown ? d.value : measuredValue(d);
     finding.prefix = d.prefix;
     finding.why =
         r.reason == Redundancy::SecondSize ? RedundantWhy::SecondSize : RedundantWhy::ClosedChain;
@@ -106,8 +126,18 @@ AuditResult auditTable(const CheckedTable& table, std::int16_t dimTextHeight) {
   AuditResult result;
   result.findings = structuralFindings(table);
   result.legibility = legibilityFindings(table, dimTextHeight);
-  for (std::size_t i = 0; i < result.legibility.size(); ++i)
-    result.legibility[i].number = int(i + 1);
+  for (std::size_t i = 0; i < result.legibility.size(); ++i) {
+    CheckFinding& f = result.legibility[i];
+    f.number = int(i + 1);
+    const auto d =
+        std::find_if(table.dimensions.begin(), table.dimensions.end(),
+                     [&](const DimensionUnderCheck& u) { return u.slot == *f.pupilSlot; });
+    f.place = d->place;
+    f.mark = d->numberShown ? d->textPos : dimensionLineMiddle(*d);
+    if (f.problem == LegibilityProblem::NumberOnFigure)
+      for (const CheckedFigure& figure : table.figures)
+        if (figure.slot == *f.otherSlot) f.coveredPlace = figure.place;
+  }
   return result;
 }
 

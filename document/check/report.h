@@ -53,6 +53,9 @@ std::string checkUnreadableRow(const std::string& fileName, const std::string& r
 // (200*present + key) / (2*key) in integers as "0,75"; "0,00" without key dimensions.
 std::string checkScore(const CheckResult& result);
 
+// A JSON string of the text (made valid UTF-8), in quotes.
+std::string jsonString(const std::string& text);
+
 // The JSON spellings of the verdicts and dimensions.
 const char* verdictJsonName(Verdict verdict);
 const char* dimensionJsonName(CheckedDimension dimension);

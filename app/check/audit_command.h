@@ -1,0 +1,45 @@
+// DimensioningAudit: "Preveri kotiranje" in the program. It audits the drawing's dimensioning
+// without a key and shows the findings over the canvas and in the window "Ugotovitve" until
+// the drawing next changes; the findings belong to the view only.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "document/audit/audit.h"
+#include "document/check/comparison.h"
+
+class QWidget;
+class TCanvas;
+class TDrawing;
+class CheckFindingsWindow;
+
+class DimensioningAudit : public QObject {
+  Q_OBJECT
+ public:
+  DimensioningAudit(QWidget* window, TCanvas& canvas, TDrawing& drawing);
+  ~DimensioningAudit() override;
+
+  void audit();
+  // The drawing changed: the findings no longer apply and leave the canvas.
+  void drawingChanged();
+
+  bool shown() const { return shown_; }
+  const AuditResult& result() const { return result_; }
+  CheckFindingsWindow* findingsWindow() const;
+
+ private:
+  void highlight(int number);
+  void showOverlay();
+
+  QWidget* window_;
+  TCanvas& canvas_;
+  TDrawing& drawing_;
+  bool shown_ = false;
+  AuditResult result_;
+  // The marks as the check's overlay draws them: the structural findings numbered 1, 2, ...
+  // and the legibility findings after them.
+  CheckResult marks_;
+  int highlighted_ = 0;
+  QPointer<CheckFindingsWindow> findingsWindow_;
+};

@@ -1,0 +1,110 @@
+// "Preveri kotiranje" on the real window: where the command stands in the menu, the findings
+// listed in "Ugotovitve" as the report words them and circled over the canvas, and the
+// findings taken away when another drawing is opened.
+#include "app/check/audit_command.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "app/canvas.h"
+#include "app/check/findings_window.h"
+#include "app/main_window.h"
+#include "document/audit/audit_report.h"
+#include "gui_test_support.h"
+
+namespace {
+
+const QString dimensionedFile =
+    QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/vaja1_dimensioned.zel");
+
+}  // namespace
+
+class AuditCommandTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init();
+  void cleanup();
+
+  void standsAfterTheKeyCheckInTheDataMenu();
+  void listsAndCirclesTheFindingsUntilAnotherDrawingOpens();
+
+ private:
+  void open() {
+    chooser_->answers << dimensionedFile;
+    window_->action(cmOpenDimensioning)->trigger();
+  }
+  QImage image() const {
+    window_->canvas()->viewport()->repaint();
+    return window_->canvas()->image().copy();
+  }
+
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TSorvelinWin> window_;
+};
+
+void AuditCommandTest::init() {
+  resetProgramState();
+  boxes_ = std::make_unique<RecordingMessageBoxes>();
+  chooser_ = std::make_unique<ScriptedFileChooser>();
+  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  window_->setGeometry(0, 0, 1000, 700);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  open();
+  QVERIFY(boxes_->shown.empty());
+  showSheetFromTop(*window_, *window_->canvas());
+}
+
+void AuditCommandTest::cleanup() {
+  window_.reset();
+  chooser_.reset();
+  boxes_.reset();
+}
+
+void AuditCommandTest::standsAfterTheKeyCheckInTheDataMenu() {
+  QAction* command = window_->action(cmAuditDimensioning);
+  QVERIFY(command != nullptr);
+  QCOMPARE(command->text(), QStringLiteral("Pre&veri kotiranje"));
+  QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+  QMenu* menu = nullptr;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->text() == QStringLiteral("&Podatki")) menu = top->menu();
+  QVERIFY(menu != nullptr);
+  const QList<QAction*> items = menu->actions();
+  const auto at = items.indexOf(command);
+  QVERIFY(at > 0);
+  QCOMPARE(items[at - 1], window_->action(cmCompareWithKey));
+}
+
+void AuditCommandTest::listsAndCirclesTheFindingsUntilAnotherDrawingOpens() {
+  const QImage without = image();
+  window_->action(cmAuditDimensioning)->trigger();
+  DimensioningAudit& audit = window_->dimensioningAudit();
+  QVERIFY(audit.shown());
+  const AuditResult& result = audit.result();
+  QVERIFY(!result.findings.empty());
+  CheckFindingsWindow* findings = audit.findingsWindow();
+  QVERIFY(findings != nullptr && findings->isVisible());
+  // The structural findings, the line "Čitljivost:" and the legibility findings.
+  QListWidget* list = findings->list();
+  QCOMPARE(list->count(), int(result.findings.size() + 1 + result.legibility.size()));
+  QCOMPARE(
+      list->item(0)->text(),
+      QStringLiteral("1. ") + QString::fromStdString(describeAuditFinding(result.findings[0])));
+  QCOMPARE(list->item(int(result.findings.size()))->text(), QString::fromUtf8("Čitljivost:"));
+  QVERIFY(image() != without);
+
+  open();
+  QVERIFY(!audit.shown());
+  QVERIFY(findings->outdated());
+  QVERIFY(findings->statusText().contains(QString::fromUtf8("znova preverite kotiranje")));
+  QCOMPARE(image(), without);
+}
+
+QTEST_MAIN(AuditCommandTest)
+#include "audit_command_test.moc"
