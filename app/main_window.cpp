@@ -67,9 +67,9 @@ void TSorvelinWin::createHistory() {
 }
 
 TSorvelinWin::~TSorvelinWin() {
-  autosave_.reset();             // it asks the history and the drawing
-  history_.reset();              // its steps go before the state they reach into
-  keyCheck_.reset();             // before the canvas that draws its findings
+  autosave_.reset();  // it asks the history and the drawing
+  history_.reset();   // its steps go before the state they reach into
+  keyCheck_.reset();  // before the canvas that draws its findings
   audit_.reset();
   canvas_->selectTool(nullptr);  // the tools go with the palette, before the canvas
 }

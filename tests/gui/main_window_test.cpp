@@ -68,6 +68,7 @@ void MainWindowTest::menuHasTheCommands() {
       {"&Podatki",
        {{"O &risbi", 201, {}},
         {"Primerjaj s &ključem …", 202, {}},
+        {"Pre&veri kotiranje", 203, {QKeySequence("Ctrl+K")}},
         {"-", 0, {}},
         {"&O programu ..", 200, {QKeySequence("F1")}}}}};
   const QList<QAction*> menus = window.menuBar()->actions();
