@@ -24,6 +24,7 @@
 namespace {
 
 const QString warningCaption = QStringLiteral("Opozorilo");
+constexpr int millimetreUnits = 4;  // the $INSUNITS code of millimetres
 
 std::filesystem::path toPath(const QString& name) {
   return std::filesystem::path(QFile::encodeName(name).toStdString());
@@ -98,7 +99,21 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     return Opened::nothing;
   }
   const FileStamp stamp = stampOf(chosen);
-  const DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString());
+  // A DXF drawing goes into the drawing area of the sheet size on screen.
+  DxfPlacing placing;
+  placing.sheetSize = data_.sheetSize;
+  DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
+  if (opened.format == DrawingFormat::Dxf && !opened.refused && opened.dxf.fitsAsMillimetres &&
+      showMessage(window_, QMessageBox::Question,
+                  aboutFile(chosen, QString::fromStdString(unitsQuestionText(opened.dxfInsunits))),
+                  QStringLiteral("Odpri risbo"),
+                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    // Read again as millimetres; the table is replaced once more, still one opening.
+    in.clear();
+    in.seekg(0);
+    placing.insunits = millimetreUnits;
+    opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
+  }
   if (opened.format == DrawingFormat::Dimensioning) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);

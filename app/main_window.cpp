@@ -401,8 +401,10 @@ void TSorvelinWin::compareWithKey() { keyCheck_->compareWithKey(); }
 void TSorvelinWin::auditDimensioning() { audit_->audit(); }
 
 void TSorvelinWin::editDrawingData() {
-  TDrawingDataDialog dialog(this, data, drawing_.scale);
+  DrawingScale scale = drawing_.scale;
+  TDrawingDataDialog dialog(this, data, scale);
   dialog.exec();
+  drawing_.changeScale(scale);
   setCaptionToDrawingTitle();
   // Cancel keeps the texts but not a date already taken from its field.
   history_->record(stepName::drawingData);

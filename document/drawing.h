@@ -122,7 +122,12 @@ class TDrawing {
   void showGrabbed(DrawingSurface& dc, std::int16_t i, Point p, const Pen& dragPen);
   void dragDimension(DrawingSurface& dc, std::int16_t i, Point p);
   void setTerminator(std::int16_t i, int end, std::int16_t kind);
+  // Measures on the first call: the number is the sheet measure in true size at the
+  // drawing's scale.
   void placeDimensionText(std::int16_t i, Point p);
+  // A new scale: every shown number measured again in true size and placed again; the
+  // figures stay as they are.
+  void changeScale(DrawingScale newScale);
   void cyclePrefix(std::int16_t i);
   // A figure of the file keeps its slot and loses its dimension; a shape that is only a
   // dimension (a free linear dimension or an angle) loses its slot.

@@ -2,6 +2,7 @@
 // adding dimensions, their first layout, finding dimensions and ends, dragging,
 // terminators, numbers, prefixes and deletion.
 #include <new>
+#include <optional>
 
 #include "document/drawing.h"
 #include "shapes/angle.h"
@@ -13,6 +14,15 @@
 namespace {
 
 constexpr std::int16_t noDistance = 32767;
+
+// The number of a shown dimension at a scale: its sheet measure times the denominator over
+// the numerator, rounded once, and the number placed again for its new width.
+void showInTrueSize(TShape& shape, DrawingScale scale) {
+  const std::optional<double> millimetres = shape.measuredMillimetres();
+  if (!millimetres) return;
+  shape.value = roundToInt(scale.trueSize(*millimetres));
+  shape.placeText();
+}
 
 }  // namespace
 
@@ -118,11 +128,26 @@ void TDrawing::placeDimensionText(std::int16_t i, Point p) {
   if (i < 0 || i >= count || !slots[i].shape) return;
   TShape& shape = *slots[i].shape;
   const std::int16_t old = shape.textPlacement;
+  const bool measuring = shape.textShown == 0;
   shape.measure(p);
+  // The shapes measure the sheet; away from 1:1 the number becomes the true size.
+  if (measuring && shape.textShown != 0 && !scale.isOneToOne()) showInTrueSize(shape, scale);
   if (shape.textPlacement == old) return;
   // A number that moved is erased only by redrawing everything.
   if (old != NumberPlacement::None) repaint();
   drawOnCanvas([&shape](DrawingSurface& dc) { shape.drawText(dc); });
+}
+
+void TDrawing::changeScale(DrawingScale newScale) {
+  if (newScale == scale) return;
+  scale = newScale;
+  for (int i = 0; i < count; ++i) {
+    TShape* shape = slots[i].shape.get();
+    if (shape != nullptr && shape->carriesDimension() && shape->hasDimension != 0 &&
+        shape->textShown != 0)
+      showInTrueSize(*shape, scale);
+  }
+  repaint();
 }
 
 void TDrawing::cyclePrefix(std::int16_t i) {

@@ -95,10 +95,12 @@ std::int16_t TArc::clampToArc(std::int16_t px, std::int16_t py) {
   return b >= std::int16_t((startAngle + endAngle) / 2) ? startAngle : endAngle;
 }
 
+std::optional<double> TArc::measuredMillimetres() const { return radius / 10.0 / unitFactor; }
+
 std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
   if (!textShown) {
-    value = roundToInt(radius / 10.0 / unitFactor);
+    value = roundToInt(*measuredMillimetres());
     textAngle = chordTextAngle(dimStart, dimEnd);
   }
   const std::int16_t halfLength = half(pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y));

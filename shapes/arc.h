@@ -15,6 +15,7 @@ class TArc : public TShape {
   std::int16_t lineUpCandidate(Point p) const override { return pickOnArc(p.x, p.y); }
   void dragStep(DrawingSurface& dc, Point p) override;
   void measure(Point p) override { measureRadius(p.x, p.y); }
+  std::optional<double> measuredMillimetres() const override;
   // A radius also takes the letter R: 0 -> square -> diameter -> R -> 0.
   void cyclePrefix() override;
   std::int16_t pickOnArc(std::int16_t px, std::int16_t py) const;

@@ -69,10 +69,14 @@ void TCircle::followDiameterEnd(std::int16_t a) {
   diameterDirection = a;
 }
 
+std::optional<double> TCircle::measuredMillimetres() const {
+  return radius * 2.0 / unitFactor / 10.0;
+}
+
 std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
   if (!hasDimension) return -1;
   if (!textShown) {
-    value = roundToInt(radius * 2.0 / unitFactor / 10.0);
+    value = roundToInt(*measuredMillimetres());
     textAngle = chordTextAngle(dimStart, dimEnd);
   }
   const std::int16_t halfLength = half(pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y));

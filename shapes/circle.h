@@ -18,6 +18,7 @@ class TCircle : public TShape {
   void showGrabbed(DrawingSurface& dc, Point p) override;
   void dragStep(DrawingSurface& dc, Point p) override;
   void measure(Point p) override { measureDiameter(p.x, p.y); }
+  std::optional<double> measuredMillimetres() const override;
   // -1 for a miss, else the direction of P from the centre.
   std::int16_t pickOnCircle(std::int16_t px, std::int16_t py) const;
   // The first layout: 45 degrees from lower left to upper right.

@@ -159,14 +159,18 @@ std::int16_t TLine::offsetFromPoint(std::int16_t px, std::int16_t py) const {
   }
 }
 
+std::optional<double> TLine::measuredMillimetres() const {
+  const double unitsPerMillimetre = 10 * unitFactor;
+  const double dx = diff16(dimEnd.x, dimStart.x) / unitsPerMillimetre;
+  const double dy = diff16(dimEnd.y, dimStart.y) / unitsPerMillimetre;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
   if (hasDimension == 0) return -1;
   std::int16_t result = 0;
   if (textShown == 0) {
-    const double unitsPerMillimetre = 10 * unitFactor;
-    const double dx = diff16(dimEnd.x, dimStart.x) / unitsPerMillimetre;
-    const double dy = diff16(dimEnd.y, dimStart.y) / unitsPerMillimetre;
-    value = roundToInt(std::sqrt(dx * dx + dy * dy));
+    value = roundToInt(*measuredMillimetres());
     textAngle = chordTextAngle(dimStart, dimEnd);
     result = value;
   }

@@ -29,6 +29,7 @@ class TLine : public TShape {
   int drawDimensionLines(DrawingSurface& dc) override { return drawLinearDim(dc); }
   void dragStep(DrawingSurface& dc, Point p) override;
   void measure(Point p) override { measureLine(p.x, p.y); }
+  std::optional<double> measuredMillimetres() const override;
 
   void orderEndpoints();
   int drawLinearDim(DrawingSurface& dc);

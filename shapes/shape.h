@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/point.h"
 #include "platform/surface.h"
@@ -80,6 +81,9 @@ class TShape {
   virtual void dragStep(DrawingSurface& dc, Point p);
   // The Length tool's click at P: the number's value and place; no number for the base.
   virtual void measure(Point p);
+  // What the number measures in sheet millimetres, unrounded, before a scale makes it true
+  // size; none for an angle, which no scale changes.
+  virtual std::optional<double> measuredMillimetres() const { return std::nullopt; }
   // Distance of P from the annotation, -1 without a dimension line.
   virtual std::int16_t hitDistance(std::int16_t px, std::int16_t py, bool useOuter) const;
   // Whether a click at P near an end of the dimension line picks that end: inside the

@@ -34,6 +34,7 @@ class OpenDrawingTest : public QObject {
   void reportBoxFollowsWhatWasLost_data();
   void reportBoxFollowsWhatWasLost();
   void refusedDxfDrawingChangesNothing();
+  void drawingInMetresIsOfferedAsMillimetres();
   void binaryFileIsRefused();
   void dimensioningFileOpensAsADimensioningFile();
   void drawingFileWithoutFiguresSaysSo();
@@ -163,6 +164,46 @@ void OpenDrawingTest::reportBoxFollowsWhatWasLost() {
   QVERIFY2(box.text.contains(says), qPrintable(box.text));
   QCOMPARE(int(box.icon), icon);
   QCOMPARE(box.caption, caption);
+}
+
+// 240 x 180 m fits no scale; as millimetres it fits at 1:2, if the user says so. On A5 the
+// drawing goes into the A5 drawing area, where it needs 1:5.
+void OpenDrawingTest::drawingInMetresIsOfferedAsMillimetres() {
+  std::string dxf =
+      "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n";
+  const int corners[][4] = {{0, 0, 240, 0}, {240, 0, 240, 180}, {240, 180, 0, 180}, {0, 180, 0, 0}};
+  for (const auto& c : corners)
+    dxf += "0\nLINE\n8\n0\n10\n" + std::to_string(c[0]) + "\n20\n" + std::to_string(c[1]) +
+           "\n11\n" + std::to_string(c[2]) + "\n21\n" + std::to_string(c[3]) + "\n";
+  writeFile(dir_->filePath("metres.dxf"), QByteArray::fromStdString(dxf + "0\nENDSEC\n0\nEOF\n"));
+  const struct {
+    QMessageBox::StandardButton answer;
+    SheetSize sheet;
+    DrawingScale scale;
+    int figures;  // at 1:100 the 2.4 m of the sheet leave the 16-bit range
+  } cases[] = {{QMessageBox::No, SheetSize::A4, {1, 100}, 0},
+               {QMessageBox::Yes, SheetSize::A4, {1, 2}, 4},
+               {QMessageBox::Yes, SheetSize::A5, {1, 5}, 4}};
+  for (const auto& c : cases) {
+    boxes_->shown.clear();
+    boxes_->answer = c.answer;
+    window_->data.sheetSize = c.sheet;
+    window_->history().markSaved();
+    openThroughMenu(dir_->filePath("metres.dxf"));
+    QVERIFY(!boxes_->shown.empty());
+    QCOMPARE(boxes_->shown[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes_->shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(boxes_->shown[0].text,
+             QStringLiteral("metres.dxf\n\nRisba je v datoteki zapisana v metrih in tudi v merilu "
+                            "1:100 ne gre na list. Naj jo preberem v milimetrih?"));
+    QCOMPARE(theDrawing().scale, c.scale);
+    QCOMPARE(int(theDrawing().count), c.figures);
+    QCOMPARE(window_->history().stack().undoText(), QStringLiteral("odpiranje risbe"));
+  }
+  // A drawing file opened after it is at 1:1.
+  openThroughMenu(sampleDrawing);
+  QCOMPARE(theDrawing().scale, DrawingScale{});
 }
 
 void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
