@@ -184,8 +184,9 @@ void OpeningViewTest::zoomKeysKeepTheCentre() {
                                               {Qt::Key_Minus, 1.0},
                                               {Qt::Key_Minus, 0.8}};
   int kept = 0;
-  for (const auto& [key, zoom] : steps) {
-    QTest::keyClick(window_.get(), key, Qt::ControlModifier);
+  for (const auto& step : steps) {
+    const double zoom = step.second;  // a plain variable, for the lambda below to capture
+    QTest::keyClick(window_.get(), step.first, Qt::ControlModifier);
     QCOMPARE(canvas().zoom(), zoom);
     const QPointF now = centreOf(canvas());
     const auto keeps = [&](double was, double is, int viewport, const QScrollBar* bar) {
