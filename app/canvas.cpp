@@ -61,8 +61,9 @@ DeviceMetrics TCanvas::metrics() const {
 }
 
 QSize TCanvas::logicalSize() const {
-  if (canvasScale.canvasPixelWidth == 0) return QSize(0, 0);
-  return QSize(canvasScale.canvasPixelWidth, canvasScale.canvasPixelHeight);
+  const CanvasScale& scale = drawing_.layout.canvasScale;
+  if (scale.canvasPixelWidth == 0) return QSize(0, 0);
+  return QSize(scale.canvasPixelWidth, scale.canvasPixelHeight);
 }
 
 QPoint TCanvas::scrollOffset() const {
@@ -105,7 +106,7 @@ QRect TCanvas::drawingBox() const {
   QtSurface surface(painter,
                     DeviceMetrics{logicalDpiX(), logicalDpiY(), logical.width(), logical.height()});
   surface.setDamageTracking(true);
-  setScreenMapping(surface);
+  setScreenMapping(surface, drawing_.layout.canvasScale);
   drawing_.drawAll(surface, Dimensions::Drawn);
   return surface.takeDamage();
 }
@@ -118,7 +119,8 @@ void TCanvas::showDrawing() {
     applyZoomAndOffset(1.0, QPoint(0, 0));
     return;
   }
-  const int margin = unitsToPixels(std::int16_t(100 * unitFactor));  // 10 mm
+  const int margin =
+      unitsToPixels(drawing_.layout.canvasScale, std::int16_t(100 * unitFactor));  // 10 mm
   // Past the sheet's edges the view cannot scroll: what lies beyond is no part to show.
   box = box.adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), logical);
   // The viewport at a zoom: the frame's room less the scroll bars the sheet then needs.
@@ -161,7 +163,9 @@ QPoint TCanvas::logicalPixelAt(QPointF viewportPosition) const {
 
 Point TCanvas::toUnits(QPointF position) const {
   const QPoint pixel = logicalPixelAt(position);
-  return Point{pixelsToUnits(std::int16_t(pixel.x())), pixelsToUnits(std::int16_t(pixel.y()))};
+  const CanvasScale& scale = drawing_.layout.canvasScale;
+  return Point{pixelsToUnits(scale, std::int16_t(pixel.x())),
+               pixelsToUnits(scale, std::int16_t(pixel.y()))};
 }
 
 void TCanvas::surfacesReleased() {
@@ -286,10 +290,10 @@ void TCanvas::renderWhole() {
     painter.fillRect(QRect(QPoint(0, 0), logical), Qt::white);
     QtSurface surface(painter, metrics());
     surface.setPenZoom(zoom_);
-    setScreenMapping(surface);
+    setScreenMapping(surface, drawing_.layout.canvasScale);
     drawing_.drawAll(surface, Dimensions::Drawn);
     if (viewOverlay_) viewOverlay_(surface);
-    for (Point p : shownMarkers_) paintMarker(surface, p);
+    for (Point p : shownMarkers_) paintMarker(surface, p, drawing_.layout.canvasScale);
   };
   QPainter* shared = surfaces_.sharedPainter();
   if (!shared) {
@@ -305,7 +309,8 @@ void TCanvas::renderWhole() {
 // The sheet's outline lies under the drawing (multiplied into it), the snap marker on top.
 void TCanvas::paintOverlays(QPainter& painter) const {
   if (logicalSize().isEmpty()) return;
-  const double unitsToLogical = canvasScale.canvasPixelWidth / double(sheetWidthUnits);
+  const double unitsToLogical =
+      drawing_.layout.canvasScale.canvasPixelWidth / double(sheetWidthUnits);
   const QTransform toViewport =
       QTransform::fromScale(unitsToLogical, unitsToLogical) * viewTransform();
   const auto at = [&toViewport](Point p) {
@@ -335,7 +340,9 @@ void TCanvas::setViewOverlay(ViewOverlay overlay) {
 
 void TCanvas::scrollToShow(Point p) {
   if (viewLocked()) return;
-  const QPointF at = QPointF(unitsToPixels(p.x) + 0.5, unitsToPixels(p.y) + 0.5) * zoom_;
+  const CanvasScale& scale = drawing_.layout.canvasScale;
+  const QPointF at =
+      QPointF(unitsToPixels(scale, p.x) + 0.5, unitsToPixels(scale, p.y) + 0.5) * zoom_;
   const QRect view(scrollOffset(), viewport()->size());
   if (view.contains(at.toPoint())) return;
   horizontalScrollBar()->setValue(int(at.x()) - view.width() / 2);

@@ -5,9 +5,12 @@
 #include "app/canvas.h"
 #include "app/choice_dialog.h"
 #include "app/view_mapping.h"
+#include "document/drawing.h"
 #include "document/snapping.h"
 
-CanvasSurface CanvasToolContext::canvasSurface() { return canvas_.surfaces().canvasSurface(); }
+CanvasSurface CanvasToolContext::canvasSurface() {
+  return canvas_.surfaces().canvasSurface(drawing_.layout.canvasScale);
+}
 
 void CanvasToolContext::beginDrag() { canvas_.beginDrag(); }
 

@@ -312,8 +312,8 @@ QString FileCommands::whyNotInPlace() {
 
 bool FileCommands::writeTo(const QString& target) {
   if (bool instead = false; !mayReplaceChanged(target, &instead)) return instead;
-  if (const std::error_code failed =
-          drawing_.writeDimensioningFile(toPath(target), data_, canvasScale.canvasPixelWidth)) {
+  if (const std::error_code failed = drawing_.writeDimensioningFile(
+          toPath(target), data_, drawing_.layout.canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
     showFailure(window_, aboutFile(target, QStringLiteral("Zelbanja ni bilo mogoče shraniti !")),
                 warningCaption, failed);

@@ -140,8 +140,8 @@ void TSorvelinWin::enableRecovery(const QString& folder) {
   Autosave::Source source{[this] { return hasUnsavedChanges(); },
                           [this] {
                             std::ostringstream out;
-                            drawing_.writeDimensioningBytes(out, data,
-                                                            canvasScale.canvasPixelWidth);
+                            drawing_.writeDimensioningBytes(
+                                out, data, drawing_.layout.canvasScale.canvasPixelWidth);
                             return QByteArray::fromStdString(out.str());
                           },
                           [this] {
@@ -213,11 +213,11 @@ void TSorvelinWin::layOut() {
   const int h = client_->height();
   palette_->setGeometry(4, 4, 32, 257);
   canvas_->setGeometry(40, 4, w - 44, h - 8);
-  if (canvasScale.canvasPixelWidth != 0 || !shown_) return;
+  if (drawing_.layout.canvasScale.canvasPixelWidth != 0 || !shown_) return;
   // The canvas's outer width, border and scroll bar included, fixes the scale for the rest
   // of the run; the logical canvas below it holds the whole sheet.
   const int width = canvas_->width();
-  fixCanvasScale(std::int16_t(width), std::int16_t(std::lround(1.35 * width)));
+  drawing_.layout.fixCanvasScale(std::int16_t(width), std::int16_t(std::lround(1.35 * width)));
   canvas_->updateScrollRanges();
   canvas_->requestRepaint();
 }

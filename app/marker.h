@@ -5,6 +5,7 @@
 #include "platform/point.h"
 
 class DrawingSurface;
+struct CanvasScale;
 class ToolContext;
 
 // Draws the marker on the canvas surface and tells the context it was toggled there.
@@ -13,4 +14,4 @@ void drawMarker(ToolContext& context, Point p);
 // it off already.
 void eraseMarker(ToolContext& context, Point p);
 // The marker's own drawing on a canvas surface under the screen mapping.
-void paintMarker(DrawingSurface& dc, Point p);
+void paintMarker(DrawingSurface& dc, Point p, const CanvasScale& scale);

@@ -12,7 +12,8 @@
 #include "app/slovenian_texts.h"
 #include "document/drawing.h"
 
-TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
+TSorvelinApp::TSorvelinApp(int& argc, char** argv)
+    : QApplication(argc, argv), drawing_(std::make_unique<TDrawing>()) {
   setApplicationName(QStringLiteral("Zelbanje"));
   installSlovenianTranslations(*this);
 #ifndef QT_NO_SESSIONMANAGER
@@ -34,7 +35,7 @@ TSorvelinApp::TSorvelinApp(int& argc, char** argv) : QApplication(argc, argv) {
 TSorvelinApp::~TSorvelinApp() = default;
 
 void TSorvelinApp::initMainWindow() {
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   // Full size before showing: the first layout fixes the canvas scale for the whole run,
   // and without a window manager showMaximized alone would leave a small window.
   if (QScreen* screen = primaryScreen()) window_->setGeometry(screen->availableGeometry());

@@ -1,6 +1,7 @@
-// Reading the "/p:" option from the command line into textGap.
+// Reading the "/p:" option from the command line into a drawing's textGap.
 #include "app/text_gap_option.h"
 
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -29,9 +30,9 @@ std::int16_t readTextGapOption(std::string_view commandLine) {
   return std::int16_t(value);
 }
 
-void applyTextGapOption(std::string_view commandLine) {
+void applyTextGapOption(std::string_view commandLine, LayoutContext& layout) {
   const std::int16_t n = readTextGapOption(commandLine);
-  textGap = n == -1 ? defaultTextGap : std::int16_t(n * unitFactor);
+  layout.textGap = n == -1 ? defaultTextGap : std::int16_t(n * unitFactor);
 }
 
 std::string joinCommandLine(int argc, char** argv) {

@@ -31,11 +31,11 @@ constexpr int stepPixels = 3;
 using Clock = std::chrono::steady_clock;
 
 // The viewport position of the centre of the logical pixel holding a unit point.
-QPointF viewportAt(const TCanvas& canvas, Point units) {
+QPointF viewportAt(const TCanvas& canvas, const CanvasScale& scale, Point units) {
   const QPoint s = canvas.scrollOffset();
   const double zoom = canvas.zoom();
-  return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(),
-                 (unitsToPixels(units.y) + 0.5) * zoom - s.y());
+  return QPointF((unitsToPixels(scale, units.x) + 0.5) * zoom - s.x(),
+                 (unitsToPixels(scale, units.y) + 0.5) * zoom - s.y());
 }
 
 void send(TCanvas& canvas, QEvent::Type type, QPointF at, Qt::MouseButton button,
@@ -70,9 +70,8 @@ void BM_DragStep(benchmark::State& state) {
   const QSize windowSize(int(state.range(0)), int(state.range(1)));
   const bool big = state.range(2) != 0;
   // Every window here is the program's first: its first layout fixes the scale anew.
-  theDrawing().clear();
-  resetShapeGlobals();
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   window.resize(windowSize);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
@@ -80,7 +79,6 @@ void BM_DragStep(benchmark::State& state) {
     return;
   }
   TCanvas& canvas = *window.canvas();
-  TDrawing& drawing = theDrawing();
   const int grabbed = fillTable(drawing, big);
   if (grabbed < 0) {
     state.SkipWithError("no dimension to grab (run scripts/bench.sh)");
@@ -91,7 +89,7 @@ void BM_DragStep(benchmark::State& state) {
   window.palette()->selectTool(handTool);
   const TShape& shape = *drawing.shapeAt(grabbed);
   const Point middle{std::int16_t((shape.dimStart.x + shape.dimEnd.x) / 2), shape.dimStart.y};
-  const QPointF start = viewportAt(canvas, middle);
+  const QPointF start = viewportAt(canvas, drawing.layout.canvasScale, middle);
   send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
   if (!canvas.dragActive()) {
     state.SkipWithError("the press grabbed nothing");
@@ -112,7 +110,7 @@ void BM_DragStep(benchmark::State& state) {
   state.counters["shapes"] = drawing.count;
 
   // The table's own part of a step, on the held drag surface.
-  CanvasSurface held = canvas.surfaces().canvasSurface();
+  CanvasSurface held = canvas.surfaces().canvasSurface(drawing.layout.canvasScale);
   const auto begin = Clock::now();
   constexpr int ownSteps = 200;
   for (int i = 0; i < ownSteps; ++i)

@@ -23,7 +23,8 @@ std::string fileBytes(const std::string& path) {
 
 bool loadBenchDrawing(TDrawing& drawing, DrawingData& data, const std::string& zelPath,
                       int canvasWidth) {
-  fixCanvasScale(std::int16_t(canvasWidth), std::int16_t(std::lround(canvasWidth * 1.35)));
+  drawing.layout.fixCanvasScale(std::int16_t(canvasWidth),
+                                std::int16_t(std::lround(canvasWidth * 1.35)));
   std::istringstream in(fileBytes(zelPath));
   return drawing.readDimensioningFile(in, data).status == DimensioningReadStatus::Ok;
 }

@@ -16,7 +16,7 @@ namespace {
 
 void BM_ReadDrawingFile(benchmark::State& state) {
   const std::string vor = fileBytes(benchFile("big500.vor"));
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   for (auto _ : state) {
     std::istringstream in(vor);
     drawing.readDrawingFile(in);
@@ -27,7 +27,7 @@ BENCHMARK(BM_ReadDrawingFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadDimensioningFile(benchmark::State& state) {
   const std::string zel = fileBytes(benchFile("big500.zel"));
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   DrawingData data;
   for (auto _ : state) {
     std::istringstream in(zel);
@@ -38,7 +38,7 @@ void BM_ReadDimensioningFile(benchmark::State& state) {
 BENCHMARK(BM_ReadDimensioningFile)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteDimensioningFile(benchmark::State& state) {
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, benchFile("big500.zel")))
     return state.SkipWithError("no big500.zel");
@@ -51,7 +51,7 @@ void BM_WriteDimensioningFile(benchmark::State& state) {
 BENCHMARK(BM_WriteDimensioningFile)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteDxf(benchmark::State& state) {
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, benchFile("big500.zel")))
     return state.SkipWithError("no big500.zel");
@@ -67,7 +67,7 @@ void exportBig(benchmark::State& state, const char* output, bool sheet) {
   o.output = (std::filesystem::temp_directory_path() / output).string();
   o.outputFormat = sheet ? FileFormatId::Pdf : FileFormatId::Png;
   o.sheet = sheet;
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, o.input)) return state.SkipWithError("no big500.zel");
   for (auto _ : state)

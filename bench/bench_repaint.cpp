@@ -121,7 +121,7 @@ void repaintThroughSurface(QImage& image, TDrawing& drawing) {
   image.fill(Qt::white);
   QPainter painter(&image);
   QtSurface surface(painter, DeviceMetrics{96, 96, image.width(), image.height()});
-  setScreenMapping(surface);
+  setScreenMapping(surface, drawing.layout.canvasScale);
   drawing.drawAll(surface, Dimensions::Drawn);
 }
 
@@ -138,14 +138,14 @@ double millisecondsOf(const std::function<void()>& work) {
 }
 
 void BM_Repaint(benchmark::State& state) {
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, benchFile("big500.zel"), canvasWidth)) {
     state.SkipWithError("big500.zel cannot be read (run scripts/bench.sh)");
     return;
   }
   RecordingSurface recording;
-  setScreenMapping(recording);
+  setScreenMapping(recording, drawing.layout.canvasScale);
   drawing.drawAll(recording, Dimensions::Drawn);
   const std::vector<RecordedCall> primitives = recording.primitives();
   const PlainReplay replay(primitives, double(canvasWidth) / (1850.0 * unitFactor));

@@ -57,13 +57,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int tiles = argc > 3 ? std::atoi(argv[3]) : 90;
-  fixCanvasScale(1850, 2498);
 
   std::ostringstream vor;
   for (int t = 0; t < tiles; ++t) writeTile(vor, t);
   std::ofstream(argv[1], std::ios::binary) << vor.str();
 
-  TDrawing& drawing = theDrawing();
+  TDrawing drawing;
+  drawing.layout.fixCanvasScale(1850, 2498);
   std::istringstream in(vor.str());
   drawing.readDrawingFile(in);
   const int figures = drawing.count;

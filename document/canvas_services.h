@@ -9,9 +9,11 @@ class DrawingSurface;
 class CanvasServices {
  public:
   virtual ~CanvasServices() = default;
-  // A surface on the canvas under the screen mapping, given back when the handle goes;
-  // empty when there is none.
-  CanvasSurface canvasSurface() { return CanvasSurface(*this, getCanvasSurface()); }
+  // A surface on the canvas under the screen mapping of scale, given back when the handle
+  // goes; empty when there is none.
+  CanvasSurface canvasSurface(const CanvasScale& scale) {
+    return CanvasSurface(*this, getCanvasSurface(), scale);
+  }
   // Invalidate the whole canvas so the next paint redraws everything.
   virtual void requestRepaint() = 0;
 

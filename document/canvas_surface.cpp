@@ -6,9 +6,10 @@
 #include "document/canvas_services.h"
 #include "shapes/units.h"
 
-CanvasSurface::CanvasSurface(CanvasServices& services, DrawingSurface* surface)
+CanvasSurface::CanvasSurface(CanvasServices& services, DrawingSurface* surface,
+                             const CanvasScale& scale)
     : services_(surface != nullptr ? &services : nullptr), surface_(surface) {
-  if (surface_ != nullptr) setScreenMapping(*surface_);
+  if (surface_ != nullptr) setScreenMapping(*surface_, scale);
 }
 
 CanvasSurface::CanvasSurface(CanvasSurface&& other) noexcept

@@ -3,13 +3,14 @@
 #pragma once
 
 class CanvasServices;
+struct CanvasScale;
 class DrawingSurface;
 
 class CanvasSurface {
  public:
   CanvasSurface() = default;
-  // Takes surface (null: none) from services and sets the screen mapping on it.
-  CanvasSurface(CanvasServices& services, DrawingSurface* surface);
+  // Takes surface (null: none) from services and sets the screen mapping of scale on it.
+  CanvasSurface(CanvasServices& services, DrawingSurface* surface, const CanvasScale& scale);
   ~CanvasSurface() { reset(); }
   CanvasSurface(CanvasSurface&& other) noexcept;
   CanvasSurface& operator=(CanvasSurface&& other) noexcept;

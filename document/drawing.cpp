@@ -1,13 +1,13 @@
-// The drawing table's life: construction, emptying, the one global drawing, and the two
-// helpers through which table operations reach the canvas.
+// The drawing table's life: construction, emptying, and the two helpers through which
+// table operations reach the canvas.
 #include "document/drawing.h"
 
 #include "document/canvas_services.h"
-#include "shapes/metrics.h"
 #include "shapes/shape.h"
-#include "shapes/units.h"
 
 TDrawing::TDrawing() = default;
+
+TDrawing::TDrawing(const LayoutContext& layout) : layout(layout) {}
 
 TDrawing::~TDrawing() = default;
 
@@ -37,13 +37,5 @@ void TDrawing::repaint() const {
 
 void TDrawing::drawOnCanvas(const std::function<void(DrawingSurface&)>& draw) const {
   if (!services_) return;
-  if (const CanvasSurface surface = services_->canvasSurface()) draw(*surface);
-}
-
-TDrawing& theDrawing() {
-  // The metrics come first: shapes made for the table lay out with them.
-  static const bool metricsReady = (computeDimensionMetrics(), true);
-  (void)metricsReady;
-  static TDrawing drawing;
-  return drawing;
+  if (const CanvasSurface surface = services_->canvasSurface(layout.canvasScale)) draw(*surface);
 }

@@ -1,6 +1,6 @@
 // TDrawing: a drawing's table of at most 500 shapes (the figures read from a file and the
 // dimensions added by the tools) with its own count, and its editing, picking, file and
-// drawing operations. The program's open drawing is theDrawing(); others may stand beside it.
+// drawing operations, laid out by its own layout context; drawings stand side by side.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "platform/point.h"
 #include "platform/surface.h"
 #include "shapes/drawing_scale.h"
+#include "shapes/layout_context.h"
 #include "shapes/shape.h"
 #include "shapes/shape_kind.h"
 
@@ -59,12 +60,16 @@ enum class Dimensions : bool { LeftOut, Drawn };
 class TDrawing {
  public:
   TDrawing();
+  explicit TDrawing(const LayoutContext& layout);
   ~TDrawing();
   TDrawing(const TDrawing&) = delete;
   TDrawing& operator=(const TDrawing&) = delete;
 
   // The screen side; null (the default) means no canvas: nothing drawn, no repaint.
   void setCanvasServices(CanvasServices* services) { services_ = services; }
+
+  // What the drawing's dimensions are laid out, picked and drawn by.
+  LayoutContext layout;
 
   std::int16_t count = 0;  // occupied slots; place and the removals keep it
   std::int16_t loadedCount = 0;
@@ -167,6 +172,3 @@ void moveToSheetDrawing(DrawingSurface& dc, SheetSize sheetSize);
 void moveToSheetFrame(DrawingSurface& dc);
 // The font of the title block's fields and labels.
 Font titleBlockFont();
-
-// The one drawing of the program, built after the dimension metrics.
-TDrawing& theDrawing();

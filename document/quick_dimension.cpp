@@ -134,7 +134,7 @@ Point pastEnd(Point end, Point from) {
 // The table with the same layout state and slots as drawing, for trial operations that
 // must not touch it.
 std::unique_ptr<TDrawing> scratchCopy(const TDrawing& drawing) {
-  auto copy = std::make_unique<TDrawing>();
+  auto copy = std::make_unique<TDrawing>(drawing.layout);
   DrawingData data;
   restoreSnapshot(takeSnapshot(drawing, data), *copy, data);
   return copy;
@@ -170,9 +170,10 @@ void setPrefix(TDrawing& drawing, std::int16_t i, std::uint8_t prefix) {
 std::int16_t terminatorKind(const TDrawing& drawing, std::int16_t i, FigureKind kind) {
   const TShape& shape = *drawing.shapeAt(i);
   const double length = distanceTo(shape.dimStart, shape.dimEnd);
-  const double numberWidth =
-      0.6 * std::abs(double(dimTextHeight)) * numberCharacters(drawing, i, prefixFor(kind) != 0);
-  return length >= 3.0 * arrowLength + numberWidth ? insideArrows : outsideArrowsWithTails;
+  const double numberWidth = 0.6 * std::abs(double(drawing.layout.dimTextHeight)) *
+                             numberCharacters(drawing, i, prefixFor(kind) != 0);
+  return length >= 3.0 * drawing.layout.arrowLength + numberWidth ? insideArrows
+                                                                  : outsideArrowsWithTails;
 }
 
 void setTerminators(TDrawing& drawing, std::int16_t i, FigureKind kind, Point centre) {
@@ -195,7 +196,8 @@ bool legibleAt(const TDrawing& drawing, std::int16_t i, Point click, std::uint8_
   const auto trial = scratchCopy(drawing);
   trial->placeDimensionText(i, click);
   setPrefix(*trial, i, prefix);
-  for (const CheckFinding& f : legibilityFindings(readForCheck(*trial), dimTextHeight)) {
+  for (const CheckFinding& f :
+       legibilityFindings(readForCheck(*trial), drawing.layout.dimTextHeight)) {
     if (f.pupilSlot == i) return false;
     // The other party of a number on a figure is the figure, not a number of slot i.
     if (f.problem != LegibilityProblem::NumberOnFigure && f.otherSlot == i) return false;
@@ -222,7 +224,7 @@ QuickPick pickQuickFigure(const TDrawing& drawing, Point p) {
     const QuickFigure f = figureAt(drawing, i);
     const std::optional<double> d = outlineDistance(f, p);
     // Strictly nearer only, so a tie keeps the lower slot.
-    if (!d || *d > pickTolerance || *d >= best) continue;
+    if (!d || *d > drawing.layout.pickTolerance || *d >= best) continue;
     best = *d;
     const bool dimensioned = f.dimensioned || (f.kind == FigureKind::PatternLine &&
                                                freeDimensionBetween(drawing, f.a, f.b));

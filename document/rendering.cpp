@@ -3,21 +3,20 @@
 #include <cmath>
 
 #include "document/drawing.h"
-#include "shapes/metrics.h"
 #include "shapes/shape.h"
 
 namespace {
 
 // One screen pixel expressed in units, cut toward zero.
-Pen solidPen(std::int16_t widthInPixels, Colour colour) {
-  return Pen{PenStyle::Solid, int(std::trunc(widthInPixels * canvasScale.unitsPerPixel)), colour};
+Pen solidPen(std::int16_t widthInPixels, Colour colour, const CanvasScale& scale) {
+  return Pen{PenStyle::Solid, int(std::trunc(widthInPixels * scale.unitsPerPixel)), colour};
 }
 
 }  // namespace
 
 void TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
-  dimPen = solidPen(dimPenWidth, dimColour);
-  shapePen = solidPen(shapePenWidth, shapeColour);
+  dimPen = solidPen(dimPenWidth, dimColour, layout.canvasScale);
+  shapePen = solidPen(shapePenWidth, shapeColour, layout.canvasScale);
   dc.selectBrush(Brush::Hollow);
   const Pen previous = dc.selectPen(shapePen);
   for (int i = 0; i < count; ++i) drawSlot(i, dc, dimensions);
@@ -26,7 +25,7 @@ void TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
 
 std::int16_t TDrawing::drawSlot(int i, DrawingSurface& dc, Dimensions dimensions) {
   if (i < 0 || i >= count || !slots[i].shape) return 1;
-  const int figure = slots[i].shape->drawFigure(dc, FigurePens{shapePen, dimPen});
+  const int figure = slots[i].shape->drawFigure(dc, FigurePens{shapePen, dimPen}, layout);
   if (dimensions == Dimensions::LeftOut) return std::int16_t(figure);
   return drawDimension(i, dc);
 }
@@ -36,7 +35,7 @@ std::int16_t TDrawing::drawDimension(int i, DrawingSurface& dc) {
   TShape& shape = *slots[i].shape;
   dc.selectPen(dimPen);
   shape.drawDimensionLines(dc);
-  shape.drawArrow(1, dc);
-  shape.drawArrow(2, dc);
-  return std::int16_t(shape.drawText(dc));
+  shape.drawArrow(1, dc, layout);
+  shape.drawArrow(2, dc, layout);
+  return std::int16_t(shape.drawText(dc, layout));
 }

@@ -6,7 +6,6 @@
 #include "shapes/arc.h"
 #include "shapes/circle.h"
 #include "shapes/line.h"
-#include "shapes/metrics.h"
 #include "shapes/pattern_line.h"
 #include "shapes/units.h"
 
@@ -63,7 +62,8 @@ struct SnapPointsOf : ShapeVisitor {
 }  // namespace
 
 std::optional<SnapTarget> findSnapTarget(const TDrawing& drawing, Point p) {
-  Nearest nearest{p, std::int32_t(pickTolerance) * pickTolerance, std::nullopt};
+  const std::int16_t tolerance = drawing.layout.pickTolerance;
+  Nearest nearest{p, std::int32_t(tolerance) * tolerance, std::nullopt};
   for (int i = 0; i < drawing.count; ++i) {
     const TShape* shape = drawing.shapeAt(i);
     if (shape == nullptr) continue;

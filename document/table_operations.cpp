@@ -7,7 +7,6 @@
 #include "document/drawing.h"
 #include "shapes/angle.h"
 #include "shapes/line.h"
-#include "shapes/metrics.h"
 #include "shapes/shape.h"
 #include "shapes/units.h"
 
@@ -17,11 +16,11 @@ constexpr std::int16_t noDistance = 32767;
 
 // The number of a shown dimension at a scale: its sheet measure times the denominator over
 // the numerator, rounded once, and the number placed again for its new width.
-void showInTrueSize(TShape& shape, DrawingScale scale) {
+void showInTrueSize(TShape& shape, DrawingScale scale, const LayoutContext& layout) {
   const std::optional<double> millimetres = shape.measuredMillimetres();
   if (!millimetres) return;
   shape.value = roundToInt(scale.trueSize(*millimetres));
-  shape.placeText();
+  shape.placeText(layout);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ std::int16_t TDrawing::addAngleDimension(Point vertex, Point p1, Point p2) {
 void TDrawing::applyLineUp(std::int16_t i, Point click, const LineUpQuestion& askLineUp) {
   if (i < 0 || i >= count || !slots[i].shape) return;
   TShape& shape = *slots[i].shape;
-  if (!shape.layOutForLineUp(click, askLineUp)) return;
+  if (!shape.layOutForLineUp(click, askLineUp, layout)) return;
   drawOnCanvas([&shape](DrawingSurface& dc) { shape.drawDimensionLines(dc); });
 }
 
@@ -65,7 +64,7 @@ std::int16_t TDrawing::findNearestDimension(Point p, DimensionReach reach) const
       found = i;
     }
   }
-  return best > pickTolerance ? std::int16_t(-1) : found;
+  return best > layout.pickTolerance ? std::int16_t(-1) : found;
 }
 
 int TDrawing::pickDimensionEnd(Point p, PickCandidate& out) const {
@@ -80,7 +79,7 @@ int TDrawing::pickDimensionEnd(Point p, PickCandidate& out) const {
     const std::int16_t d2 = pointDistance(p.x, p.y, b.x, b.y);
     const std::int16_t m = min16(d1, d2);
     // Equal distances let a later shape win.
-    if (m > pickTolerance || m > best) continue;
+    if (m > layout.pickTolerance || m > best) continue;
     if (!shape->acceptsEndPick(p)) continue;
     out = {i, std::int16_t(d2 < d1 ? 2 : 1)};
     best = m;
@@ -94,7 +93,7 @@ int TDrawing::collectEndCandidates(Point p, PickCandidate* list, int capacity) c
   if (!list) return 0;
   for (std::int16_t i = 0; i < count && n < capacity; ++i) {
     if (!slots[i].shape) continue;
-    const std::int16_t value = slots[i].shape->lineUpCandidate(p);
+    const std::int16_t value = slots[i].shape->lineUpCandidate(p, layout);
     if (value >= 0) list[n++] = {i, value};
   }
   return n;
@@ -109,7 +108,7 @@ void TDrawing::showGrabbed(DrawingSurface& dc, std::int16_t i, Point p, const Pe
 
 void TDrawing::dragDimension(DrawingSurface& dc, std::int16_t i, Point p) {
   if (i < 0 || i >= count || !slots[i].shape) return;
-  slots[i].shape->dragStep(dc, p);
+  slots[i].shape->dragStep(dc, p, layout);
 }
 
 void TDrawing::setTerminator(std::int16_t i, int end, std::int16_t kind) {
@@ -120,8 +119,8 @@ void TDrawing::setTerminator(std::int16_t i, int end, std::int16_t kind) {
   if (shown && shape.terminatorKind(e) == kind) return;
   // The old terminator is erased only by redrawing everything.
   if (shown) repaint();
-  shape.layoutTerminator(e, kind);
-  drawOnCanvas([&shape, e](DrawingSurface& dc) { shape.drawNewTerminator(e, dc); });
+  shape.layoutTerminator(e, kind, layout);
+  drawOnCanvas([this, &shape, e](DrawingSurface& dc) { shape.drawNewTerminator(e, dc, layout); });
 }
 
 void TDrawing::placeDimensionText(std::int16_t i, Point p) {
@@ -129,13 +128,14 @@ void TDrawing::placeDimensionText(std::int16_t i, Point p) {
   TShape& shape = *slots[i].shape;
   const std::int16_t old = shape.textPlacement;
   const bool measuring = shape.textShown == 0;
-  shape.measure(p);
+  shape.measure(p, layout);
   // The shapes measure the sheet; away from 1:1 the number becomes the true size.
-  if (measuring && shape.textShown != 0 && !scale.isOneToOne()) showInTrueSize(shape, scale);
+  if (measuring && shape.textShown != 0 && !scale.isOneToOne())
+    showInTrueSize(shape, scale, layout);
   if (shape.textPlacement == old) return;
   // A number that moved is erased only by redrawing everything.
   if (old != NumberPlacement::None) repaint();
-  drawOnCanvas([&shape](DrawingSurface& dc) { shape.drawText(dc); });
+  drawOnCanvas([this, &shape](DrawingSurface& dc) { shape.drawText(dc, layout); });
 }
 
 void TDrawing::changeScale(DrawingScale newScale) {
@@ -145,7 +145,7 @@ void TDrawing::changeScale(DrawingScale newScale) {
     TShape* shape = slots[i].shape.get();
     if (shape != nullptr && shape->carriesDimension() && shape->hasDimension != 0 &&
         shape->textShown != 0)
-      showInTrueSize(*shape, scale);
+      showInTrueSize(*shape, scale, layout);
   }
   repaint();
 }

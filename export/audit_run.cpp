@@ -29,18 +29,20 @@ std::string readFile(const std::string& path, TDrawing& drawing) {
 }  // namespace
 
 int runAudit(const AuditCommand& options) {
-  fixCanvasScale(std::int16_t(auditCanvasWidth), std::int16_t(canvasHeightFor(auditCanvasWidth)));
+  LayoutContext layout;
+  layout.fixCanvasScale(std::int16_t(auditCanvasWidth),
+                        std::int16_t(canvasHeightFor(auditCanvasWidth)));
   bool allRead = true;
   std::vector<std::string> objects;
   int printed = 0;
   for (const std::string& path : options.files) {
-    TDrawing drawing;
+    TDrawing drawing(layout);
     if (const std::string error = readFile(path, drawing); !error.empty()) {
       std::cerr << ("zelbanje-export: " + error + '\n') << std::flush;
       allRead = false;
       continue;
     }
-    const AuditResult result = auditDrawing(drawing, dimTextHeight);
+    const AuditResult result = auditDrawing(drawing, drawing.layout.dimTextHeight);
     if (options.json) {
       objects.push_back(auditReportJson(path, result));
     } else {

@@ -71,13 +71,18 @@ std::string endedLine(std::string text) {
 
 class CheckRun {
  public:
-  CheckRun(const CheckCommand& options, const std::function<void()>& startQt)
-      : options_(options), startQt_(startQt) {}
+  CheckRun(const CheckCommand& options, const std::function<void()>& startQt,
+           const LayoutContext& layout)
+      : options_(options),
+        startQt_(startQt),
+        key_(std::make_unique<TDrawing>(layout)),
+        pupil_(std::make_unique<TDrawing>(layout)) {}
 
   bool readKey() {
     const std::string error = readDimensioning(options_.key, *key_, keyData_);
     if (!error.empty()) report(error);
-    keyLine_ = keyLegibilityLine(keyLegibilityFindings(*key_, CheckMetrics{dimTextHeight}));
+    keyLine_ =
+        keyLegibilityLine(keyLegibilityFindings(*key_, CheckMetrics{key_->layout.dimTextHeight}));
     return error.empty();
   }
 
@@ -100,7 +105,8 @@ class CheckRun {
       summary_ += checkUnreadableRow(path, error);
       return;
     }
-    const CheckResult result = checkDimensioning(*key_, *pupil_, CheckMetrics{dimTextHeight});
+    const CheckResult result =
+        checkDimensioning(*key_, *pupil_, CheckMetrics{pupil_->layout.dimTextHeight});
     const std::string drawnBy = drawnByUtf8(data);
     if (!result.sameDrawing) {
       report(path + ": druga risba (not the drawing of " + options_.key + ")");
@@ -219,10 +225,10 @@ class CheckRun {
   const CheckCommand& options_;
   const std::function<void()>& startQt_;
   bool qtStarted_ = false;
-  std::unique_ptr<TDrawing> key_ = std::make_unique<TDrawing>();
+  std::unique_ptr<TDrawing> key_;
   DrawingData keyData_;
   std::string keyLine_;  // "v ključu: ..." or empty
-  std::unique_ptr<TDrawing> pupil_ = std::make_unique<TDrawing>();
+  std::unique_ptr<TDrawing> pupil_;
   std::vector<std::string> jsonObjects_;
   std::string summary_;
   std::set<fs::path> sheets_;
@@ -249,8 +255,9 @@ std::vector<fs::path> checkOutputs(const CheckCommand& command) {
 }
 
 int runCheck(const CheckCommand& options, const std::function<void()>& startQt) {
-  fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
-  CheckRun run(options, startQt);
+  LayoutContext layout;
+  layout.fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
+  CheckRun run(options, startQt, layout);
   if (!run.readKey() || !run.makeOutputFolder()) return 1;
   for (const std::string& pupil : options.pupils) run.checkPupil(pupil);
   run.drawSheets();

@@ -1,4 +1,4 @@
-// Running one conversion on the one drawing table.
+// Running one conversion on a drawing table of its own.
 #include "export/export_job.h"
 
 #include "document/drawing.h"
@@ -12,8 +12,8 @@ bool needsQt(const Conversion& o) {
 }
 
 JobOutcome runExportJob(const Conversion& o) {
-  TDrawing& drawing = theDrawing();
-  fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
+  TDrawing drawing;
+  drawing.layout.fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
   DrawingData data;
   JobOutcome outcome;
   outcome.error = loadInput(o, drawing, data, outcome.warning);

@@ -67,7 +67,7 @@ void renderCanvas(QPainter& painter, int width, int height, TDrawing& drawing,
                   bool withDimensions) {
   painter.fillRect(QRect(0, 0, width, height), Qt::white);
   QtSurface surface(painter, DeviceMetrics{canvasDpi, canvasDpi, width, height});
-  setScreenMapping(surface);
+  setScreenMapping(surface, drawing.layout.canvasScale);
   drawing.drawAll(surface, dimensionsOf(withDimensions));
 }
 

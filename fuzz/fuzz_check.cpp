@@ -52,14 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::size_t keyLength = std::min<std::size_t>(bytes[0] | (bytes[1] << 8), size - 2);
   const std::string_view all(reinterpret_cast<const char*>(bytes) + 2, size - 2);
   TDrawing& pupil = fuzzedDrawing();
-  TDrawing key;
+  TDrawing key(pupil.layout);
   DrawingData keyData, pupilData;
   if (!read(key, keyData, all.substr(0, keyLength)) ||
       !read(pupil, pupilData, all.substr(keyLength))) {
     pupil.clear();
     return 0;
   }
-  const CheckResult result = checkDimensioning(key, pupil, CheckMetrics{dimTextHeight});
+  const CheckResult result =
+      checkDimensioning(key, pupil, CheckMetrics{pupil.layout.dimTextHeight});
   requireCountsAgree(result);
   const std::string name = utf8FromCp1250(
       std::string_view(pupilData.drawnBy, strnlen(pupilData.drawnBy, sizeof pupilData.drawnBy)));

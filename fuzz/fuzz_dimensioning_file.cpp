@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::abort();
   if (written(drawing, again) != first) std::abort();
   RecordingSurface canvas;
-  setScreenMapping(canvas);
+  setScreenMapping(canvas, drawing.layout.canvasScale);
   drawing.drawAll(canvas, Dimensions::Drawn);
   RecordingSurface sheet;
   setPrinterMapping(sheet);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/surface.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -27,12 +28,12 @@ TAngle::TAngle(std::int16_t vx, std::int16_t vy, std::int16_t p1x, std::int16_t 
   suffixChar = degreeSign;
 }
 
-int TAngle::draw(DrawingSurface&) { return 1; }
+int TAngle::draw(DrawingSurface&, const LayoutContext&) { return 1; }
 
-void TAngle::layoutAngle() {
+void TAngle::layoutAngle(const LayoutContext& layout) {
   const double start = tenthsToRadians(startAngle);
   const double end = tenthsToRadians(endAngle);
-  const std::int16_t rayLength = std::int16_t(radius + extensionOvershoot);
+  const std::int16_t rayLength = std::int16_t(radius + layout.extensionOvershoot);
   dimStart = pointAt(anchor, radius, start);
   dimEnd = pointAt(anchor, radius, end);
   ray1End = pointAt(anchor, rayLength, start);
@@ -52,17 +53,17 @@ int TAngle::drawAngleDim(DrawingSurface& dc) {
   return dc.polyline(ray2, 2);
 }
 
-void TAngle::layoutAngleArrow(int end, std::int16_t kind) {
+void TAngle::layoutAngleArrow(int end, std::int16_t kind, const LayoutContext& layout) {
   // A zero radius has no arc to lay a terminator on (and would divide by zero below).
   if (!hasDimension || radius == 0) return;
   const std::int16_t theta = end == 1 ? startAngle : endAngle;
   // The corners lie across the arc, that is along the radius through the base.
   dimAngle = tenthsToRadians(std::int16_t(900 - theta));
-  const std::int16_t ex = roundToInt(arrowHalfWidth * std::sin(dimAngle));
-  const std::int16_t ey = roundToInt(arrowHalfWidth * std::cos(dimAngle));
+  const std::int16_t ex = roundToInt(layout.arrowHalfWidth * std::sin(dimAngle));
+  const std::int16_t ey = roundToInt(layout.arrowHalfWidth * std::cos(dimAngle));
   // The angles under which an arrowhead and a tail appear from the vertex.
-  const double head = std::atan(double(arrowLength) / radius);
-  const double tail = std::atan(double(arrowLeader) / radius);
+  const double head = std::atan(double(layout.arrowLength) / radius);
+  const double tail = std::atan(double(layout.arrowLeader) / radius);
   const double t = tenthsToRadians(theta);
   // End 1 points into the angle with positive turns, end 2 with negative ones.
   const double inward = end == 1 ? 1.0 : -1.0;
@@ -85,7 +86,7 @@ std::int16_t angleValue(std::int16_t startAngle, std::int16_t endAngle) {
   return value < 0 ? std::int16_t(value + 360) : value;
 }
 
-std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
+std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py, const LayoutContext& layout) {
   if (!hasDimension) return -1;
   if (!textShown) {
     // Rounded before the full turn is added: -239.5 becomes -240, then 120. The value is
@@ -112,7 +113,7 @@ std::int16_t TAngle::measureAngle(std::int16_t px, std::int16_t py) {
   textPlacement = placement;
   textAlign = TextAlign::Centre;
   angleTextDirection();
-  placeAngleText();
+  placeAngleText(layout);
   textShown = 1;
   return value;
 }
@@ -126,8 +127,8 @@ void TAngle::angleTextDirection() {
   }
 }
 
-void TAngle::placeAngleText() {
-  const int g = int(1.4 * textGap);
+void TAngle::placeAngleText(const LayoutContext& layout) {
+  const int g = int(1.4 * layout.textGap);
   int m;
   switch (textPlacement) {
     case NumberPlacement::Middle:
@@ -175,12 +176,12 @@ std::int16_t TAngle::distanceFromVertex(std::int16_t px, std::int16_t py) const 
   return pointDistance(px, py, anchor.x, anchor.y);
 }
 
-bool TAngle::layOutForLineUp(Point, const LineUpQuestion&) {
-  layoutAngle();
+bool TAngle::layOutForLineUp(Point, const LineUpQuestion&, const LayoutContext& layout) {
+  layoutAngle(layout);
   return true;
 }
 
-void TAngle::dragStep(DrawingSurface& dc, Point p) {
+void TAngle::dragStep(DrawingSurface& dc, Point p, const LayoutContext& layout) {
   const std::int16_t r = distanceFromVertex(p.x, p.y);
   // A zero radius would divide by zero in the terminator layout.
   if (r == radius || r == 0) return;
@@ -188,17 +189,17 @@ void TAngle::dragStep(DrawingSurface& dc, Point p) {
   drawAngleDim(dc);
   if (!hasDimension) return;
   radius = r;
-  layoutAngle();
-  if (arrow1Shown) layoutAngleArrow(1, terminatorKind(1));
-  if (arrow2Shown) layoutAngleArrow(2, terminatorKind(2));
+  layoutAngle(layout);
+  if (arrow1Shown) layoutAngleArrow(1, terminatorKind(1), layout);
+  if (arrow2Shown) layoutAngleArrow(2, terminatorKind(2), layout);
   if (textShown) {
     angleTextDirection();
-    placeAngleText();
+    placeAngleText(layout);
   }
   drawAngleDim(dc);
 }
 
-void TAngle::drawNewTerminator(int end, DrawingSurface& dc) {
+void TAngle::drawNewTerminator(int end, DrawingSurface& dc, const LayoutContext& layout) {
   drawAngleDim(dc);
-  drawArrow(end, dc);
+  drawArrow(end, dc, layout);
 }

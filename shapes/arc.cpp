@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -25,7 +26,7 @@ TArc::TArc(std::int16_t x, std::int16_t y, std::int16_t r, std::int16_t start, s
   arcEnd = pointAt(anchor, r, tenthsToRadians(end));
 }
 
-int TArc::draw(DrawingSurface& dc) {
+int TArc::draw(DrawingSurface& dc, const LayoutContext&) {
   return dc.arc(anchor.x - radius, anchor.y - radius, anchor.x + radius, anchor.y + radius,
                 arcStart.x, arcStart.y, arcEnd.x, arcEnd.y);
 }
@@ -39,9 +40,9 @@ void TArc::cyclePrefix() {
   }
 }
 
-std::int16_t TArc::pickOnArc(std::int16_t px, std::int16_t py) const {
+std::int16_t TArc::pickOnArc(std::int16_t px, std::int16_t py, const LayoutContext& layout) const {
   const std::int16_t d = pointDistance(px, py, anchor.x, anchor.y);
-  if (std::abs(diff16(d, radius)) > arcPickTolerance) return -1;
+  if (std::abs(diff16(d, radius)) > layout.arcPickTolerance) return -1;
   const std::int16_t a = directionAngle(anchor.x, anchor.y, px, py);
   return angleInRange(a, startAngle, endAngle) ? a : std::int16_t(-1);
 }
@@ -97,7 +98,7 @@ std::int16_t TArc::clampToArc(std::int16_t px, std::int16_t py) {
 
 std::optional<double> TArc::measuredMillimetres() const { return radius / 10.0 / unitFactor; }
 
-std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
+std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py, const LayoutContext& layout) {
   if (!hasDimension) return -1;
   if (!textShown) {
     value = roundToInt(*measuredMillimetres());
@@ -115,17 +116,17 @@ std::int16_t TArc::measureRadius(std::int16_t px, std::int16_t py) {
     textPlacement = NumberPlacement::BeyondEnd;
     textAlign = TextAlign::Left;
   }
-  placeText();
+  placeText(layout);
   textShown = 1;
   return value;
 }
 
-bool TArc::layOutForLineUp(Point, const LineUpQuestion&) {
+bool TArc::layOutForLineUp(Point, const LineUpQuestion&, const LayoutContext&) {
   placeRadiusAtMiddle();
   return true;
 }
 
-void TArc::dragStep(DrawingSurface& dc, Point p) {
+void TArc::dragStep(DrawingSurface& dc, Point p, const LayoutContext& layout) {
   const std::int16_t t = clampToArc(p.x, p.y);
   if (t == radiusDirectionTenths()) return;
   dc.setMixMode(MixMode::XorPen);
@@ -133,6 +134,6 @@ void TArc::dragStep(DrawingSurface& dc, Point p) {
   if (!hasDimension) return;
   setRadiusDirection(t);
   layoutRadius();
-  refreshAnnotation();
+  refreshAnnotation(layout);
   drawDimLine(dc);
 }

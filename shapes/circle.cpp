@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/surface.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -20,15 +21,16 @@ std::int16_t distance(Point a, std::int16_t px, std::int16_t py) {
 
 TCircle::TCircle(std::int16_t x, std::int16_t y, std::int16_t r) : radius(r) { anchor = {x, y}; }
 
-int TCircle::draw(DrawingSurface& dc) {
+int TCircle::draw(DrawingSurface& dc, const LayoutContext&) {
   // The null brush leaves the inside unfilled: the circle is an outline in the current pen.
   dc.selectBrush(Brush::Hollow);
   return dc.ellipse(anchor.x - radius, anchor.y - radius, anchor.x + radius, anchor.y + radius);
 }
 
-std::int16_t TCircle::pickOnCircle(std::int16_t px, std::int16_t py) const {
+std::int16_t TCircle::pickOnCircle(std::int16_t px, std::int16_t py,
+                                   const LayoutContext& layout) const {
   const std::int16_t d = pointDistance(px, py, anchor.x, anchor.y);
-  if (std::abs(diff16(d, radius)) > circlePickTolerance) return -1;
+  if (std::abs(diff16(d, radius)) > layout.circlePickTolerance) return -1;
   return directionAngle(anchor.x, anchor.y, px, py);
 }
 
@@ -73,7 +75,8 @@ std::optional<double> TCircle::measuredMillimetres() const {
   return radius * 2.0 / unitFactor / 10.0;
 }
 
-std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
+std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py,
+                                      const LayoutContext& layout) {
   if (!hasDimension) return -1;
   if (!textShown) {
     value = roundToInt(*measuredMillimetres());
@@ -96,12 +99,12 @@ std::int16_t TCircle::measureDiameter(std::int16_t px, std::int16_t py) {
                         : NumberPlacement::TowardStart;
     textAlign = TextAlign::Centre;
   }
-  placeText();
+  placeText(layout);
   textShown = 1;
   return value;
 }
 
-bool TCircle::layOutForLineUp(Point, const LineUpQuestion&) {
+bool TCircle::layOutForLineUp(Point, const LineUpQuestion&, const LayoutContext&) {
   startDiameter();
   return true;
 }
@@ -111,7 +114,7 @@ void TCircle::showGrabbed(DrawingSurface& dc, Point p) {
   grabDiameter(p.x, p.y);
 }
 
-void TCircle::dragStep(DrawingSurface& dc, Point p) {
+void TCircle::dragStep(DrawingSurface& dc, Point p, const LayoutContext& layout) {
   const double s = dragSlope(p.x, p.y);
   if (s == dimAngle) return;
   dc.setMixMode(MixMode::XorPen);
@@ -120,6 +123,6 @@ void TCircle::dragStep(DrawingSurface& dc, Point p) {
   followDiameterEnd(directionAngle(anchor.x, anchor.y, p.x, p.y));
   setTextAngleFromDirection(s);
   layoutDiameter();
-  refreshAnnotation();
+  refreshAnnotation(layout);
   drawDimLine(dc);
 }

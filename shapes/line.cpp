@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -22,8 +23,8 @@ constexpr std::int16_t lineUpWithoutQuestion = verticalDimension;
 
 bool outsideSheetX(std::int16_t x) { return x < 0 || x >= sheetWidthUnits; }
 
-bool outsideSheetY(std::int16_t y) {
-  return y < 0 || y >= pixelsToUnits(canvasScale.canvasPixelHeight);
+bool outsideSheetY(std::int16_t y, const CanvasScale& scale) {
+  return y < 0 || y >= pixelsToUnits(scale, scale.canvasPixelHeight);
 }
 
 TLine::TLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
@@ -40,7 +41,7 @@ void TLine::orderEndpoints() {
     std::swap(anchor.y, endPoint.y);
 }
 
-int TLine::draw(DrawingSurface& dc) {
+int TLine::draw(DrawingSurface& dc, const LayoutContext&) {
   if (!fromDrawing) return 1;  // a free dimension shows only its dimension
   const Point line[2] = {anchor, endPoint};
   return dc.polyline(line, 2) ? 1 : 0;
@@ -74,26 +75,27 @@ Point TLine::farReference() const {
   }
 }
 
-bool TLine::placeDimLine() {
+bool TLine::placeDimLine(const LayoutContext& layout) {
   const Point far = farReference();
   const std::int16_t os = roundToInt(offset * std::sin(dimAngle));
   const std::int16_t oc = roundToInt(offset * std::cos(dimAngle));
   dimStart.x = std::int16_t(anchor.x - os);
   if (anchor.x == endPoint.x) {
-    dimStart.x = snapToPixelGrid(dimStart.x);
+    dimStart.x = snapToPixelGrid(layout.canvasScale, dimStart.x);
     dimEnd.x = dimStart.x;
   } else {
     dimEnd.x = std::int16_t(far.x - os);
   }
   dimStart.y = std::int16_t(anchor.y + oc);
   if (anchor.y == endPoint.y) {
-    dimStart.y = snapToPixelGrid(dimStart.y);
+    dimStart.y = snapToPixelGrid(layout.canvasScale, dimStart.y);
     dimEnd.y = dimStart.y;
   } else {
     dimEnd.y = std::int16_t(far.y + oc);
   }
-  return !outsideSheetX(dimStart.x) && !outsideSheetX(dimEnd.x) && !outsideSheetY(dimStart.y) &&
-         !outsideSheetY(dimEnd.y);
+  const CanvasScale& scale = layout.canvasScale;
+  return !outsideSheetX(dimStart.x) && !outsideSheetX(dimEnd.x) &&
+         !outsideSheetY(dimStart.y, scale) && !outsideSheetY(dimEnd.y, scale);
 }
 
 // The offset is made to count from the measured point that lies farther out on the side
@@ -118,11 +120,11 @@ void TLine::adjustSideOffset() {
   }
 }
 
-std::int16_t TLine::chooseSide(std::int16_t a) {
+std::int16_t TLine::chooseSide(std::int16_t a, const LayoutContext& layout) {
   for (int attempt = 1;; ++attempt) {
     offset = a;
     adjustSideOffset();
-    if (placeDimLine()) return 0;
+    if (placeDimLine(layout)) return 0;
     a = std::int16_t(-offset);  // the other side
     if (attempt == 2) {
       offset = a;
@@ -131,11 +133,11 @@ std::int16_t TLine::chooseSide(std::int16_t a) {
   }
 }
 
-void TLine::layoutLinearDim() {
+void TLine::layoutLinearDim(const LayoutContext& layout) {
   dimAngle = orientationAngle();
   bool onSheet = false;
   for (int attempt = 0; attempt < layoutAttempts && !onSheet; ++attempt) {
-    onSheet = placeDimLine();
+    onSheet = placeDimLine(layout);
     if (!onSheet) offset = std::int16_t(offset > 0 ? offset - layoutStep : offset + layoutStep);
   }
   // Without a placement the previous extension lines and outer ends stay as they were.
@@ -143,7 +145,7 @@ void TLine::layoutLinearDim() {
   outerStart = dimStart;
   outerEnd = dimEnd;
   // The extension lines reach beyond the dimension line, away from the measured points.
-  const int e = (offset < 0 ? -1 : 1) * extensionOvershoot;
+  const int e = (offset < 0 ? -1 : 1) * layout.extensionOvershoot;
   const std::int16_t es = roundToInt(e * std::sin(dimAngle));
   const std::int16_t ec = roundToInt(e * std::cos(dimAngle));
   ext1End = {std::int16_t(dimStart.x - es), std::int16_t(dimStart.y + ec)};
@@ -166,7 +168,7 @@ std::optional<double> TLine::measuredMillimetres() const {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
+std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py, const LayoutContext& layout) {
   if (hasDimension == 0) return -1;
   std::int16_t result = 0;
   if (textShown == 0) {
@@ -190,48 +192,50 @@ std::int16_t TLine::measureLine(std::int16_t px, std::int16_t py) {
     textPlacement = NumberPlacement::Middle;
     textAlign = TextAlign::Centre;
   }
-  placeText();
+  placeText(layout);
   textShown = 1;
   return result;
 }
 
 int pickEnd(std::int16_t px, std::int16_t py, std::int16_t x1, std::int16_t y1, std::int16_t x2,
-            std::int16_t y2, std::int16_t& distance) {
+            std::int16_t y2, std::int16_t& distance, const LayoutContext& layout) {
   const std::int16_t d1 = pointDistance(px, py, x1, y1);
   const std::int16_t d2 = pointDistance(px, py, x2, y2);
   const int end = d1 <= d2 ? 1 : 2;
   distance = end == 1 ? d1 : d2;
-  return distance > pickTolerance ? 0 : end;
+  return distance > layout.pickTolerance ? 0 : end;
 }
 
-bool TLine::layOutForLineUp(Point click, const LineUpQuestion& askLineUp) {
+bool TLine::layOutForLineUp(Point click, const LineUpQuestion& askLineUp,
+                            const LayoutContext& layout) {
   orderEndpoints();
   if (anchor.y == endPoint.y)
     orientation = horizontalDimension;
   else if (anchor.x == endPoint.x)
     orientation = verticalDimension;
   else
-    orientation = askLineUp ? askLineUp(Point{unitsToPixels(click.x), unitsToPixels(click.y)})
+    orientation = askLineUp ? askLineUp(Point{unitsToPixels(layout.canvasScale, click.x),
+                                              unitsToPixels(layout.canvasScale, click.y)})
                             : lineUpWithoutQuestion;
-  chooseSide(defaultDimOffset);
-  layoutLinearDim();
+  chooseSide(layout.defaultDimOffset, layout);
+  layoutLinearDim(layout);
   return true;
 }
 
-std::int16_t TLine::lineUpCandidate(Point p) const {
+std::int16_t TLine::lineUpCandidate(Point p, const LayoutContext& layout) const {
   std::int16_t distance;
-  const int end = pickEnd(p.x, p.y, anchor.x, anchor.y, endPoint.x, endPoint.y, distance);
+  const int end = pickEnd(p.x, p.y, anchor.x, anchor.y, endPoint.x, endPoint.y, distance, layout);
   return end == 0 ? -1 : std::int16_t(end);
 }
 
-void TLine::dragStep(DrawingSurface& dc, Point p) {
+void TLine::dragStep(DrawingSurface& dc, Point p, const LayoutContext& layout) {
   const std::int16_t o = offsetFromPoint(p.x, p.y);
   if (o == offset) return;
   dc.setMixMode(MixMode::XorPen);
   drawLinearDim(dc);
   if (!hasDimension) return;
   offset = o;
-  layoutLinearDim();
-  refreshAnnotation();
+  layoutLinearDim(layout);
+  refreshAnnotation(layout);
   drawLinearDim(dc);
 }

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/surface.h"
-#include "shapes/dimension_font.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -18,9 +18,9 @@ Point offsetBy(Point p, std::int16_t dx, std::int16_t dy) {
   return {std::int16_t(p.x + dx), std::int16_t(p.y + dy)};
 }
 
-Font fontWithEscapement(int escapement) {
-  Font font = dimFont;
-  font.height = dimTextHeight;
+Font fontWithEscapement(const LayoutContext& layout, int escapement) {
+  Font font = layout.dimFont;
+  font.height = layout.dimTextHeight;
   font.escapement = escapement;
   return font;
 }
@@ -33,24 +33,24 @@ TShape::TShape() {
   resetAnnotation();
 }
 
-int TShape::draw(DrawingSurface&) { return 1; }
+int TShape::draw(DrawingSurface&, const LayoutContext&) { return 1; }
 
-int TShape::drawFigure(DrawingSurface& dc, const FigurePens& pens) {
+int TShape::drawFigure(DrawingSurface& dc, const FigurePens& pens, LayoutContext& layout) {
   dc.selectPen(pens.figure);
-  return draw(dc);
+  return draw(dc, layout);
 }
 
-bool TShape::layOutForLineUp(Point, const LineUpQuestion&) { return false; }
+bool TShape::layOutForLineUp(Point, const LineUpQuestion&, const LayoutContext&) { return false; }
 
-std::int16_t TShape::lineUpCandidate(Point) const { return -1; }
+std::int16_t TShape::lineUpCandidate(Point, const LayoutContext&) const { return -1; }
 
 void TShape::showGrabbed(DrawingSurface& dc, Point) {
   if (carriesDimension()) drawDimensionLines(dc);
 }
 
-void TShape::dragStep(DrawingSurface&, Point) {}
+void TShape::dragStep(DrawingSurface&, Point, const LayoutContext&) {}
 
-void TShape::measure(Point) {}
+void TShape::measure(Point, const LayoutContext&) {}
 
 bool TShape::acceptsEndPick(Point p) const {
   const std::int16_t length = pointDistance(dimStart.x, dimStart.y, dimEnd.x, dimEnd.y);
@@ -95,14 +95,14 @@ int TShape::getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2,
 
 std::int16_t TShape::terminatorKind(int end) const { return end == 1 ? arrow1Kind : arrow2Kind; }
 
-void TShape::layoutArrow(int end, std::int16_t kind) {
+void TShape::layoutArrow(int end, std::int16_t kind, const LayoutContext& layout) {
   if (hasDimension == 0) return;
   const double c = std::cos(dimAngle);
   const double s = std::sin(dimAngle);
-  const std::int16_t lc = roundToInt(arrowLength * c);
-  const std::int16_t ls = roundToInt(arrowLength * s);
-  const std::int16_t ws = roundToInt(arrowHalfWidth * s);
-  const std::int16_t wc = roundToInt(arrowHalfWidth * c);
+  const std::int16_t lc = roundToInt(layout.arrowLength * c);
+  const std::int16_t ls = roundToInt(layout.arrowLength * s);
+  const std::int16_t ws = roundToInt(layout.arrowHalfWidth * s);
+  const std::int16_t wc = roundToInt(layout.arrowHalfWidth * c);
   // An inside arrow's base lies toward the other end; other kinds lie beyond their end.
   // End 2 mirrors end 1 along the line.
   const int inward = (kind == insideArrow) ? 1 : -1;
@@ -111,8 +111,8 @@ void TShape::layoutArrow(int end, std::int16_t kind) {
   const Point base = offsetBy(tip, std::int16_t(sign * lc), std::int16_t(sign * ls));
   Point outer = tip;
   if (kind != insideArrow) {
-    const std::int16_t tc = roundToInt(arrowLeader * c);
-    const std::int16_t ts = roundToInt(arrowLeader * s);
+    const std::int16_t tc = roundToInt(layout.arrowLeader * c);
+    const std::int16_t ts = roundToInt(layout.arrowLeader * s);
     const int tail = end == 1 ? -1 : 1;
     outer = offsetBy(tip, std::int16_t(tail * tc), std::int16_t(tail * ts));
   }
@@ -136,8 +136,8 @@ void TShape::storeTerminator(int end, std::int16_t kind, Point outer, Point corn
   }
 }
 
-void TShape::placeText() {
-  const int g = textGap;
+void TShape::placeText(const LayoutContext& layout) {
+  const int g = layout.textGap;
   const double a = dimAngle;
   // In the middle and toward the anchor the number stands g away on the side that is up for
   // the rotated text.
@@ -165,10 +165,10 @@ void TShape::placeText() {
   }
 }
 
-void TShape::refreshAnnotation() {
-  if (arrow1Shown) layoutArrow(1, arrow1Kind);
-  if (arrow2Shown) layoutArrow(2, arrow2Kind);
-  if (textShown) placeText();
+void TShape::refreshAnnotation(const LayoutContext& layout) {
+  if (arrow1Shown) layoutArrow(1, arrow1Kind, layout);
+  if (arrow2Shown) layoutArrow(2, arrow2Kind, layout);
+  if (textShown) placeText(layout);
 }
 
 void TShape::swapSides() {
@@ -201,7 +201,8 @@ int TShape::drawDimLine(DrawingSurface& dc) {
   return dc.polyline(line, 2);
 }
 
-int TShape::drawArrow(int end, DrawingSurface& dc, TerminatorTails tails) {
+int TShape::drawArrow(int end, DrawingSurface& dc, TerminatorTails tails,
+                      const LayoutContext& layout) {
   const bool first = end == 1;
   if ((first ? arrow1Shown : arrow2Shown) == 0) return 1;
   const Point tip = first ? dimStart : dimEnd;
@@ -211,8 +212,8 @@ int TShape::drawArrow(int end, DrawingSurface& dc, TerminatorTails tails) {
   bool result;
   if (kind == dotWithTail) {
     // The extra unitFactor makes up for the excluded right and bottom edges.
-    result = dc.ellipse(tip.x - dotRadius, tip.y - dotRadius, tip.x + dotRadius + unitFactor,
-                        tip.y + dotRadius + unitFactor);
+    const std::int16_t r = layout.dotRadius;
+    result = dc.ellipse(tip.x - r, tip.y - r, tip.x + r + unitFactor, tip.y + r + unitFactor);
   } else {
     const Point triangle[3] = {tip, corners[0], corners[1]};
     result = dc.polygon(triangle, 3);
@@ -237,21 +238,21 @@ std::int16_t TShape::hitDistance(std::int16_t px, std::int16_t py, bool useOuter
   return half(length) < fromMiddle ? fromMiddle : across;
 }
 
-int TShape::drawText(DrawingSurface& dc) {
+int TShape::drawText(DrawingSurface& dc, LayoutContext& layout) {
   if (textShown == 0) return 1;
-  if (dimFontsPending) {
-    dimFont.height = dimTextHeight;
-    dimFontHorizontal = fontWithEscapement(0);
-    dimFontVertical = fontWithEscapement(900);
-    dimFontsPending = false;
+  if (layout.dimFontsPending) {
+    layout.dimFont.height = layout.dimTextHeight;
+    layout.dimFontHorizontal = fontWithEscapement(layout, 0);
+    layout.dimFontVertical = fontWithEscapement(layout, 900);
+    layout.dimFontsPending = false;
   }
   const bool oblique = textAngle != 0 && textAngle != 900;
   if (textAngle == 0)
-    dc.selectFont(dimFontHorizontal);
+    dc.selectFont(layout.dimFontHorizontal);
   else if (textAngle == 900)
-    dc.selectFont(dimFontVertical);
+    dc.selectFont(layout.dimFontVertical);
   else
-    dc.selectFont(fontWithEscapement(textAngle));
+    dc.selectFont(fontWithEscapement(layout, textAngle));
 
   // Room for a prefix, any 16-bit value with its sign, a suffix and the terminator.
   char buffer[16];
@@ -263,6 +264,6 @@ int TShape::drawText(DrawingSurface& dc) {
 
   dc.setTextAlign(unsigned(textAlign) | TextAlign::Bottom);
   const bool result = dc.textOut(textPos.x, textPos.y, buffer, length);
-  if (oblique) dc.selectFont(dimFontHorizontal);  // the temporary font ends here
+  if (oblique) dc.selectFont(layout.dimFontHorizontal);  // the temporary font ends here
   return result ? 1 : 0;
 }

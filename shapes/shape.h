@@ -11,6 +11,8 @@
 #include "shapes/shape_kind.h"
 #include "shapes/shape_visitor.h"
 
+struct LayoutContext;
+
 // Terminator kinds; stored in dimensioning files.
 inline constexpr std::int16_t insideArrow = 1;
 inline constexpr std::int16_t outsideArrow = 2;
@@ -58,9 +60,9 @@ class TShape {
   virtual void accept(ShapeVisitor& visitor) const = 0;
 
   // The figure itself; the base draws nothing.
-  virtual int draw(DrawingSurface& dc);
+  virtual int draw(DrawingSurface& dc, const LayoutContext& layout);
   // The figure in the pen of its kind: the figures' pen unless the kind says otherwise.
-  virtual int drawFigure(DrawingSurface& dc, const FigurePens& pens);
+  virtual int drawFigure(DrawingSurface& dc, const FigurePens& pens, LayoutContext& layout);
 
   // What varies by kind in the table's operations; the base is a shape without a dimension.
   // The kinds that carry a dimension: lines, circles, arcs and angles.
@@ -70,17 +72,18 @@ class TShape {
   // A line read from a file orders its ends; the other kinds keep theirs.
   virtual void orderLoadedEnds() {}
   // The first layout of the dimension after a line-up click; false for a kind without one.
-  virtual bool layOutForLineUp(Point click, const LineUpQuestion& askLineUp);
+  virtual bool layOutForLineUp(Point click, const LineUpQuestion& askLineUp,
+                               const LayoutContext& layout);
   // What a line-up click at P offers as a candidate (an end number or a direction), -1 none.
-  virtual std::int16_t lineUpCandidate(Point p) const;
+  virtual std::int16_t lineUpCandidate(Point p, const LayoutContext& layout) const;
   // The dimension's lines: the dimension line, and the kind's extension lines or arc.
   virtual int drawDimensionLines(DrawingSurface& dc) { return drawDimLine(dc); }
   // Shows the dimension a drag has grabbed at P, in the pen the caller selected.
   virtual void showGrabbed(DrawingSurface& dc, Point p);
   // One drag step to P in XOR: erases the dimension and draws it moved, when it moves.
-  virtual void dragStep(DrawingSurface& dc, Point p);
+  virtual void dragStep(DrawingSurface& dc, Point p, const LayoutContext& layout);
   // The Length tool's click at P: the number's value and place; no number for the base.
-  virtual void measure(Point p);
+  virtual void measure(Point p, const LayoutContext& layout);
   // What the number measures in sheet millimetres, unrounded, before a scale makes it true
   // size; none for an angle, which no scale changes.
   virtual std::optional<double> measuredMillimetres() const { return std::nullopt; }
@@ -90,12 +93,17 @@ class TShape {
   // circle over the dimension line.
   virtual bool acceptsEndPick(Point p) const;
   // Lays out the terminator of the given kind at end 1 or 2.
-  virtual void layoutTerminator(int end, std::int16_t kind) { layoutArrow(end, kind); }
+  virtual void layoutTerminator(int end, std::int16_t kind, const LayoutContext& layout) {
+    layoutArrow(end, kind, layout);
+  }
   // Draws a terminator just set at end 1 or 2.
-  virtual void drawNewTerminator(int end, DrawingSurface& dc) { drawArrow(end, dc); }
+  virtual void drawNewTerminator(int end, DrawingSurface& dc, const LayoutContext& layout) {
+    drawArrow(end, dc, layout);
+  }
   virtual TerminatorTails terminatorTails() const { return TerminatorTails::Drawn; }
-  // The dimension number, when measured. The same for every kind.
-  int drawText(DrawingSurface& dc);
+  // The dimension number, when measured. The same for every kind. Makes the lasting
+  // number fonts of the layout on the first number written.
+  int drawText(DrawingSurface& dc, LayoutContext& layout);
 
   void resetAnnotation();
   // 0 -> square -> diameter -> 0; any other value -> 0.
@@ -104,15 +112,17 @@ class TShape {
   int getDimLine(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2) const;
   std::int16_t terminatorKind(int end) const;
 
-  void layoutArrow(int end, std::int16_t kind);
-  void placeText();
-  void refreshAnnotation();
+  void layoutArrow(int end, std::int16_t kind, const LayoutContext& layout);
+  void placeText(const LayoutContext& layout);
+  void refreshAnnotation(const LayoutContext& layout);
   void swapSides();
 
   int drawDimLine(DrawingSurface& dc);
   // The terminator at end 1 or 2, with the tails the kind draws or as given.
-  int drawArrow(int end, DrawingSurface& dc) { return drawArrow(end, dc, terminatorTails()); }
-  int drawArrow(int end, DrawingSurface& dc, TerminatorTails tails);
+  int drawArrow(int end, DrawingSurface& dc, const LayoutContext& layout) {
+    return drawArrow(end, dc, terminatorTails(), layout);
+  }
+  int drawArrow(int end, DrawingSurface& dc, TerminatorTails tails, const LayoutContext& layout);
 
   // Records a laid-out terminator at end 1 or 2: its kind, base corners and outer end.
   void storeTerminator(int end, std::int16_t kind, Point outer, Point corner1, Point corner2);

@@ -4,10 +4,9 @@
 
 #include <cstring>
 
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
-
-Font textLogFont{.face = "Arial"};  // weight 400, default character set
 
 TText::TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size,
              const char* text) {
@@ -17,10 +16,11 @@ TText::TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t
   copyBounded(this->text, text != nullptr ? text : "", maxTextLength);
 }
 
-int TText::draw(DrawingSurface& dc) {
-  textLogFont.height = -(size() * unitFactor);  // negative: the character height itself
-  textLogFont.escapement = rotation() * 10;
-  const Font previous = dc.selectFont(textLogFont);
+int TText::draw(DrawingSurface& dc, const LayoutContext& layout) {
+  Font font = layout.textLogFont;
+  font.height = -(size() * unitFactor);  // negative: the character height itself
+  font.escapement = rotation() * 10;
+  const Font previous = dc.selectFont(font);
   dc.setTextAlign(TextAlign::Left | TextAlign::Bottom);
   const bool result = dc.textOut(anchor.x, anchor.y, text, int(std::strlen(text)));
   dc.selectFont(previous);

@@ -5,8 +5,6 @@
 #include "platform/surface.h"
 #include "shapes/shape.h"
 
-extern Font textLogFont;  // face "Arial"; height and escapement set per draw
-
 // The most characters a text of the drawing holds.
 inline constexpr int maxTextLength = 24;
 
@@ -15,7 +13,7 @@ class TText : public TShape {
   ShapeKind kind() const override { return ShapeKind::Text; }
   void accept(ShapeVisitor& visitor) const override { visitor.visit(*this); }
   TText(std::int16_t x, std::int16_t y, std::int16_t rotation, std::int16_t size, const char* text);
-  int draw(DrawingSurface& dc) override;
+  int draw(DrawingSurface& dc, const LayoutContext& layout) override;
 
   std::int16_t rotation() const { return dimStart.x; }  // whole degrees, counter-clockwise
   std::int16_t size() const { return dimStart.y; }      // character height in file units

@@ -7,6 +7,7 @@
 
 #include "platform/mul_div.h"
 #include "platform/surface.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 
 namespace {
@@ -86,13 +87,13 @@ std::int16_t screenSlopeTenths(std::int16_t a) {
 
 int directionSide(std::int16_t a) { return (a < 900 || a >= 2700) ? 1 : 2; }
 
-MapMode setScreenMapping(DrawingSurface& dc) {
+MapMode setScreenMapping(DrawingSurface& dc, const CanvasScale& scale) {
   const MapMode previous = dc.setMapMode(MapMode::Anisotropic);
   dc.setWindowOrg(0, 0);
   dc.setWindowExt(sheetWidthUnits, sheetWidthUnits);
   dc.setViewportOrg(0, 0);
   // The canvas width on both axes keeps the vertical scale equal to the horizontal one.
-  dc.setViewportExt(canvasScale.canvasPixelWidth, canvasScale.canvasPixelWidth);
+  dc.setViewportExt(scale.canvasPixelWidth, scale.canvasPixelWidth);
   return previous;
 }
 
@@ -108,21 +109,21 @@ MapMode setPrinterMapping(DrawingSurface& dc) {
   return previous;
 }
 
-std::int16_t pixelsToUnits(int n) {
-  return std::int16_t(mulDiv(n, sheetWidthUnits, canvasScale.canvasPixelWidth));
+std::int16_t pixelsToUnits(const CanvasScale& scale, int n) {
+  return std::int16_t(mulDiv(n, sheetWidthUnits, scale.canvasPixelWidth));
 }
 
-std::int16_t unitsToPixels(int n) {
-  return std::int16_t(mulDiv(n, canvasScale.canvasPixelWidth, sheetWidthUnits));
+std::int16_t unitsToPixels(const CanvasScale& scale, int n) {
+  return std::int16_t(mulDiv(n, scale.canvasPixelWidth, sheetWidthUnits));
 }
 
 // The coordinate goes through a grid of eight canvas pixels and back without rounding the
 // quotient, so it returns as it came (or one unit nearer zero through floating-point error).
-std::int16_t snapToPixelGrid(std::int16_t coordinate) {
-  const double cell = 8 * canvasScale.unitsPerPixel;
+std::int16_t snapToPixelGrid(const CanvasScale& scale, std::int16_t coordinate) {
+  const double cell = 8 * scale.unitsPerPixel;
   if (cell == 0.0) return coordinate;  // no canvas measured yet
   const double quotient = coordinate / cell;
-  return truncToInt16(quotient * 8 * canvasScale.unitsPerPixel);
+  return truncToInt16(quotient * 8 * scale.unitsPerPixel);
 }
 
 int trimTrailingSpace(char* text) {

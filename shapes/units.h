@@ -7,6 +7,7 @@
 #include "platform/point.h"
 
 class DrawingSurface;
+struct CanvasScale;
 enum class MapMode : std::int16_t;
 
 // Tenths of a degree per radian; this decimal value, not a computed 1800/pi.
@@ -50,11 +51,11 @@ Point pointAt(Point centre, double r, double radians);
 // else the negated screen slope, so the number reads from left to right.
 std::int16_t chordTextAngle(Point from, Point to);
 
-MapMode setScreenMapping(DrawingSurface& dc);
+MapMode setScreenMapping(DrawingSurface& dc, const CanvasScale& scale);
 MapMode setPrinterMapping(DrawingSurface& dc);
-std::int16_t pixelsToUnits(int n);
-std::int16_t unitsToPixels(int n);
-std::int16_t snapToPixelGrid(std::int16_t coordinate);
+std::int16_t pixelsToUnits(const CanvasScale& scale, int n);
+std::int16_t unitsToPixels(const CanvasScale& scale, int n);
+std::int16_t snapToPixelGrid(const CanvasScale& scale, std::int16_t coordinate);
 
 // Zero-terminated single-byte texts; white space is space, \t \n \v \f \r only.
 // Space, tab, line feed, vertical tab, form feed and carriage return, as the C library has it.

@@ -39,7 +39,7 @@ CheckResult marksOf(const TDrawing& drawing, const AuditResult& result) {
   for (const CheckedFigure& figure : table.figures)
     if (figure.textBox) obstacles.push_back(*figure.textBox);
   for (const DimensionUnderCheck& d : table.dimensions)
-    if (d.numberShown) obstacles.push_back(numberBox(d, dimTextHeight));
+    if (d.numberShown) obstacles.push_back(numberBox(d, drawing.layout.dimTextHeight));
   const std::vector<Point> placed = placeMarkers(at, obstacles);
   for (std::size_t i = 0; i < placed.size(); ++i) marks.findings[i].marker = placed[i];
   return marks;
@@ -57,7 +57,7 @@ DimensioningAudit::~DimensioningAudit() {
 CheckFindingsWindow* DimensioningAudit::findingsWindow() const { return findingsWindow_; }
 
 void DimensioningAudit::audit() {
-  result_ = auditDrawing(drawing_, dimTextHeight);
+  result_ = auditDrawing(drawing_, drawing_.layout.dimTextHeight);
   marks_ = marksOf(drawing_, result_);
   shown_ = true;
   highlighted_ = 0;

@@ -50,7 +50,7 @@ void KeyCheck::compareWithKey() {
       fileChooser().chooseOpen(window_, formatRequest(QString::fromUtf8("Primerjaj s ključem"),
                                                       FileFormatId::Dimensioning, QString()));
   if (chosen.isEmpty()) return;
-  KeyFile key = readKeyFile(chosen);
+  KeyFile key = readKeyFile(chosen, drawing_.layout);
   if (!key.drawing) {
     showMessage(window_, QMessageBox::Warning, key.problem, warningCaption);
     return;
@@ -59,7 +59,8 @@ void KeyCheck::compareWithKey() {
 }
 
 void KeyCheck::compareWith(const QString& keyPath, std::unique_ptr<TDrawing> key) {
-  CheckResult result = checkDimensioning(*key, drawing_, CheckMetrics{dimTextHeight});
+  CheckResult result =
+      checkDimensioning(*key, drawing_, CheckMetrics{drawing_.layout.dimTextHeight});
   const QString keyName = fileTitleOf(keyPath);
   if (!result.sameDrawing) {
     showMessage(window_, QMessageBox::Warning,

@@ -26,11 +26,11 @@ QString damagedKeyText(const QString& name, const DimensioningReadResult& result
 
 }  // namespace
 
-KeyFile readKeyFile(const QString& path) {
+KeyFile readKeyFile(const QString& path, const LayoutContext& layout) {
   const QString name = fileTitleOf(path);
   std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
   if (!in) return {nullptr, QStringLiteral("Datoteke ključa »%1« ni mogoče odpreti !").arg(name)};
-  auto key = std::make_unique<TDrawing>();
+  auto key = std::make_unique<TDrawing>(layout);
   DrawingData keyData;  // the key's title block plays no part in the comparison
   const DimensioningReadResult read = key->readDimensioningFile(in, keyData);
   switch (read.status) {

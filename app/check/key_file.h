@@ -12,6 +12,7 @@ struct KeyFile {
   QString problem;                    // why not; empty with a drawing
 };
 
-// Reads the file at path; a file that is refused, or ends early or holds unknown records,
-// gives no key at all, since a part of a key would report the rest as missing.
-KeyFile readKeyFile(const QString& path);
+// Reads the file at path into a drawing laid out by layout; a file that is refused, or ends early
+// or holds unknown records, gives no key at all, since a part of a key would report the rest as
+// missing.
+KeyFile readKeyFile(const QString& path, const LayoutContext& layout);

@@ -51,7 +51,8 @@ void TAngleTool::startSwing() {
   context.beginDrag();
   swinging_ = true;
   // One screen pixel wide.
-  dragPen = Pen{PenStyle::Dotted, static_cast<int>(canvasScale.unitsPerPixel), rgb(0, 0, 0)};
+  dragPen = Pen{PenStyle::Dotted,
+                static_cast<int>(context.drawing().layout.canvasScale.unitsPerPixel), rgb(0, 0, 0)};
   dragDC = context.canvasSurface();
   armRadius = pointDistance(vertex.x, vertex.y, armPoint.x, armPoint.y);
   armDirection = directionAngle(vertex.x, vertex.y, armPoint.x, armPoint.y);

@@ -23,7 +23,8 @@ void TArrowTool::leftDown(Point p) {
     tellWhy(toolMessages::noDimensionEnd);
     return;
   }
-  const Point pixels{unitsToPixels(p.x), unitsToPixels(p.y)};
+  const CanvasScale& scale = drawing.layout.canvasScale;
+  const Point pixels{unitsToPixels(scale, p.x), unitsToPixels(scale, p.y)};
   const std::int16_t kind = context.askChoice("CHOOSEARROW", pixels);
   drawing.setTerminator(picked.slot, picked.value, kind);  // the value is the end, 1 or 2
 }

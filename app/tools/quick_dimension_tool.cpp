@@ -57,7 +57,7 @@ void TQuickDimensionTool::leftDown(Point p) {
   lastWasMove_ = false;
   figure_ = pick.slot;
   before_ = takeSnapshot(drawing, DrawingData{});
-  feedback_ = std::make_unique<TDrawing>();
+  feedback_ = std::make_unique<TDrawing>(drawing.layout);
   context.beginDrag();
   captured_ = true;
   dragDC_ = context.canvasSurface();
@@ -116,8 +116,8 @@ void TQuickDimensionTool::toggleFeedback() {
   dc.setMixMode(MixMode::XorPen);
   dc.selectPen(feedbackPen());
   shape.drawDimLine(dc);
-  if (shape.arrow1Shown) shape.drawArrow(1, dc);
-  if (shape.arrow2Shown) shape.drawArrow(2, dc);
+  if (shape.arrow1Shown) shape.drawArrow(1, dc, feedback_->layout);
+  if (shape.arrow2Shown) shape.drawArrow(2, dc, feedback_->layout);
 }
 
 void TQuickDimensionTool::endFeedback() {

@@ -73,13 +73,12 @@ int main(int argc, char** argv) {
   const std::string exercise((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   const std::string folder = argv[2];
-  fixCanvasScale(1850, 2498);
-
   TDrawing key;
+  key.layout.fixCanvasScale(1850, 2498);
   readExercise(key, exercise);
   dimensionAll(key, false);
 
-  TDrawing pupil;
+  TDrawing pupil(key.layout);
   readExercise(pupil, exercise);
   dimensionAll(pupil, true);
   pupil.shapeAt(bigCircle)->value = 26;  // measured wrong: the key says 24
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
   dimension(pupil, twice, {13000, 6000}, {14200, 6000}, 0, &right);
 
   // Seventy lengths between points under the drawing, in rows of ten.
-  TDrawing many;
+  TDrawing many(key.layout);
   readExercise(many, exercise);
   dimensionAll(many, false);
   for (int i = 0; i < 70; ++i) {
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
   std::string otherExercise = exercise;
   const std::string circle = "C 1000 600 80";
   otherExercise.replace(otherExercise.find(circle), circle.size(), "C 1000 600 90");
-  TDrawing other;
+  TDrawing other(key.layout);
   readExercise(other, otherExercise);
   dimensionAll(other, false);
 

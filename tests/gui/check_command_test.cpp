@@ -93,12 +93,15 @@ class KeyCheckTest : public QObject {
   }
   QByteArray fileBytes() const {
     std::ostringstream out;
-    theDrawing().writeDimensioningBytes(out, window_->data, canvasScale.canvasPixelWidth);
+    drawing_->writeDimensioningBytes(out, window_->data,
+                                     drawing_->layout.canvasScale.canvasPixelWidth);
     return QByteArray::fromStdString(out.str());
   }
   // A canvas position of a point in units, at zoom 1 without scrolling.
   QPoint at(Point p) const {
-    return canvas()->contentsRect().topLeft() + QPoint(unitsToPixels(p.x), unitsToPixels(p.y));
+    return canvas()->contentsRect().topLeft() +
+           QPoint(unitsToPixels(drawing_->layout.canvasScale, p.x),
+                  unitsToPixels(drawing_->layout.canvasScale, p.y));
   }
   void click(Point p) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, at(p));
@@ -117,6 +120,7 @@ class KeyCheckTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
   QString pupilFile_;
   int topLine_ = -1;  // its dimension taken away
@@ -129,12 +133,13 @@ void KeyCheckTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  QVERIFY(canvasScale.canvasPixelWidth > 0);
+  QVERIFY(drawing_->layout.canvasScale.canvasPixelWidth > 0);
   writePupil();
   if (QTest::currentTestFailed()) return;
   openPupil();
@@ -148,7 +153,7 @@ void KeyCheckTest::cleanup() {
 }
 
 void KeyCheckTest::writePupil() {
-  TDrawing pupil;
+  TDrawing pupil(drawing_->layout);
   DrawingData data;
   std::ifstream in(keyFile.toStdString(), std::ios::binary);
   QVERIFY(pupil.readDimensioningFile(in, data).status == DimensioningReadStatus::Ok);
@@ -161,15 +166,15 @@ void KeyCheckTest::writePupil() {
   keyCircleValue_ = pupil.shapeAt(circle_)->value;
   pupil.shapeAt(circle_)->value = std::int16_t(keyCircleValue_ + 4);
   pupilFile_ = dir_->filePath(QStringLiteral("pupil.zel"));
-  QVERIFY(
-      !pupil.writeDimensioningFile(pupilFile_.toStdString(), data, canvasScale.canvasPixelWidth));
+  QVERIFY(!pupil.writeDimensioningFile(pupilFile_.toStdString(), data,
+                                       drawing_->layout.canvasScale.canvasPixelWidth));
 }
 
 void KeyCheckTest::openPupil() {
   chooser_->answers << pupilFile_;
   window_->action(cmOpenDimensioning)->trigger();
   QVERIFY(boxes_->shown.empty());
-  QVERIFY(theDrawing().count > 0);
+  QVERIFY(drawing_->count > 0);
   showSheetFromTop(*window_, *window_->canvas());
 }
 
@@ -255,7 +260,8 @@ void KeyCheckTest::choosingALineHighlightsItsFindingAndScrollsToIt() {
     for (int y = 0; y < before.height(); ++y)
       for (int x = 0; x < before.width(); ++x)
         if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-    const QPoint mark(unitsToPixels(f.mark.x), unitsToPixels(f.mark.y));
+    const QPoint mark(unitsToPixels(drawing_->layout.canvasScale, f.mark.x),
+                      unitsToPixels(drawing_->layout.canvasScale, f.mark.y));
     return !changed.isEmpty() && changed.adjusted(-2, -2, 2, 2).contains(mark);
   };
   list->setCurrentRow(0);
@@ -272,9 +278,10 @@ void KeyCheckTest::choosingALineHighlightsItsFindingAndScrollsToIt() {
   list->setCurrentRow(-1);
   canvas()->setZoom(4.0, QPointF(0, 0));
   const auto inView = [this](Point p) {
-    const QPointF shown =
-        QPointF(unitsToPixels(p.x) + 0.5, unitsToPixels(p.y) + 0.5) * canvas()->zoom() -
-        QPointF(canvas()->scrollOffset());
+    const QPointF shown = QPointF(unitsToPixels(drawing_->layout.canvasScale, p.x) + 0.5,
+                                  unitsToPixels(drawing_->layout.canvasScale, p.y) + 0.5) *
+                              canvas()->zoom() -
+                          QPointF(canvas()->scrollOffset());
     return QRectF(canvas()->viewport()->rect()).contains(shown);
   };
   int away = -1;
@@ -351,7 +358,7 @@ void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway() {
     window_->palette()->selectTool(lineUpTool);
     click({3000, 3000});
     click({12000, 3000});  // the top line's dimension made again
-    QCOMPARE(theDrawing().shapeAt(topLine_)->hasDimension, std::int16_t(1));
+    QCOMPARE(drawing_->shapeAt(topLine_)->hasDimension, std::int16_t(1));
   } else if (change == QStringLiteral("data")) {
     answerDrawingData(QStringLiteral("Ploščica"), QDialogButtonBox::Ok);
   } else {

@@ -71,6 +71,7 @@ class DesktopHabitsTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -80,7 +81,8 @@ void DesktopHabitsTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -121,7 +123,7 @@ void DesktopHabitsTest::recentFilesNewestFirstAtMostSix() {
 
   // The next run finds them.
   window_.reset();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   QCOMPARE(recentMenuTexts(*window_).size(), 6);
   QVERIFY(recentMenuTexts(*window_)[0].endsWith(QStringLiteral("vaja.zel")));
 }
@@ -203,8 +205,10 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
   showSheetFromTop(*window_, *window_->canvas());
   window_->canvas()->repaint();
   TCanvas* canvas = window_->canvas();
-  const auto at = [canvas](int x, int y) {
-    return canvas->contentsRect().topLeft() + QPoint(unitsToPixels(x), unitsToPixels(y));
+  const auto at = [this, canvas](int x, int y) {
+    return canvas->contentsRect().topLeft() +
+           QPoint(unitsToPixels(drawing_->layout.canvasScale, x),
+                  unitsToPixels(drawing_->layout.canvasScale, y));
   };
   const auto click = [&](int x, int y) { QTest::mouseClick(canvas, Qt::LeftButton, {}, at(x, y)); };
   const auto select = [this](int row) {

@@ -241,8 +241,9 @@ void DrawingDataDialogTest::captionIsTheTitleWhateverClosedIt_data() {
 }
 
 void DrawingDataDialogTest::captionIsTheTitleWhateverClosedIt() {
+  TDrawing drawing;
   QFETCH(bool, ok);
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   std::strcpy(window.data.drawingTitle, "Prej");
   window.setWindowTitle(QStringLiteral("/pot/do/vaja1.vor"));
   window.history().markSaved();  // as if the drawing had just been opened

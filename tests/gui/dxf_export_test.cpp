@@ -44,6 +44,7 @@ class DxfExportTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -54,11 +55,12 @@ void DxfExportTest::init() {
   QVERIFY(QFile::copy(plateDrawing, dir_->filePath("plosca.dxf")));
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   window_->resize(1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  QVERIFY(canvasScale.canvasPixelWidth != 0);
+  QVERIFY(drawing_->layout.canvasScale.canvasPixelWidth != 0);
 }
 
 void DxfExportTest::cleanup() {
@@ -70,8 +72,9 @@ void DxfExportTest::cleanup() {
 
 void DxfExportTest::clickOnCanvas(Point units) {
   TCanvas* canvas = window_->canvas();
-  const QPoint at =
-      canvas->contentsRect().topLeft() + QPoint(unitsToPixels(units.x), unitsToPixels(units.y));
+  const QPoint at = canvas->contentsRect().topLeft() +
+                    QPoint(unitsToPixels(drawing_->layout.canvasScale, units.x),
+                           unitsToPixels(drawing_->layout.canvasScale, units.y));
   QTest::mousePress(canvas, Qt::LeftButton, {}, at);
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
 }
@@ -80,12 +83,12 @@ void DxfExportTest::clickOnCanvas(Point units) {
 void DxfExportTest::openAndDimensionTheFirstLine() {
   chooser_->answers << dir_->filePath("plosca.dxf");
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(int(theDrawing().count), plateFigures);
+  QCOMPARE(int(drawing_->count), plateFigures);
   QVERIFY(boxes_->shown.empty());
   window_->canvas()->repaint();
   clickOnCanvas({3000, 3000});
   clickOnCanvas({12000, 3000});
-  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(1));
+  QCOMPARE(drawing_->shapeAt(0)->hasDimension, std::int16_t(1));
 }
 
 void DxfExportTest::dimensionedDrawingIsExported() {
@@ -118,8 +121,8 @@ void DxfExportTest::dimensionedDrawingIsExported() {
   window_->history().markSaved();
   chooser_->answers << dir_->filePath("izvoz.dxf");
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(int(theDrawing().count), plateFigures);
-  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(0));
+  QCOMPARE(int(drawing_->count), plateFigures);
+  QCOMPARE(drawing_->shapeAt(0)->hasDimension, std::int16_t(0));
   QCOMPARE(int(boxes_->shown.size()), 1);
   QVERIFY2(boxes_->shown[0].text.contains(QStringLiteral("1 kota")),
            qPrintable(boxes_->shown[0].text));

@@ -52,6 +52,7 @@ class FileCommandsTest : public QObject {
   void openSample();
 
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
@@ -63,8 +64,9 @@ void FileCommandsTest::init() {
   QVERIFY(dir_->isValid());
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
-  fixCanvasScale(740, 500);
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
+  drawing_->layout.fixCanvasScale(740, 500);
   QVERIFY(QFile::copy(sampleDrawing, dir_->filePath("vaja1.vor")));
 }
 
@@ -78,7 +80,7 @@ void FileCommandsTest::cleanup() {
 void FileCommandsTest::openSample() {
   chooser_->answers << dir_->filePath("vaja1.vor");
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
 }
 
 void FileCommandsTest::openDrawingReadsItAndSetsTheCaption() {
@@ -125,7 +127,7 @@ void FileCommandsTest::openDrawingThatCannotBeOpenedKeepsTheDrawing() {
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Napaka pri odpiranju datoteke !"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Warning);
   QCOMPARE(boxes_->shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja"));
   QCOMPARE(window_->windowTitle(), dir_->filePath("vaja1.vor"));
   // The chooser had already taken the new name.
@@ -138,7 +140,7 @@ void FileCommandsTest::cancelledChoosersChangeNothing() {
   for (int id : {cmOpenDrawing, cmOpenDimensioning, cmSaveDimensioning})
     window_->action(id)->trigger();  // no answers queued: every chooser is cancelled
   QVERIFY(boxes_->shown.empty());
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(window_->windowTitle(), dir_->filePath("vaja1.vor"));
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"vaja1.vor"});
 }
@@ -202,7 +204,7 @@ void FileCommandsTest::savedFileOpensAgainAndIsProposedForSaving() {
   QCOMPARE(open.request.defaultSuffix, QStringLiteral("zel"));
   QCOMPARE(open.request.initialName, QString());
   QVERIFY(boxes_->shown.empty());
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(QByteArray(data.drawnBy), QByteArray("Ana"));
   QVERIFY((data.drawingDate == DateRecord{1995, 5, 3}));
   QCOMPARE(window_->windowTitle(), QStringLiteral("Ploča"));
@@ -225,7 +227,7 @@ void FileCommandsTest::refusedFileKeepsTableAndData() {
            QStringLiteral("vaja1.vor\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QVERIFY(std::memcmp(&before, &window_->data, sizeof before) == 0);
   QCOMPARE(window_->windowTitle(), QStringLiteral("Vaja 1"));
 }
@@ -244,7 +246,7 @@ void FileCommandsTest::damagedFileLoadsWhatWasReadableAndSaysSo() {
   QCOMPARE(boxes_->shown[0].text,
            QStringLiteral("del.zel\n\nDatoteka je poškodovana ali nepopolna: prebranih je bilo 5 "
                           "od 18 elementov."));
-  QCOMPARE(int(theDrawing().count), 5);
+  QCOMPARE(int(drawing_->count), 5);
 }
 
 // The file named on the command line needs no chooser: a dimensioning file is known by its
@@ -258,7 +260,7 @@ void FileCommandsTest::namedFileOpensByItsContents() {
   QVERIFY(QFile::rename(dir_->filePath("shranjena.zel"), dir_->filePath("shranjena.vor")));
   const int asked = int(chooser_->asked.size());
   window_->data = DrawingData{};
-  theDrawing().clear();
+  drawing_->clear();
   window_->history().markSaved();  // as at start: nothing unsaved to ask about
 
   const QString previousFolder = QDir::currentPath();
@@ -266,7 +268,7 @@ void FileCommandsTest::namedFileOpensByItsContents() {
   window_->openNamedFile(QStringLiteral("shranjena.vor"));
   QCOMPARE(window_->windowTitle(), QStringLiteral("Ime v glavi"));
   QCOMPARE(window_->data.sheetSize, SheetSize::A5);
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(window_->files.dimFileTitle, QStringLiteral("shranjena.vor"));
   QCOMPARE(window_->files.fileName, dir_->filePath("shranjena.vor"));
 
@@ -276,7 +278,7 @@ void FileCommandsTest::namedFileOpensByItsContents() {
   QCOMPARE(window_->files.drawingFileTitle, QStringLiteral("vaja1.vor"));
   QCOMPARE(window_->files.dimFileTitle, QString());
   QCOMPARE(window_->data.drawingTitle[0], '\0');
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(int(chooser_->asked.size()), asked);
   QVERIFY(boxes_->shown.empty());
 }
@@ -286,7 +288,7 @@ void FileCommandsTest::namedFileThatCannotBeOpenedKeepsTheDrawing() {
   window_->openNamedFile(dir_->filePath("ni.vor"));
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Napaka pri odpiranju datoteke !"));
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
 }
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile_data() {
@@ -308,7 +310,7 @@ void FileCommandsTest::failedSaveKeepsThePreviousFile() {
   const QByteArray saved = contents(dir_->filePath("prej.zel"));
   QVERIFY(!saved.isEmpty());
 
-  theDrawing().clear();
+  drawing_->clear();
   chooser_->answers << dir_->filePath(target);
   window_->action(cmSaveDimensioning)->trigger();
   QCOMPARE(int(boxes_->shown.size()), 1);
@@ -334,7 +336,7 @@ void FileCommandsTest::realDialogLooksForATypedNameWithTheExtension() {
   window_->action(cmOpenDrawing)->trigger();
   QCOMPARE(title, QStringLiteral("Odpri risbo"));
   QCOMPARE(window_->files.fileName, dir_->filePath("vaja1.vor"));
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QVERIFY(boxes_->shown.empty());
 }
 

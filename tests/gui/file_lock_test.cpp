@@ -49,6 +49,7 @@ class FileLockTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its windows
   QString path_;
 };
 
@@ -58,7 +59,8 @@ void FileLockTest::init() {
   QVERIFY(dir_->isValid());
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  fixCanvasScale(740, 500);
+  drawing_ = std::make_unique<TDrawing>();
+  drawing_->layout.fixCanvasScale(740, 500);
   path_ = dir_->filePath("vaja.zel");
   QVERIFY(QFile::copy(sampleDimensioning, path_));
 }
@@ -71,14 +73,14 @@ void FileLockTest::cleanup() {
 
 void FileLockTest::secondWindowIsToldAndSavesUnderAnotherName() {
   const QByteArray original = contents(path_);
-  auto first = std::make_unique<TSorvelinWin>(theDrawing());
+  auto first = std::make_unique<TSorvelinWin>(*drawing_);
   open(*first, path_);
   QVERIFY(boxes_->shown.empty());
 
-  TDrawing otherDrawing;
+  TDrawing otherDrawing(drawing_->layout);
   TSorvelinWin second(otherDrawing);
   open(second, path_);
-  QCOMPARE(otherDrawing.count, theDrawing().count);  // it is open all the same
+  QCOMPARE(otherDrawing.count, drawing_->count);  // it is open all the same
   const QString holder = QFileInfo(DrawingFileLock::lockPathOf(path_)).owner() +
                          QStringLiteral(", ") + QSysInfo::machineHostName();
   QCOMPARE(int(boxes_->shown.size()), 1);
@@ -106,7 +108,7 @@ void FileLockTest::secondWindowIsToldAndSavesUnderAnotherName() {
   // Once the first window let go, the file opens without a word and saves in place.
   first.reset();
   boxes_->shown.clear();
-  TDrawing thirdDrawing;
+  TDrawing thirdDrawing(drawing_->layout);
   TSorvelinWin third(thirdDrawing);
   open(third, path_);
   QVERIFY(boxes_->shown.empty());
@@ -125,7 +127,7 @@ void FileLockTest::lockOfAProgramThatIsGoneIsTakenOver() {
   const QString lockPath = DrawingFileLock::lockPathOf(path_);
   writeFile(lockPath, pid + "\nzelbanje\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(*drawing_);
   open(window, path_);
   QVERIFY(boxes_->shown.empty());
   QVERIFY(
@@ -148,7 +150,7 @@ void FileLockTest::fileChangedOnDiskIsNotReplacedUnasked() {
   QFETCH(int, answer);
   QFETCH(bool, replaced);
   QFETCH(bool, savedElsewhere);
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(*drawing_);
   open(window, path_);
   change(window, "Zofka");
   // Another program saves the file meanwhile.

@@ -17,7 +17,6 @@
 #include "app/tool_context.h"
 #include "document/drawing.h"
 #include "platform/surface.h"
-#include "shapes/metrics.h"
 #include "shapes/units.h"
 #include "tests/support/answering_dialogs.h"
 #include "tests/support/private_settings.h"
@@ -71,9 +70,6 @@ inline void showSheetFromTop(QWidget& window, QWidget& canvas) {
   QTest::keyClick(&canvas, Qt::Key_Home);
 }
 
-// Program-wide state back to start-up: shape globals, an empty drawing, no seams.
-inline void resetProgramState() {
-  usePrivateSettings();
-  theDrawing().clear();
-  resetShapeGlobals();
-}
+// Program-wide state back to start-up: private settings, no seams. Each case makes the
+// drawing it shows.
+inline void resetProgramState() { usePrivateSettings(); }

@@ -33,7 +33,8 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::menuHasTheCommands() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   struct Row {
     const char* text;  // "-" separator, "+" the recent files' submenu
     int id;
@@ -100,7 +101,8 @@ void MainWindowTest::menuHasTheCommands() {
 }
 
 void MainWindowTest::startsWithCaptionToolAndDrawingData() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   QCOMPARE(window.windowTitle(), QStringLiteral("Zelbanje"));
   QVERIFY(!window.windowIcon().isNull());
   QCOMPARE(window.currentTool()->name(), QStringLiteral("Kota"));
@@ -111,10 +113,11 @@ void MainWindowTest::startsWithCaptionToolAndDrawingData() {
 }
 
 void MainWindowTest::firstLayoutFixesTheScaleOnce() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   window.resize(900, 640);
   QCoreApplication::processEvents();
-  QCOMPARE(int(canvasScale.canvasPixelWidth), 0);  // not shown yet
+  QCOMPARE(int(drawing.layout.canvasScale.canvasPixelWidth), 0);  // not shown yet
 
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -125,11 +128,11 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   QVERIFY(canvas.left() > window.palette()->geometry().right());
   QVERIFY(window.centralWidget()->rect().contains(canvas));
   const int width = canvas.width();
-  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
+  QCOMPARE(int(drawing.layout.canvasScale.canvasPixelWidth), width);
   // The logical canvas holds the whole sheet, whatever the window's height.
-  QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * width)));
-  QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
-  QCOMPARE(int(dimTextHeight), -400);
+  QCOMPARE(int(drawing.layout.canvasScale.canvasPixelHeight), int(std::lround(1.35 * width)));
+  QCOMPARE(drawing.layout.canvasScale.unitsPerPixel, 18500.0 / width);
+  QCOMPARE(int(drawing.layout.dimTextHeight), -400);
 
   window.resize(1100, 760);
   QTRY_COMPARE(window.centralWidget()->width(), 1100);
@@ -139,8 +142,8 @@ void MainWindowTest::firstLayoutFixesTheScaleOnce() {
   QCOMPARE(window.canvas()->geometry().topLeft(), canvas.topLeft());
   QCOMPARE(window.canvas()->width() - width, larger.width() - client.width());
   QCOMPARE(window.canvas()->height() - canvas.height(), larger.height() - client.height());
-  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
-  QCOMPARE(canvasScale.unitsPerPixel, 18500.0 / width);
+  QCOMPARE(int(drawing.layout.canvasScale.canvasPixelWidth), width);
+  QCOMPARE(drawing.layout.canvasScale.unitsPerPixel, 18500.0 / width);
 }
 
 void MainWindowTest::closeAsksFirst_data() {
@@ -154,12 +157,13 @@ void MainWindowTest::closeAsksFirst_data() {
 }
 
 void MainWindowTest::closeAsksFirst() {
+  TDrawing drawing;
   QFETCH(bool, throughMenu);
   QFETCH(int, answer);
   QFETCH(bool, closed);
   RecordingMessageBoxes boxes;
   boxes.answer = QMessageBox::StandardButton(answer);
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   if (throughMenu)
@@ -175,7 +179,8 @@ void MainWindowTest::closeAsksFirst() {
 }
 
 void MainWindowTest::realQuestionBoxCanKeepTheProgram() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QString text;
@@ -201,7 +206,8 @@ void MainWindowTest::realQuestionBoxCanKeepTheProgram() {
 }
 
 void MainWindowTest::aboutBoxShowsFreeMemoryInBytes() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   QString title;
   QStringList texts;
   QString memory;

@@ -45,6 +45,7 @@ class OpenDrawingTest : public QObject {
   void openSampleAndRemember();
 
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
@@ -57,8 +58,9 @@ void OpenDrawingTest::init() {
   QVERIFY(dir_->isValid());
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
-  fixCanvasScale(740, 500);
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
+  drawing_->layout.fixCanvasScale(740, 500);
 }
 
 void OpenDrawingTest::cleanup() {
@@ -76,7 +78,7 @@ void OpenDrawingTest::openThroughMenu(const QString& path) {
 // The sample drawing with drawing data, saved: what a refusal must leave as it is.
 void OpenDrawingTest::openSampleAndRemember() {
   openThroughMenu(sampleDrawing);
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   std::strcpy(window_->data.drawingTitle, "Vaja 1");
   std::strcpy(window_->data.drawnBy, "Ana");
   window_->history().markSaved();
@@ -92,7 +94,7 @@ void OpenDrawingTest::dxfDrawingOpensLikeADrawingFile() {
   const QString path = dxfFixtures + "entity_kinds.dxf";
   openThroughMenu(path);
 
-  const TDrawing& d = theDrawing();
+  const TDrawing& d = *drawing_;
   QCOMPARE(int(d.count), 4);
   QCOMPARE(int(d.loadedCount), 4);
   QCOMPARE(d.slots[0].kind, ShapeKind::Line);
@@ -121,7 +123,7 @@ void OpenDrawingTest::dxfDrawingOpensLikeADrawingFile() {
 
 void OpenDrawingTest::dxfDrawingWithLeftOutEntitiesSaysWhat() {
   openThroughMenu(dxfFixtures + "left_out.dxf");
-  QCOMPARE(int(theDrawing().count), 1);
+  QCOMPARE(int(drawing_->count), 1);
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(
       boxes_->shown[0].text,
@@ -197,13 +199,13 @@ void OpenDrawingTest::drawingInMetresIsOfferedAsMillimetres() {
     QCOMPARE(boxes_->shown[0].text,
              QStringLiteral("metres.dxf\n\nRisba je v datoteki zapisana v metrih in tudi v merilu "
                             "1:100 ne gre na list. Naj jo preberem v milimetrih?"));
-    QCOMPARE(theDrawing().scale, c.scale);
-    QCOMPARE(int(theDrawing().count), c.figures);
+    QCOMPARE(drawing_->scale, c.scale);
+    QCOMPARE(int(drawing_->count), c.figures);
     QCOMPARE(window_->history().stack().undoText(), QStringLiteral("odpiranje risbe"));
   }
   // A drawing file opened after it is at 1:1.
   openThroughMenu(sampleDrawing);
-  QCOMPARE(theDrawing().scale, DrawingScale{});
+  QCOMPARE(drawing_->scale, DrawingScale{});
 }
 
 void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
@@ -215,7 +217,7 @@ void OpenDrawingTest::refusedDxfDrawingChangesNothing() {
            QStringLiteral("cut.dxf\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
   QCOMPARE(QByteArray(window_->data.drawnBy), QByteArray("Ana"));
   QCOMPARE(window_->windowTitle(), sampleDrawing);
@@ -229,7 +231,7 @@ void OpenDrawingTest::binaryFileIsRefused() {
   QCOMPARE(boxes_->shown[0].text,
            QStringLiteral("image.vor\n\nVsebina datoteke ni zapisana v pravilnem formatu !"));
   QCOMPARE(boxes_->shown[0].icon, QMessageBox::Critical);
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
   QVERIFY(!window_->history().hasChanges());
 }
@@ -237,13 +239,14 @@ void OpenDrawingTest::binaryFileIsRefused() {
 void OpenDrawingTest::dimensioningFileOpensAsADimensioningFile() {
   openSampleAndRemember();
   const QString zel = dir_->filePath("vaja.zel");
-  QVERIFY(theDrawing().writeDimensioningFile(QFile::encodeName(zel).toStdString(), window_->data,
-                                             canvasScale.canvasPixelWidth) == std::error_code());
+  QVERIFY(drawing_->writeDimensioningFile(QFile::encodeName(zel).toStdString(), window_->data,
+                                          drawing_->layout.canvasScale.canvasPixelWidth) ==
+          std::error_code());
   std::strcpy(window_->data.drawingTitle, "Druga");
   window_->history().markSaved();
   openThroughMenu(zel);
   QVERIFY(boxes_->shown.empty());
-  QCOMPARE(int(theDrawing().count), sampleRecords);
+  QCOMPARE(int(drawing_->count), sampleRecords);
   QCOMPARE(QByteArray(window_->data.drawingTitle), QByteArray("Vaja 1"));
   QCOMPARE(window_->windowTitle(), QStringLiteral("Vaja 1"));
   QCOMPARE(window_->files.dimFileTitle, QStringLiteral("vaja.zel"));
@@ -254,7 +257,7 @@ void OpenDrawingTest::drawingFileWithoutFiguresSaysSo() {
   openSampleAndRemember();
   writeFile(dir_->filePath("empty.vor"), "# nothing here\n\n");
   openThroughMenu(dir_->filePath("empty.vor"));
-  QCOMPARE(int(theDrawing().count), 0);
+  QCOMPARE(int(drawing_->count), 0);
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(boxes_->shown[0].text, QStringLiteral("empty.vor\n\nV datoteki ni nobenega lika."));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
@@ -267,9 +270,9 @@ void OpenDrawingTest::drawingFileWithMoreFiguresThanTheTableSaysHowManyWereKept(
     many += "L 10 " + QByteArray::number(i) + " 20 " + QByteArray::number(i) + "\n";
   writeFile(dir_->filePath("many.vor"), many);
   openThroughMenu(dir_->filePath("many.vor"));
-  QCOMPARE(int(theDrawing().count), 500);
-  QCOMPARE(int(theDrawing().loadedCount), 500);
-  QCOMPARE(static_cast<const TLine&>(*theDrawing().shapeAt(499)).anchor.y, std::int16_t(4990));
+  QCOMPARE(int(drawing_->count), 500);
+  QCOMPARE(int(drawing_->loadedCount), 500);
+  QCOMPARE(static_cast<const TLine&>(*drawing_->shapeAt(499)).anchor.y, std::int16_t(4990));
   QCOMPARE(int(boxes_->shown.size()), 1);
   QCOMPARE(
       boxes_->shown[0].text,

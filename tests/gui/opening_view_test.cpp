@@ -50,7 +50,7 @@ class OpeningViewTest : public QObject {
     window_->resize(size);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(canvasScale.canvasPixelWidth > 0);
+    QVERIFY(drawing_->layout.canvasScale.canvasPixelWidth > 0);
   }
   void open(const QString& path, int command = cmOpenDrawing) {
     chooser_->answers << path;
@@ -59,7 +59,7 @@ class OpeningViewTest : public QObject {
   TCanvas& canvas() const { return *window_->canvas(); }
   // The drawing's box with its 10 mm, within the sheet, as the viewport shows it.
   QRectF shownBox() const {
-    const int margin = unitsToPixels(std::int16_t(100 * unitFactor));
+    const int margin = unitsToPixels(drawing_->layout.canvasScale, std::int16_t(100 * unitFactor));
     const QRectF box = QRectF(canvas().drawingBox().adjusted(-margin, -margin, margin, margin) &
                               QRect(QPoint(0, 0), canvas().logicalSize()));
     return QRectF(box.topLeft() * canvas().zoom(), box.size() * canvas().zoom())
@@ -75,6 +75,7 @@ class OpeningViewTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -83,7 +84,8 @@ void OpeningViewTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
 }
 
 void OpeningViewTest::cleanup() {
@@ -128,7 +130,7 @@ void OpeningViewTest::openingShowsTheWholeDrawing() {
   canvas().setZoom(2.0);
   canvas().verticalScrollBar()->setValue(canvas().verticalScrollBar()->maximum());
   open(file, file.endsWith(QStringLiteral(".zel")) ? cmOpenDimensioning : cmOpenDrawing);
-  QVERIFY(theDrawing().count > 0 || empty);
+  QVERIFY(drawing_->count > 0 || empty);
 
   if (empty) {
     QCOMPARE(canvas().zoom(), 1.0);
@@ -205,7 +207,7 @@ void OpeningViewTest::zoomKeysKeepTheCentre() {
 
 void OpeningViewTest::wholeSheetAndWidthStandInTheMiddle() {
   for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(800, 1000)}) {
-    window_ = std::make_unique<TSorvelinWin>(theDrawing());
+    window_ = std::make_unique<TSorvelinWin>(*drawing_);
     resetProgramState();
     showAt(size);
     for (const int command : {cmWholeSheet, cmFitWidth}) {

@@ -29,12 +29,13 @@ class PaletteCanvasTest : public QObject {
  private:
   // A shown canvas 742 x 502 (740 x 500 inside its border) with the scale fixed at 740.
   struct CanvasFixture {
-    TCanvas canvas{nullptr, theDrawing()};
+    TDrawing drawing;
+    TCanvas canvas{nullptr, drawing};
     RecordingTool tool{canvas.toolContext()};
     CanvasFixture() {
       canvas.selectTool(&tool);
       canvas.resize(742, 502);
-      fixCanvasScale(740, 500);
+      drawing.layout.fixCanvasScale(740, 500);
       canvas.show();
       QVERIFY(QTest::qWaitForWindowExposed(&canvas));
       canvas.repaint();
@@ -61,9 +62,10 @@ void PaletteCanvasTest::paletteSelectsByRow_data() {
 }
 
 void PaletteCanvasTest::paletteSelectsByRow() {
+  TDrawing drawing;
   QFETCH(QPoint, click);
   QFETCH(QString, selected);
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   window.resize(800, 600);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -76,7 +78,8 @@ void PaletteCanvasTest::paletteSelectsByRow() {
 }
 
 void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   window.resize(800, 600);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -111,7 +114,8 @@ void PaletteCanvasTest::paletteInvertsTheSelectedCell() {
 }
 
 void PaletteCanvasTest::canvasCursorFollowsTheTool() {
-  TSorvelinWin window(theDrawing());
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
   const auto& tools = window.palette()->tools();
   QCOMPARE(int(tools.size()), 8);
   for (int i : {0, 5, 2, 7}) {

@@ -21,9 +21,9 @@ const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja
 // Slots of the sample drawing.
 constexpr int topLine = 0, upperArc = 4, ring = 6;
 
-QByteArray fileBytes(const TSorvelinWin& window) {
+QByteArray fileBytes(const TDrawing& drawing, const TSorvelinWin& window) {
   std::ostringstream out;
-  theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
+  drawing.writeDimensioningBytes(out, window.data, drawing.layout.canvasScale.canvasPixelWidth);
   return QByteArray::fromStdString(out.str());
 }
 
@@ -49,7 +49,8 @@ class QuickDimensionTest : public QObject {
  private:
   QPoint at(Point p) const {
     return window_->canvas()->contentsRect().topLeft() +
-           QPoint(unitsToPixels(p.x), unitsToPixels(p.y));
+           QPoint(unitsToPixels(drawing_->layout.canvasScale, p.x),
+                  unitsToPixels(drawing_->layout.canvasScale, p.y));
   }
   void drag(Point from, Point to) {
     QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, at(from));
@@ -61,6 +62,7 @@ class QuickDimensionTest : public QObject {
 
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -68,14 +70,15 @@ void QuickDimensionTest::init() {
   resetProgramState();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(int(theDrawing().count), 18);
+  QCOMPARE(int(drawing_->count), 18);
   showSheetFromTop(*window_, *window_->canvas());
 }
 
@@ -102,46 +105,46 @@ void QuickDimensionTest::oneDragForEachKindIsOneStep() {
                         {ring, {6349, 5151}, {7500, 4500}, diameterPrefix},
                         {upperArc, {12700, 3300}, {13500, 2500}, radiusPrefix}};
   for (const Case& c : cases) {
-    const QByteArray before = fileBytes(*window_);
+    const QByteArray before = fileBytes(*drawing_, *window_);
     drag(c.press, c.release);
-    const TShape& shape = *theDrawing().shapeAt(c.slot);
+    const TShape& shape = *drawing_->shapeAt(c.slot);
     QVERIFY2(shape.hasDimension == 1, qPrintable(QString::number(c.slot)));
     QCOMPARE(int(shape.textShown), 1);
     QCOMPARE(shape.prefixChar, c.prefix);
     QVERIFY(shape.arrow1Shown || shape.arrow2Shown);
     QCOMPARE(window_->action(cmUndo)->text(), QStringLiteral("&Razveljavi: hitra kota"));
     // The whole gesture goes back with one undo, and comes again with one redo.
-    const QByteArray after = fileBytes(*window_);
+    const QByteArray after = fileBytes(*drawing_, *window_);
     window_->action(cmUndo)->trigger();
-    QCOMPARE(fileBytes(*window_), before);
+    QCOMPARE(fileBytes(*drawing_, *window_), before);
     window_->action(cmRedo)->trigger();
-    QCOMPARE(fileBytes(*window_), after);
+    QCOMPARE(fileBytes(*drawing_, *window_), after);
   }
 }
 
 void QuickDimensionTest::aDimensionLineIsMoved() {
   drag({7000, 3000}, {7000, 2000});
-  const TShape& line = *theDrawing().shapeAt(topLine);
+  const TShape& line = *drawing_->shapeAt(topLine);
   const std::int16_t y = line.dimStart.y;
-  const int count = theDrawing().count;
+  const int count = drawing_->count;
   drag({7000, y}, {7000, std::int16_t(y - 500)});
-  QCOMPARE(int(theDrawing().count), count);
+  QCOMPARE(int(drawing_->count), count);
   // The release lands on a pixel of the canvas.
-  QVERIFY(std::abs(line.dimStart.y - (y - 500)) <= pixelsToUnits(1));
+  QVERIFY(std::abs(line.dimStart.y - (y - 500)) <= pixelsToUnits(drawing_->layout.canvasScale, 1));
   QCOMPARE(window_->action(cmUndo)->text(), QStringLiteral("&Razveljavi: premik kote"));
 }
 
 void QuickDimensionTest::escapeDuringTheDragAddsNothing() {
   window_->canvas()->repaint();
   const QImage clean = window_->canvas()->viewport()->grab().toImage();
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, at({7000, 3000}));
   QTest::mouseMove(window_->canvas(), at({7000, 2500}));
   QTest::mouseMove(window_->canvas(), at({7000, 2000}));
   QVERIFY(window_->canvas()->viewport()->grab().toImage() != clean);  // the feedback shows
   QTest::keyClick(window_->canvas(), Qt::Key_Escape);
   QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, at({7000, 2000}));
-  QCOMPARE(fileBytes(*window_), before);
+  QCOMPARE(fileBytes(*drawing_, *window_), before);
   QVERIFY(!window_->action(cmUndo)->text().contains(QStringLiteral("hitra kota")));
   QCOMPARE(window_->canvas()->viewport()->grab().toImage(), clean);
 }
@@ -181,23 +184,23 @@ void QuickDimensionTest::everyToolSaysWhyNothingChanged() {
   QFETCH(int, row);
   QFETCH(QString, hint);
   window_->palette()->selectTool(std::size_t(row));
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({6000, 1000}));  // empty paper
   QCOMPARE(window_->toolHint(), hint);
   QTest::mouseMove(window_->canvas(), at({6100, 1100}));
   QCOMPARE(window_->toolHint(), hint);  // until the next press
-  QCOMPARE(fileBytes(*window_), before);
+  QCOMPARE(fileBytes(*drawing_, *window_), before);
 }
 
 void QuickDimensionTest::lineUpOnTwoFiguresSaysSo() {
   window_->palette()->selectTool(std::size_t(lineUp));
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   // The ends of two lines of the angle figure that share no end with each other here.
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 5000}));
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 3000}));
   QCOMPARE(window_->toolHint(),
            QStringLiteral("LineUp: Drugi klik ni na istem liku kot prvi: kota ni dodana."));
-  QCOMPARE(fileBytes(*window_), before);
+  QCOMPARE(fileBytes(*drawing_, *window_), before);
   // The next press brings the step's hint back.
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 5000}));
   QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni drugi konec daljice ali krožnico"));
@@ -214,7 +217,7 @@ void QuickDimensionTest::theAngleShowsItsValueWhileSwinging() {
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: kot: 270°"));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at({14000, 13000}));
   // The angle added is the one the status bar said.
-  const auto& made = dynamic_cast<const TAngle&>(*theDrawing().shapeAt(theDrawing().count - 1));
+  const auto& made = dynamic_cast<const TAngle&>(*drawing_->shapeAt(drawing_->count - 1));
   QCOMPARE(int(angleValue(made.startAngle, made.endAngle)), 270);
 }
 

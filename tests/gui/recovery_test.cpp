@@ -38,9 +38,9 @@ namespace {
 
 const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
 
-QByteArray drawingBytes(const TSorvelinWin& window) {
+QByteArray drawingBytes(const TDrawing& drawing, const TSorvelinWin& window) {
   std::ostringstream out;
-  theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
+  drawing.writeDimensioningBytes(out, window.data, drawing.layout.canvasScale.canvasPixelWidth);
   return QByteArray::fromStdString(out.str());
 }
 
@@ -84,8 +84,13 @@ std::vector<Entry> readJournal(const QString& path) {
 // every dialog answered by one of its buttons or Escape.
 class ChildGestures : public QObject {
  public:
-  ChildGestures(TSorvelinWin& window, Journal& journal, unsigned seed, bool quitAfterCopy)
-      : window_(window), journal_(journal), random_(seed), quitAfterCopy_(quitAfterCopy) {
+  ChildGestures(TSorvelinWin& window, TDrawing& drawing, Journal& journal, unsigned seed,
+                bool quitAfterCopy)
+      : window_(window),
+        drawing_(drawing),
+        journal_(journal),
+        random_(seed),
+        quitAfterCopy_(quitAfterCopy) {
     connect(window.autosave(), &Autosave::writing, this,
             [this](const QByteArray& bytes) { journal_.add('W', bytes); });
     connect(window.autosave(), &Autosave::written, this, [this] {
@@ -96,10 +101,11 @@ class ChildGestures : public QObject {
     answerer_.setInterval(0);
     connect(&answerer_, &QTimer::timeout, this, &ChildGestures::answerDialog);
     answerer_.start();
-    for (int i = 0; i < theDrawing().count; ++i) {
-      const TShape& s = *theDrawing().shapeAt(i);
+    for (int i = 0; i < drawing.count; ++i) {
+      const TShape& s = *drawing.shapeAt(i);
       for (Point p : {s.dimStart, s.dimEnd, s.anchor})
-        points_.emplace_back(unitsToPixels(p.x), unitsToPixels(p.y));
+        points_.emplace_back(unitsToPixels(drawing.layout.canvasScale, p.x),
+                             unitsToPixels(drawing.layout.canvasScale, p.y));
     }
     QTimer::singleShot(0, this, &ChildGestures::step);
   }
@@ -131,7 +137,7 @@ class ChildGestures : public QObject {
       QTest::mouseClick(canvas, Qt::LeftButton, {}, somewhere());
       if (below(3) == 0) QTest::mouseClick(canvas, Qt::RightButton, {}, somewhere());
     }
-    const QByteArray now = drawingBytes(window_);
+    const QByteArray now = drawingBytes(drawing_, window_);
     if (now != last_) journal_.add('S', now);
     last_ = now;
     QTimer::singleShot(below(30), this, &ChildGestures::step);
@@ -150,6 +156,7 @@ class ChildGestures : public QObject {
   }
 
   TSorvelinWin& window_;
+  TDrawing& drawing_;
   Journal& journal_;
   QRandomGenerator random_;
   bool quitAfterCopy_;
@@ -170,8 +177,8 @@ int runChildGestures(int argc, char** argv, bool quit) {
   std::unique_ptr<ChildGestures> gestures;
   // After the opening the start queued.
   QTimer::singleShot(0, &app, [&] {
-    gestures =
-        std::make_unique<ChildGestures>(*app.window(), journal, unsigned(std::atoi(argv[3])), quit);
+    gestures = std::make_unique<ChildGestures>(*app.window(), app.drawing(), journal,
+                                               unsigned(std::atoi(argv[3])), quit);
     journal.add('G');
   });
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
@@ -190,7 +197,7 @@ int runChildStart(int argc, char** argv) {
       out.add('Q', shown.text.toUtf8());
       out.add('T', shown.buttonTexts.join(u'|').toUtf8());
     }
-    out.add('B', drawingBytes(*app.window()));
+    out.add('B', drawingBytes(app.drawing(), *app.window()));
     out.add('C', app.window()->windowTitle().toUtf8());
     out.add('P', app.window()->files.dimFilePath.toUtf8());
     app.window()->close();
@@ -447,9 +454,10 @@ void RecoveryTest::recoveredDrawingSavesToItsDimensioningFileOnly() {
   const QString vor = dir_->filePath("vaja1.vor");
   QVERIFY(QFile::copy(sampleDrawing, vor));
   QByteArray changed;
+  TDrawing drawing;
   {
-    TSorvelinWin window(theDrawing());
-    fixCanvasScale(740, 500);
+    TSorvelinWin window(drawing);
+    drawing.layout.fixCanvasScale(740, 500);
     if (fromDimensioningFile) {
       chooser.answers << vor << zel;
       window.openDrawing();
@@ -463,20 +471,20 @@ void RecoveryTest::recoveredDrawingSavesToItsDimensioningFileOnly() {
     QVERIFY(window.history().record(QStringLiteral("podatki o risbi")));
     window.autosave()->flush();
     QVERIFY(window.autosave()->copy().exists());
-    changed = drawingBytes(window);
+    changed = drawingBytes(drawing, window);
   }
   const QByteArray zelBefore = contents(zel);
   const QByteArray vorBefore = contents(vor);
-  theDrawing().clear();
+  drawing.clear();
 
-  TSorvelinWin next(theDrawing());
+  TSorvelinWin next(drawing);
   next.enableRecovery(folder);
   boxes.answer = QMessageBox::Yes;
   offerRecovery(next, folder);
   QCOMPARE(int(boxes.shown.size()), 1);
   QVERIFY(boxes.shown[0].text.contains(fromDimensioningFile ? QStringLiteral("»vaja.zel«")
                                                             : QStringLiteral("»vaja1.vor«")));
-  QCOMPARE(drawingBytes(next), changed);
+  QCOMPARE(drawingBytes(drawing, next), changed);
   QVERIFY(next.hasUnsavedChanges());
   QVERIFY(next.windowTitle().endsWith(u'*'));
 
@@ -498,11 +506,9 @@ void RecoveryTest::recoveredDrawingSavesToItsDimensioningFileOnly() {
 int main(int argc, char** argv) {
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
   if (mode == "child-gestures" || mode == "child-quit") {
-    resetShapeGlobals();
     return runChildGestures(argc, argv, mode == "child-quit");
   }
   if (mode == "child-start") {
-    resetShapeGlobals();
     return runChildStart(argc, argv);
   }
   QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 
 class TextGapOptionTest : public QObject {
@@ -42,9 +43,10 @@ void TextGapOptionTest::readsTheFirstOption() {
   QFETCH(int, gap);
   const std::string text = line.toStdString();
   QCOMPARE(int(readTextGapOption(text)), n);
-  textGap = 1234;
-  applyTextGapOption(text);
-  QCOMPARE(int(textGap), gap);
+  LayoutContext layout;
+  layout.textGap = 1234;
+  applyTextGapOption(text, layout);
+  QCOMPARE(int(layout.textGap), gap);
 }
 
 void TextGapOptionTest::joinsTheArgumentsAfterTheProgramName() {

@@ -49,7 +49,8 @@ class ToolStateTest : public QObject {
  private:
   QPoint at(Point p) const {
     return window_->canvas()->contentsRect().topLeft() +
-           QPoint(unitsToPixels(p.x), unitsToPixels(p.y));
+           QPoint(unitsToPixels(drawing_->layout.canvasScale, p.x),
+                  unitsToPixels(drawing_->layout.canvasScale, p.y));
   }
   void select(ToolRow row) { window_->palette()->selectTool(std::size_t(row)); }
   void press(Point p) { QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, at(p)); }
@@ -65,7 +66,8 @@ class ToolStateTest : public QObject {
   }
   QByteArray fileBytes() const {
     std::ostringstream out;
-    theDrawing().writeDimensioningBytes(out, window_->data, canvasScale.canvasPixelWidth);
+    drawing_->writeDimensioningBytes(out, window_->data,
+                                     drawing_->layout.canvasScale.canvasPixelWidth);
     return QByteArray::fromStdString(out.str());
   }
   // The canvas as a paint of the drawing from scratch shows it.
@@ -81,6 +83,7 @@ class ToolStateTest : public QObject {
 
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -88,24 +91,25 @@ void ToolStateTest::init() {
   resetProgramState();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   open(window_->action(cmOpenDrawing), sampleDrawing);
-  QCOMPARE(int(theDrawing().count), 18);
+  QCOMPARE(int(drawing_->count), 18);
   showSheetFromTop(*window_, *window_->canvas());
   // Two steps: the top line dimensioned, for the Hand to grab, and a free dimension below,
   // for undo and redo to take back and make again.
   select(lineUp);
   click({3000, 3000});
   click({12000, 3000});
-  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(1));
+  QCOMPARE(drawing_->shapeAt(0)->hasDimension, std::int16_t(1));
   select(absLineUp);
   click({5000, 14000});
   click({9000, 14000});
-  QCOMPARE(int(theDrawing().count), 19);
+  QCOMPARE(int(drawing_->count), 19);
 }
 
 void ToolStateTest::cleanup() {
@@ -145,7 +149,7 @@ void ToolStateTest::gestureEndsCleanly() {
   if (ending == Ending::redo) window_->action(cmUndo)->trigger();
   const QImage clean = freshPaint();
   const QByteArray before = fileBytes();
-  const TShape& top = *theDrawing().shapeAt(0);
+  const TShape& top = *drawing_->shapeAt(0);
   const Point grip{std::int16_t((top.dimStart.x + top.dimEnd.x) / 2 + 1000), top.dimStart.y};
   const ToolRow row = pending == Pending::lineUpFirstClick      ? lineUp
                       : pending == Pending::absLineUpFirstPoint ? absLineUp

@@ -31,9 +31,9 @@ const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja
 
 enum ToolRow { lineUp, absLineUp, angle, arrow, length, hand, deleting };
 
-QByteArray fileBytes(const TSorvelinWin& window) {
+QByteArray fileBytes(const TDrawing& drawing, const TSorvelinWin& window) {
   std::ostringstream out;
-  theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
+  drawing.writeDimensioningBytes(out, window.data, drawing.layout.canvasScale.canvasPixelWidth);
   return QByteArray::fromStdString(out.str());
 }
 
@@ -64,7 +64,8 @@ class UndoTest : public QObject {
   // A canvas position of a point in units.
   QPoint at(Point p) const {
     return window_->canvas()->contentsRect().topLeft() +
-           QPoint(unitsToPixels(p.x), unitsToPixels(p.y));
+           QPoint(unitsToPixels(drawing_->layout.canvasScale, p.x),
+                  unitsToPixels(drawing_->layout.canvasScale, p.y));
   }
   void select(ToolRow row) { window_->palette()->selectTool(std::size_t(row)); }
   void press(Point p, Qt::MouseButton button = Qt::LeftButton) {
@@ -89,6 +90,7 @@ class UndoTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -97,13 +99,14 @@ void UndoTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
   // The gestures are given where they are meant, not taken to the drawing's points.
   window_->canvas()->setSnapping(false);
   window_->setGeometry(0, 0, 1000, 700);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  QVERIFY(canvasScale.canvasPixelWidth > 0);
+  QVERIFY(drawing_->layout.canvasScale.canvasPixelWidth > 0);
   window_->canvas()->repaint();
 }
 
@@ -117,31 +120,31 @@ void UndoTest::cleanup() {
 void UndoTest::openSample() {
   chooser_->answers << sampleDrawing;
   window_->action(cmOpenDrawing)->trigger();
-  QCOMPARE(int(theDrawing().count), 18);
+  QCOMPARE(int(drawing_->count), 18);
   showSheetFromTop(*window_, *window_->canvas());
 }
 
 void UndoTest::checkStep(const QByteArray& before, const QString& name) {
-  const QByteArray after = fileBytes(*window_);
+  const QByteArray after = fileBytes(*drawing_, *window_);
   QVERIFY2(after != before, qPrintable(name));
   QAction* undo = window_->action(cmUndo);
   QAction* redo = window_->action(cmRedo);
   QVERIFY(undo->isEnabled());
   QCOMPARE(undo->text(), QStringLiteral("&Razveljavi: ") + name);
   undo->trigger();
-  QCOMPARE(fileBytes(*window_), before);
+  QCOMPARE(fileBytes(*drawing_, *window_), before);
   QVERIFY(redo->isEnabled());
   QCOMPARE(redo->text(), QStringLiteral("&Uveljavi: ") + name);
   redo->trigger();
-  QCOMPARE(fileBytes(*window_), after);
+  QCOMPARE(fileBytes(*drawing_, *window_), after);
   QCOMPARE(undo->text(), QStringLiteral("&Razveljavi: ") + name);
   QVERIFY(!redo->isEnabled());
   QCOMPARE(redo->text(), QStringLiteral("&Uveljavi"));
 }
 
 void UndoTest::everyStepUndoesAndRedoesExactly() {
-  TDrawing& drawing = theDrawing();
-  const QByteArray start = fileBytes(*window_);
+  TDrawing& drawing = *drawing_;
+  const QByteArray start = fileBytes(*drawing_, *window_);
   QCOMPARE(window_->action(cmUndo)->text(), QStringLiteral("&Razveljavi"));
   openSample();
   CHECK_STEP(start, QStringLiteral("odpiranje risbe"));
@@ -149,7 +152,7 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
 
   // LineUp: both ends of the top line (3000,3000)-(12000,3000).
   select(lineUp);
-  QByteArray before = fileBytes(*window_);
+  QByteArray before = fileBytes(*drawing_, *window_);
   click({3000, 3000});
   click({12000, 3000});
   QCOMPARE(drawing.shapeAt(0)->hasDimension, std::int16_t(1));
@@ -158,7 +161,7 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
 
   // AbsLineUp: two free points below the figure.
   select(absLineUp);
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   click({3000, 11000});
   click({9000, 11000});
   QCOMPARE(int(drawing.count), 19);
@@ -168,7 +171,7 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
   // Angle: the vertex where the two right lines meet, the sloping one as the first arm,
   // swung over to the level one.
   select(angle);
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   click({14500, 3000});
   press({15868, 3793});  // a radius whose ends round so that the reader would differ
   QTest::mouseMove(window_->canvas(), at({16800, 3400}));
@@ -188,7 +191,7 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
 
   // Arrow: a dot at the right end of the top dimension, chosen in the real dialog.
   select(arrow);
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   // Undo and redo make the shapes anew: always the one in the slot now.
   const auto top = [&drawing]() -> const TShape& { return *drawing.shapeAt(0); };
   const Point rightEnd = top().dimEnd.x > top().dimStart.x ? top().dimEnd : top().dimStart;
@@ -201,23 +204,23 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
   // Length: the number placed by a left click, the prefix changed by a right click.
   select(length);
   const Point middle{std::int16_t((top().dimStart.x + top().dimEnd.x) / 2), top().dimStart.y};
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   click({std::int16_t(middle.x - 1500), middle.y});
   CHECK_STEP(before, QStringLiteral("številka kote"));
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   click(middle, Qt::RightButton);
   CHECK_STEP(before, QStringLiteral("predpona"));
 
   // Hand: the top dimension dragged further up.
   select(hand);
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   drag(Point{std::int16_t(middle.x + 1000), middle.y},
        Point{std::int16_t(middle.x + 1000), std::int16_t(middle.y - 600)});
   CHECK_STEP(before, QStringLiteral("premik kote"));
 
   // Delete: the free dimension goes with its slot.
   select(deleting);
-  before = fileBytes(*window_);
+  before = fileBytes(*drawing_, *window_);
   const TShape& free = *drawing.shapeAt(freeSlot);
   click({std::int16_t((free.dimStart.x + free.dimEnd.x) / 2), free.dimStart.y});
   QCOMPARE(int(drawing.count), 19);
@@ -225,16 +228,16 @@ void UndoTest::everyStepUndoesAndRedoesExactly() {
   QCOMPARE(drawing.slots[freeSlot].kind, ShapeKind::Angle);  // the last slot moved in
 
   // All the way back and forth again, and what the save command writes is the same.
-  const QByteArray end = fileBytes(*window_);
+  const QByteArray end = fileBytes(*drawing_, *window_);
   int steps = 0;
   while (window_->action(cmUndo)->isEnabled()) {
     window_->action(cmUndo)->trigger();
     ++steps;
   }
   QCOMPARE(steps, 9);
-  QCOMPARE(fileBytes(*window_), start);
+  QCOMPARE(fileBytes(*drawing_, *window_), start);
   while (window_->action(cmRedo)->isEnabled()) window_->action(cmRedo)->trigger();
-  QCOMPARE(fileBytes(*window_), end);
+  QCOMPARE(fileBytes(*drawing_, *window_), end);
   chooser_->answers << dir_->filePath("vaja1.zel");
   window_->action(cmSaveDimensioning)->trigger();
   QCOMPARE(contents(dir_->filePath("vaja1.zel")), end);
@@ -247,7 +250,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   select(lineUp);
   click({3000, 3000});
   click({12000, 3000});
-  const QByteArray dimensioned = fileBytes(*window_);
+  const QByteArray dimensioned = fileBytes(*drawing_, *window_);
   const QImage clean = (window_->canvas()->repaint(), window_->canvas()->image());
 
   // A first click of LineUp and of AbsLineUp pending, their markers on the canvas.
@@ -261,7 +264,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni drugo točko proste kote"));
   window_->action(cmUndo)->trigger();
   window_->action(cmRedo)->trigger();
-  QCOMPARE(fileBytes(*window_), dimensioned);
+  QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
   QCOMPARE(static_cast<const TLineUpTool&>(*window_->palette()->tools()[lineUp]).firstHits,
            std::int16_t(0));
   window_->canvas()->repaint();
@@ -269,12 +272,12 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));
   // The next click is a first click again: it adds nothing.
   click({9000, 11000});
-  QCOMPARE(fileBytes(*window_), dimensioned);
+  QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
 
   // A Hand drag running when undo comes: the drag is dropped with its rubber band, the
   // release reaches no tool, and the dimension is where the undo put it.
   select(hand);
-  const TShape& top = *theDrawing().shapeAt(0);
+  const TShape& top = *drawing_->shapeAt(0);
   const Point grip{std::int16_t((top.dimStart.x + top.dimEnd.x) / 2 + 1000), top.dimStart.y};
   press(grip);
   QTest::mouseMove(window_->canvas(), at(Point{grip.x, std::int16_t(grip.y - 800)}));
@@ -283,17 +286,17 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(!window_->canvas()->dragActive());
   release(Point{grip.x, std::int16_t(grip.y - 800)});
-  const QByteArray opened = fileBytes(*window_);
-  QCOMPARE(theDrawing().shapeAt(0)->hasDimension, std::int16_t(0));
+  const QByteArray opened = fileBytes(*drawing_, *window_);
+  QCOMPARE(drawing_->shapeAt(0)->hasDimension, std::int16_t(0));
   QCOMPARE(window_->action(cmUndo)->text(), QStringLiteral("&Razveljavi: odpiranje risbe"));
   QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
-  QCOMPARE(fileBytes(*window_), dimensioned);
+  QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(fileBytes(*window_), dimensioned);  // nothing more to redo
+  QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);  // nothing more to redo
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(fileBytes(*window_), opened);
+  QCOMPARE(fileBytes(*drawing_, *window_), opened);
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(fileBytes(*window_), dimensioned);
+  QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
 
   // An Angle swing running: dropped the same way.
   select(angle);
@@ -303,7 +306,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   QVERIFY(window_->canvas()->dragActive());
   window_->action(cmUndo)->trigger();
   release({17000, 3000});
-  QCOMPARE(fileBytes(*window_), opened);
+  QCOMPARE(fileBytes(*drawing_, *window_), opened);
   QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
   window_->canvas()->repaint();
   window_->action(cmRedo)->trigger();
@@ -313,7 +316,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
 
 void UndoTest::drawingDataAndItsSheetSizeAreOneStep() {
   openSample();
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   whenModal<TDrawingDataDialog>([](TDrawingDataDialog* dialog) {
     dialog->findChild<QLineEdit*>(QStringLiteral("title"))->setText(QStringLiteral("Ploščica"));
     dialog->findChild<QRadioButton*>(QStringLiteral("a5"))->setChecked(true);
@@ -345,7 +348,7 @@ void UndoTest::drawingDataAndItsSheetSizeAreOneStep() {
 
 void UndoTest::aChangeOfScaleIsOneStep() {
   openSample();
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   whenModal<TDrawingDataDialog>([](TDrawingDataDialog* dialog) {
     auto* box = dialog->findChild<QComboBox*>(QStringLiteral("scale"));
     box->setCurrentIndex(box->findText(QStringLiteral("1:2")));
@@ -353,13 +356,13 @@ void UndoTest::aChangeOfScaleIsOneStep() {
                       Qt::LeftButton);
   });
   window_->action(cmDrawingData)->trigger();
-  QCOMPARE(theDrawing().scale, (DrawingScale{1, 2}));
+  QCOMPARE(drawing_->scale, (DrawingScale{1, 2}));
   QVERIFY(window_->windowTitle().endsWith(u'*'));
   CHECK_STEP(before, QStringLiteral("podatki o risbi"));
   window_->action(cmUndo)->trigger();
-  QCOMPARE(theDrawing().scale, DrawingScale{});
+  QCOMPARE(drawing_->scale, DrawingScale{});
   window_->action(cmRedo)->trigger();
-  QCOMPARE(theDrawing().scale, (DrawingScale{1, 2}));
+  QCOMPARE(drawing_->scale, (DrawingScale{1, 2}));
 }
 
 void UndoTest::keepsAtLeastAHundredSteps() {
@@ -369,21 +372,21 @@ void UndoTest::keepsAtLeastAHundredSteps() {
   select(lineUp);
   click({3000, 3000});
   click({12000, 3000});
-  const TShape& top = *theDrawing().shapeAt(0);
+  const TShape& top = *drawing_->shapeAt(0);
   const Point middle{std::int16_t((top.dimStart.x + top.dimEnd.x) / 2), top.dimStart.y};
   select(length);
-  std::vector<QByteArray> states{fileBytes(*window_)};  // after k prefix changes
+  std::vector<QByteArray> states{fileBytes(*drawing_, *window_)};  // after k prefix changes
   for (int i = 0; i < 120; ++i) {
     click(middle, Qt::RightButton);  // the prefix goes round
-    states.push_back(fileBytes(*window_));
+    states.push_back(fileBytes(*drawing_, *window_));
   }
   for (int i = 0; i < 100; ++i) {
     QVERIFY(window_->action(cmUndo)->isEnabled());
     window_->action(cmUndo)->trigger();
-    QCOMPARE(fileBytes(*window_), states[std::size_t(119 - i)]);
+    QCOMPARE(fileBytes(*drawing_, *window_), states[std::size_t(119 - i)]);
   }
   for (int i = 0; i < 100; ++i) window_->action(cmRedo)->trigger();
-  QCOMPARE(fileBytes(*window_), states[120]);
+  QCOMPARE(fileBytes(*drawing_, *window_), states[120]);
 }
 
 void UndoTest::zoomingAndClicksThatChangeNothingAreNoSteps() {

@@ -16,9 +16,9 @@ namespace {
 const QString sampleDrawing = QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor");
 const QString exitQuestion = QStringLiteral("Izhod iz programa ?");
 
-QByteArray fileBytes(const TSorvelinWin& window) {
+QByteArray fileBytes(const TDrawing& drawing, const TSorvelinWin& window) {
   std::ostringstream out;
-  theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
+  drawing.writeDimensioningBytes(out, window.data, drawing.layout.canvasScale.canvasPixelWidth);
   return QByteArray::fromStdString(out.str());
 }
 
@@ -47,7 +47,7 @@ class UnsavedChangesTest : public QObject {
   void openSample() {
     chooser_->answers << sampleDrawing;
     window_->action(cmOpenDrawing)->trigger();
-    QCOMPARE(int(theDrawing().count), 18);
+    QCOMPARE(int(drawing_->count), 18);
   }
   // A change the way the drawing data dialog makes one.
   void change() {
@@ -67,6 +67,7 @@ class UnsavedChangesTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RecordingMessageBoxes> boxes_;
   std::unique_ptr<ScriptedFileChooser> chooser_;
+  std::unique_ptr<TDrawing> drawing_;  // made for each case, before its window
   std::unique_ptr<TSorvelinWin> window_;
 };
 
@@ -75,8 +76,9 @@ void UnsavedChangesTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   boxes_ = std::make_unique<RecordingMessageBoxes>();
   chooser_ = std::make_unique<ScriptedFileChooser>();
-  window_ = std::make_unique<TSorvelinWin>(theDrawing());
-  fixCanvasScale(740, 500);
+  drawing_ = std::make_unique<TDrawing>();
+  window_ = std::make_unique<TSorvelinWin>(*drawing_);
+  drawing_->layout.fixCanvasScale(740, 500);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -148,7 +150,7 @@ void UnsavedChangesTest::changesAskToSave() {
   QFETCH(bool, saved);
   openSample();
   change();
-  const QByteArray changed = fileBytes(*window_);
+  const QByteArray changed = fileBytes(*drawing_, *window_);
   QCOMPARE(window_->windowTitle(), sampleDrawing + u'*');
   boxes_->answer = QMessageBox::StandardButton(answer);
   if (!saveAs.isEmpty()) chooser_->answers << dir_->filePath(saveAs);
@@ -171,7 +173,7 @@ void UnsavedChangesTest::changesAskToSave() {
   if (saved)
     QCOMPARE(QFile(dir_->filePath(QStringLiteral("vaja1.zel"))).size(), qint64(changed.size()));
   // What stays keeps the drawing as it was, changes and all.
-  QCOMPARE(fileBytes(*window_), changed);
+  QCOMPARE(fileBytes(*drawing_, *window_), changed);
   QCOMPARE(window_->hasUnsavedChanges(), !saved);
   if (!ends) QCOMPARE(window_->windowTitle(), sampleDrawing + u'*');
 }
@@ -198,12 +200,12 @@ void UnsavedChangesTest::openingAsksOnlyWithChanges() {
   // A dimensioning file of the sample with a title of its own, to open.
   openSample();
   std::strcpy(window_->data.drawingTitle, "Druga");
-  QVERIFY(theDrawing().writeDimensioningFile(dir_->filePath("druga.zel").toStdString(),
-                                             window_->data, 740) == std::error_code());
+  QVERIFY(drawing_->writeDimensioningFile(dir_->filePath("druga.zel").toStdString(), window_->data,
+                                          740) == std::error_code());
   std::memset(window_->data.drawingTitle, 0, sizeof window_->data.drawingTitle);
   QVERIFY(!window_->hasUnsavedChanges());
   if (changed) change();
-  const QByteArray before = fileBytes(*window_);
+  const QByteArray before = fileBytes(*drawing_, *window_);
   boxes_->answer = QMessageBox::StandardButton(answer);
   if (answer == QMessageBox::Save) chooser_->answers << dir_->filePath("shranjena.zel");
   chooser_->answers << (command == cmOpenDrawing ? sampleDrawing : dir_->filePath("druga.zel"));
@@ -218,7 +220,7 @@ void UnsavedChangesTest::openingAsksOnlyWithChanges() {
                                                                 : answer == QMessageBox::Save ? 2
                                                                                               : 1));
   if (!opens) {
-    QCOMPARE(fileBytes(*window_), before);
+    QCOMPARE(fileBytes(*drawing_, *window_), before);
     QVERIFY(window_->hasUnsavedChanges());
     return;
   }

@@ -44,7 +44,7 @@ struct ViewBench {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return;
     std::istringstream in(figures);
-    theDrawing().readDrawingFile(in);
+    drawing.readDrawingFile(in);
     canvas()->requestRepaint();
     canvas()->viewport()->repaint();
   }
@@ -56,8 +56,8 @@ struct ViewBench {
   QPointF at(Point units) const {
     const double zoom = canvas()->zoom();
     const QPoint s = canvas()->scrollOffset();
-    return QPointF((unitsToPixels(units.x) + 0.5) * zoom - s.x(),
-                   (unitsToPixels(units.y) + 0.5) * zoom - s.y());
+    return QPointF((unitsToPixels(drawing.layout.canvasScale, units.x) + 0.5) * zoom - s.x(),
+                   (unitsToPixels(drawing.layout.canvasScale, units.y) + 0.5) * zoom - s.y());
   }
   bool visible(Point units) const { return QRectF(viewport()->rect()).contains(at(units)); }
 
@@ -87,7 +87,7 @@ struct ViewBench {
 
   std::string saved() const {
     std::ostringstream out;
-    theDrawing().writeDimensioningBytes(out, window.data, canvasScale.canvasPixelWidth);
+    drawing.writeDimensioningBytes(out, window.data, drawing.layout.canvasScale.canvasPixelWidth);
     return out.str();
   }
 
@@ -99,7 +99,8 @@ struct ViewBench {
     return canvas()->image().copy();
   }
 
-  TSorvelinWin window{theDrawing()};
+  TDrawing drawing;  // made before the window that shows it
+  TSorvelinWin window{drawing};
 };
 
 // Every gesture kind that leaves a number in the file, at points given in units.
@@ -295,31 +296,34 @@ void ViewTest::logicalCanvasHoldsTheWholeSheet() {
   for (const auto& w : widths) {
     resetProgramState();
     ViewBench wide(QSize(w.windowWidth, 768));
-    QCOMPARE(int(canvasScale.canvasPixelWidth), w.canvasWidth);
-    QCOMPARE(int(canvasScale.canvasPixelHeight), int(std::lround(1.35 * w.canvasWidth)));
-    QCOMPARE(int(pixelsToUnits(canvasScale.canvasPixelHeight)), w.sheetBound);
+    QCOMPARE(int(wide.drawing.layout.canvasScale.canvasPixelWidth), w.canvasWidth);
+    QCOMPARE(int(wide.drawing.layout.canvasScale.canvasPixelHeight),
+             int(std::lround(1.35 * w.canvasWidth)));
+    QCOMPARE(int(pixelsToUnits(wide.drawing.layout.canvasScale,
+                               wide.drawing.layout.canvasScale.canvasPixelHeight)),
+             w.sheetBound);
     QVERIFY(w.sheetBound > a4FrameBottom);
   }
   resetProgramState();
   ViewBench b(QSize(1366, 768));
   const int width = b.window.centralWidget()->width() - 44;
-  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
+  QCOMPARE(int(b.drawing.layout.canvasScale.canvasPixelWidth), width);
   QCOMPARE(b.canvas()->width(), width);  // the outer width, scroll bar included
-  QCOMPARE(b.canvas()->logicalSize(), QSize(width, canvasScale.canvasPixelHeight));
+  QCOMPARE(b.canvas()->logicalSize(), QSize(width, b.drawing.layout.canvasScale.canvasPixelHeight));
   // Starts at natural size, at the top; the sheet's bottom is a scroll away.
   QCOMPARE(b.canvas()->zoom(), 1.0);
   QCOMPARE(b.canvas()->scrollOffset(), QPoint(0, 0));
   QCOMPARE(b.canvas()->verticalScrollBar()->maximum(),
-           canvasScale.canvasPixelHeight - b.viewport()->height());
+           b.drawing.layout.canvasScale.canvasPixelHeight - b.viewport()->height());
   QCOMPARE(b.canvas()->horizontalScrollBar()->maximum(), width - b.viewport()->width());
 
   // A resize keeps the logical canvas and shows more of it.
   b.window.resize(1366, 1000);
   QTRY_VERIFY(b.viewport()->height() > 900);
-  QCOMPARE(int(canvasScale.canvasPixelWidth), width);
-  QCOMPARE(b.canvas()->logicalSize(), QSize(width, canvasScale.canvasPixelHeight));
+  QCOMPARE(int(b.drawing.layout.canvasScale.canvasPixelWidth), width);
+  QCOMPARE(b.canvas()->logicalSize(), QSize(width, b.drawing.layout.canvasScale.canvasPixelHeight));
   QCOMPARE(b.canvas()->verticalScrollBar()->maximum(),
-           canvasScale.canvasPixelHeight - b.viewport()->height());
+           b.drawing.layout.canvasScale.canvasPixelHeight - b.viewport()->height());
 }
 
 void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
@@ -342,16 +346,16 @@ void ViewTest::viewMenuZoomsAndStartsAtNaturalSize() {
   b.window.action(cmFitWidth)->trigger();
   QTRY_COMPARE(b.canvas()->horizontalScrollBar()->maximum(), 0);
   QVERIFY(b.canvas()->verticalScrollBar()->isVisible());
-  QVERIFY(std::abs(std::lround(canvasScale.canvasPixelWidth * b.canvas()->zoom()) -
+  QVERIFY(std::abs(std::lround(b.drawing.layout.canvasScale.canvasPixelWidth * b.canvas()->zoom()) -
                    b.viewport()->width()) <= 1);
 
   // The whole sheet: nothing left to scroll.
   b.window.action(cmWholeSheet)->trigger();
   QTRY_COMPARE(b.canvas()->horizontalScrollBar()->maximum(), 0);
   QTRY_COMPARE(b.canvas()->verticalScrollBar()->maximum(), 0);
-  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) <=
+  QVERIFY(std::lround(b.drawing.layout.canvasScale.canvasPixelHeight * b.canvas()->zoom()) <=
           b.viewport()->height());
-  QVERIFY(std::lround(canvasScale.canvasPixelHeight * b.canvas()->zoom()) >=
+  QVERIFY(std::lround(b.drawing.layout.canvasScale.canvasPixelHeight * b.canvas()->zoom()) >=
           b.viewport()->height() - 1);
 
   // Ctrl and the wheel zoom about the pointer: the logical pixel under it stays there.
@@ -409,17 +413,17 @@ void ViewTest::figureLowOnTheSheetReachedByScrolling() {
   ViewBench tall(QSize(1366, 2000), figures);
   QVERIFY(tall.visible({2000, 23000}));  // no scrolling needed
   dimension(tall);
-  QCOMPARE(int(theDrawing().shapeAt(0)->hasDimension), 1);
+  QCOMPARE(int(tall.drawing.shapeAt(0)->hasDimension), 1);
   const std::string expected = tall.saved();
-  const int tallWidth = canvasScale.canvasPixelWidth;
+  const int tallWidth = tall.drawing.layout.canvasScale.canvasPixelWidth;
 
   resetProgramState();
   ViewBench laptop(QSize(1366, 768), figures);
-  QCOMPARE(int(canvasScale.canvasPixelWidth), tallWidth);
+  QCOMPARE(int(laptop.drawing.layout.canvasScale.canvasPixelWidth), tallWidth);
   QVERIFY(!laptop.visible({2000, 23000}));
   QTest::keyClick(laptop.canvas(), Qt::Key_End);
   dimension(laptop);
-  const TShape& low = *theDrawing().shapeAt(0);
+  const TShape& low = *laptop.drawing.shapeAt(0);
   QCOMPARE(int(low.hasDimension), 1);
   QCOMPARE(int(low.dimStart.y), 23000 - 580);
   // Shown at once where the view now is.
@@ -446,8 +450,8 @@ void ViewTest::sameGesturesAtEveryZoomGiveTheSameFile() {
     }
     if (view == 2) b.window.action(cmWholeSheet)->trigger();
     dimensionEverything(b);
-    QCOMPARE(int(theDrawing().count), 4);  // two lines, the free dimension, the angle
-    QCOMPARE(int(theDrawing().shapeAt(0)->textShown), 1);
+    QCOMPARE(int(b.drawing.count), 4);  // two lines, the free dimension, the angle
+    QCOMPARE(int(b.drawing.shapeAt(0)->textShown), 1);
     files.push_back(b.saved());
   }
   QVERIFY(files[0] == files[1]);
@@ -483,7 +487,7 @@ void ViewTest::rubberBandErasedExactlyAtZoomTwo() {
   QVERIFY(second != first);
   QVERIFY(again == first);  // the swing to the second point is gone to the last pixel
   b.release({3000, 5000});
-  QCOMPARE(int(theDrawing().count), 2);
+  QCOMPARE(int(b.drawing.count), 2);
 }
 
 // A first click's marker stays on the screen while the view scrolls, so the second click
@@ -510,7 +514,7 @@ void ViewTest::markerStaysAcrossAScroll() {
             return QImage();
     }
     b.click({9000, 5000});
-    if (theDrawing().shapeAt(0)->hasDimension != 1) return QImage();
+    if (b.drawing.shapeAt(0)->hasDimension != 1) return QImage();
     return b.image();
   };
   const QImage scrolledBetween = gesture(true);
@@ -535,7 +539,7 @@ void ViewTest::choiceDialogLowOnTheSheetStaysOnScreen() {
   b.click({2000, 22500});
   b.click(second);
   QVERIFY(!shown.isEmpty());
-  QCOMPARE(int(theDrawing().shapeAt(0)->hasDimension), 1);
+  QCOMPARE(int(b.drawing.shapeAt(0)->hasDimension), 1);
   const QRect screen = b.canvas()->screen()->availableGeometry();
   QVERIFY(screen.contains(shown));
   // Beside the click as the viewport shows it: the lower half puts it half its height up.
@@ -549,7 +553,8 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   ViewBench b(QSize(1366, 768), "L 100 100 500 100\n");
   b.window.action(cmWholeSheet)->trigger();
   QTRY_COMPARE(b.canvas()->verticalScrollBar()->maximum(), 0);
-  const double unitsToViewport = canvasScale.canvasPixelWidth / 18500.0 * b.canvas()->zoom();
+  const double unitsToViewport =
+      b.drawing.layout.canvasScale.canvasPixelWidth / 18500.0 * b.canvas()->zoom();
   const auto rowOf = [unitsToViewport](int units) {
     return int(std::floor(units * unitsToViewport));
   };
@@ -581,7 +586,7 @@ void ViewTest::outlineFollowsTheSheetSizeAndStaysOutOfTheDrawing() {
   dc.setDeviceCaps(DeviceCap::LogPixelsY, 600);
   dc.setDeviceCaps(DeviceCap::VertRes, QPageSize(QPageSize::A4).sizePixels(600).height());
   setPrinterMapping(dc);
-  theDrawing().printSheet(dc, Dimensions::Drawn, nullptr, b.window.data);
+  b.drawing.printSheet(dc, Dimensions::Drawn, nullptr, b.window.data);
   for (const RecordedCall& call : dc.primitives()) QCOMPARE(call.pen.colour, rgb(0, 0, 0));
 
   // The exported canvas picture (1850 pixels wide: a tenth of a unit) is white along the
@@ -613,7 +618,7 @@ void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {
   // 0.3 mm beside the line's ends; the second point far from everything.
   b.click({1030, 1020});
   b.click({5025, 1030});
-  TShape* free = theDrawing().shapeAt(2);
+  TShape* free = b.drawing.shapeAt(2);
   QVERIFY(free != nullptr);
   QCOMPARE(free->anchor, (Point{1000, 1000}));
   QCOMPARE(static_cast<TLine*>(free)->endPoint, (Point{5000, 1000}));
@@ -622,10 +627,13 @@ void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {
   b.click({1030, 1020}, Qt::ShiftModifier);
   answerAligned();
   b.click({5025, 1030});
-  TShape* shifted = theDrawing().shapeAt(3);
+  TShape* shifted = b.drawing.shapeAt(3);
   QVERIFY(shifted != nullptr);
-  QCOMPARE(shifted->anchor, (Point{std::int16_t(pixelsToUnits(unitsToPixels(1030))),
-                                   std::int16_t(pixelsToUnits(unitsToPixels(1020)))}));
+  QCOMPARE(shifted->anchor,
+           (Point{std::int16_t(pixelsToUnits(b.drawing.layout.canvasScale,
+                                             unitsToPixels(b.drawing.layout.canvasScale, 1030))),
+                  std::int16_t(pixelsToUnits(b.drawing.layout.canvasScale,
+                                             unitsToPixels(b.drawing.layout.canvasScale, 1020)))}));
   QCOMPARE(static_cast<TLine*>(shifted)->endPoint, (Point{5000, 1000}));
 
   // Switched off in the menu: no click snaps.
@@ -633,7 +641,7 @@ void ViewTest::snappingTakesTheNearestPointUnlessShiftOrOff() {
   b.click({1030, 1020});
   answerAligned();
   b.click({5025, 1030});
-  TShape* off = theDrawing().shapeAt(4);
+  TShape* off = b.drawing.shapeAt(4);
   QVERIFY(off != nullptr);
   QVERIFY(off->anchor != (Point{1000, 1000}));
   QVERIFY(static_cast<TLine*>(off)->endPoint != (Point{5000, 1000}));
@@ -677,9 +685,9 @@ void ViewTest::swingSnapsItsDirection() {
   b.press({4980, 1020});  // the arm point to the line's far end
   b.move({1100, 3950});   // near the upright's end: the swing points straight at it
   b.release({1100, 3950});
-  QCOMPARE(int(theDrawing().count), 3);
-  QCOMPARE(int(theDrawing().slots[2].kind), int(ShapeKind::Angle));
-  const auto* angle = static_cast<const TAngle*>(theDrawing().shapeAt(2));
+  QCOMPARE(int(b.drawing.count), 3);
+  QCOMPARE(int(b.drawing.slots[2].kind), int(ShapeKind::Angle));
+  const auto* angle = static_cast<const TAngle*>(b.drawing.shapeAt(2));
   QCOMPARE(angle->anchor, (Point{1000, 1000}));
   QCOMPARE(angle->startAngle, std::int16_t(0));
   // Straight down the upright, not the pointer's 88 degrees below the arm.

@@ -15,8 +15,9 @@ namespace {
 
 class CheckPrint : public testing::Test {
  protected:
-  void SetUp() override { loadFixtureDrawing(theDrawing()); }
-  void TearDown() override { theDrawing().clear(); }
+  void SetUp() override { loadFixtureDrawing(drawing); }
+
+  TDrawing drawing;
 };
 
 }  // namespace
@@ -25,9 +26,9 @@ TEST_F(CheckPrint, TheMarkedSheetAndItsLegendReachTheQueue) {
   REQUIRE_PRINT_SERVER();
   QTemporaryDir dir;
   const QString key = dir.filePath("kljuc.zel");
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   window.data = fixtureData("Primerjava na tiskalniku");
-  ASSERT_FALSE(theDrawing().writeDimensioningFile(key.toStdString(), window.data, 1000));
+  ASSERT_FALSE(drawing.writeDimensioningFile(key.toStdString(), window.data, 1000));
   window.files.dimFilePath = dir.filePath("tiskanje-ucenca.zel");
 
   RecordingMessageBoxes boxes;

@@ -25,6 +25,7 @@ QImage titleBlockStrip(const QImage& page, int dpi, SheetSize sheetSize) {
 }  // namespace
 
 TEST(ExportPrint, SendsTheSheetToTheQueue) {
+  TDrawing drawing;
   REQUIRE_PRINT_SERVER();
   struct Row {
     const char* title;  // marker of the job, in the title block
@@ -34,11 +35,11 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
   QTemporaryDir dir;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
-    loadFixtureDrawing(theDrawing());
+    loadFixtureDrawing(drawing);
     const DrawingData data =
         fixtureData(QString::fromUtf8(row.title), SheetSize::A4, "Žiga Šuštar");
     const QString zel = dir.filePath("izvoz.zel");
-    ASSERT_FALSE(theDrawing().writeDimensioningFile(zel.toStdString(), data, 1000));
+    ASSERT_FALSE(drawing.writeDimensioningFile(zel.toStdString(), data, 1000));
     QProcess tool;
     tool.start(ZELBANJE_EXPORT, QStringList{zel, "--print"} + row.queue);
     ASSERT_TRUE(tool.waitForFinished(120000));
@@ -51,12 +52,13 @@ TEST(ExportPrint, SendsTheSheetToTheQueue) {
     for (const QString& expected : expectedSheetTexts(shown))
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
   }
-  theDrawing().clear();
+  drawing.clear();
 }
 
 // The same sheet from the desktop program and from the export lies on the same page: the
 // frame and the title block come out pixel for pixel alike.
 TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
+  TDrawing drawing;
   REQUIRE_PRINT_SERVER();
   struct Row {
     SheetSize sheetSize;
@@ -67,15 +69,15 @@ TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
   QTemporaryDir dir;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
-    loadFixtureDrawing(theDrawing());
+    loadFixtureDrawing(drawing);
     const DrawingData data = fixtureData(QString::fromUtf8(row.title), row.sheetSize);
     const QString zel = dir.filePath("enaka.zel");
-    ASSERT_FALSE(theDrawing().writeDimensioningFile(zel.toStdString(), data, 1000));
+    ASSERT_FALSE(drawing.writeDimensioningFile(zel.toStdString(), data, 1000));
     {
       QWidget mainWindow;
       PrintCommands commands(&mainWindow);
       userAbort = 0;
-      commands.printDrawing(theDrawing(), data, "ENAKA.ZEL");
+      commands.printDrawing(drawing, data, "ENAKA.ZEL");
       ASSERT_EQ(commands.printer().error, PrintResult::Done);
     }
     const QString desktopPdf = waitForPdfWith(QString::fromUtf8(row.title));
@@ -99,7 +101,7 @@ TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
     EXPECT_TRUE(titleBlockStrip(exported, 100, row.sheetSize) ==
                 titleBlockStrip(desktop, 100, row.sheetSize));
   }
-  theDrawing().clear();
+  drawing.clear();
 }
 
 TEST(ExportPrint, RefusesAQueueThatIsNotThere) {

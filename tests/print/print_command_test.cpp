@@ -99,10 +99,11 @@ QString generalError(const char* title) {
 class PrintCommand : public testing::Test {
  protected:
   void SetUp() override {
-    loadFixtureDrawing(theDrawing());
+    loadFixtureDrawing(drawing);
     userAbort = 0;
   }
-  void TearDown() override { theDrawing().clear(); }
+
+  TDrawing drawing;
 
   QWidget mainWindow;
   PrintCommands commands{&mainWindow};
@@ -128,7 +129,7 @@ TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
     // is left to the file printer's PDF, drawn by the same sheet code.
     const DrawingData data =
         fixtureData(QString::fromUtf8(row.title), row.sheetSize, QStringLiteral("Žiga Šuštar"));
-    commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
+    commands.printDrawing(drawing, data, "VAJA1.VOR");
     EXPECT_EQ(commands.printer().error, PrintResult::Done);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -153,7 +154,7 @@ TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
   RecordingMessageBoxes boxes;
   AbortDialogWatch watch(&mainWindow);
   const QString longTitle = QStringLiteral("RISBA-Z-ZELO-DOLGIM-IMENOM-ŠČŽ-0123456789.VOR");
-  commands.printDrawing(theDrawing(), fixtureData("Okvir in števec"), longTitle.toStdString());
+  commands.printDrawing(drawing, fixtureData("Okvir in števec"), longTitle.toStdString());
   watch.timer.stop();
   ASSERT_EQ(watch.texts.size(), 5);
   const QString port = commands.printer().port();
@@ -172,10 +173,10 @@ TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
 
 TEST_F(PrintCommand, EmptyDrawingPrintsFrameAndTitleBlockUnderAnEmptyTitle) {
   REQUIRE_PRINT_SERVER();
-  theDrawing().clear();
+  drawing.clear();
   RecordingMessageBoxes boxes;
   AbortDialogWatch watch(&mainWindow);
-  commands.printDrawing(theDrawing(), fixtureData("Prazen list"), "");
+  commands.printDrawing(drawing, fixtureData("Prazen list"), "");
   watch.timer.stop();
   ASSERT_EQ(watch.texts.size(), 5);
   EXPECT_EQ(watch.texts[2], "");
@@ -202,7 +203,7 @@ TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
       clicked = true;
     }
   });
-  commands.printDrawing(theDrawing(), fixtureData("Preklicana risba"), cancelledJob.toStdString());
+  commands.printDrawing(drawing, fixtureData("Preklicana risba"), cancelledJob.toStdString());
   ASSERT_TRUE(clicked);
   EXPECT_EQ(userAbort, 0) << "the next command starts afresh";
   EXPECT_TRUE(boxes.shown.empty()) << "a cancelled job reports nothing";
@@ -211,7 +212,7 @@ TEST_F(PrintCommand, CancelStopsTheJobBeforeItReachesTheQueue) {
 
   // The queue prints in order: once the next job's PDF is there, the cancelled one would be
   // (as an empty page, since nothing is drawn after the cancel).
-  commands.printDrawing(theDrawing(), fixtureData(nextTitle), nextJob.toStdString());
+  commands.printDrawing(drawing, fixtureData(nextTitle), nextJob.toStdString());
   ASSERT_FALSE(waitForPdfWith(nextTitle).isEmpty());
   EXPECT_EQ(pdfsOfJob(nextJob).size(), 1);
   EXPECT_TRUE(pdfsOfJob(cancelledJob).isEmpty());
@@ -231,7 +232,7 @@ TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
     commands.printer().setPrinter(row.entry);
     bool dialogSeen = false;
     QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
-    commands.printDrawing(theDrawing(), fixtureData("Ni tiskalnika"), "VAJA1.VOR");
+    commands.printDrawing(drawing, fixtureData("Ni tiskalnika"), "VAJA1.VOR");
     EXPECT_EQ(commands.printer().error, PrintResult::General);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
@@ -249,7 +250,7 @@ TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
   runTool("cupsreject", {testQueue}, &ok);
   ASSERT_TRUE(ok);
   RecordingMessageBoxes boxes;
-  commands.printDrawing(theDrawing(), fixtureData("Zavrnjena risba"), "ZAVRNJENA.VOR");
+  commands.printDrawing(drawing, fixtureData("Zavrnjena risba"), "ZAVRNJENA.VOR");
   runTool("cupsaccept", {testQueue}, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(commands.printer().error, PrintResult::General);
@@ -274,7 +275,7 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     chooser.answers << path;
     commands.printer().setPrinter(TPrinter::filePrinter());
     const DrawingData data = fixtureData("Ščitnik v datoteki", row.sheetSize);
-    commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
+    commands.printDrawing(drawing, data, "VAJA1.VOR");
     ASSERT_EQ(chooser.asked.size(), 1u);
     EXPECT_EQ(chooser.asked[0].request.filter, "PDF (*.pdf)");
     EXPECT_EQ(chooser.asked[0].request.defaultSuffix, "pdf");
@@ -302,7 +303,8 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
 // writes the sheet there instead of failing.
 TEST(PrintCommandWithoutServer, PrintsToAPdfFile) {
   NoPrintServer none;
-  loadFixtureDrawing(theDrawing());
+  TDrawing drawing;
+  loadFixtureDrawing(drawing);
   userAbort = 0;
   QWidget mainWindow;
   PrintCommands commands(&mainWindow);
@@ -312,8 +314,8 @@ TEST(PrintCommandWithoutServer, PrintsToAPdfFile) {
   const QString path = dir.filePath("brez-tiskalnika.pdf");
   chooser.answers << path;
   const DrawingData data = fixtureData("Brez tiskalnika");
-  commands.printDrawing(theDrawing(), data, "VAJA1.VOR");
-  theDrawing().clear();
+  commands.printDrawing(drawing, data, "VAJA1.VOR");
+  drawing.clear();
   EXPECT_TRUE(commands.printer().isFilePrinter());
   ASSERT_EQ(chooser.asked.size(), 1u);
   EXPECT_TRUE(chooser.asked[0].save);
@@ -341,7 +343,7 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     ScriptedFileChooser chooser;
     bool dialogSeen = false;
     QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
-    commands.printDrawing(theDrawing(), fixtureData("Brez datoteke"), "VAJA1.VOR");
+    commands.printDrawing(drawing, fixtureData("Brez datoteke"), "VAJA1.VOR");
     QCoreApplication::processEvents();
     EXPECT_EQ(chooser.asked.size(), 1u);
     EXPECT_FALSE(dialogSeen);
@@ -354,7 +356,7 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     QTimer::singleShot(0, [] {
       if (TPrintAbortDialog* d = abortDialog()) d->cancelButton()->click();
     });
-    commands.printDrawing(theDrawing(), fixtureData("Preklic datoteke"), "VAJA1.VOR");
+    commands.printDrawing(drawing, fixtureData("Preklic datoteke"), "VAJA1.VOR");
     EXPECT_EQ(userAbort, 0);
   }
   EXPECT_TRUE(boxes.shown.empty());
@@ -370,7 +372,7 @@ TEST_F(PrintCommand, ASpoolFileCutShortIsReportedAndNeverQueued) {
   RecordingMessageBoxes boxes;
   {
     FileSizeLimit fullDisk;
-    commands.printDrawing(theDrawing(), fixtureData("Nepopolna risba"), "NEPOPOLNA.VOR");
+    commands.printDrawing(drawing, fixtureData("Nepopolna risba"), "NEPOPOLNA.VOR");
   }
   EXPECT_EQ(commands.printer().error, PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -393,7 +395,7 @@ TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
   chooser.answers << path;
   {
     FileSizeLimit fullDisk;
-    commands.printDrawing(theDrawing(), fixtureData("Polni disk"), "VAJA1.VOR");
+    commands.printDrawing(drawing, fixtureData("Polni disk"), "VAJA1.VOR");
   }
   EXPECT_EQ(commands.printer().error, PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);

@@ -47,15 +47,16 @@ int indexOf(QComboBox* list, const QString& text) { return list->findText(text, 
 
 class PrintGui : public testing::Test {
  protected:
-  void SetUp() override { loadFixtureDrawing(theDrawing()); }
-  void TearDown() override { theDrawing().clear(); }
+  void SetUp() override { loadFixtureDrawing(drawing); }
+
+  TDrawing drawing;
 };
 
 }  // namespace
 
 TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   REQUIRE_PRINT_SERVER();
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   const QString queueLabel = TPrinter::defaultPrinter().label();
   QStringList expected;
   for (const PrinterEntry& e : TPrinter::installedPrinters()) expected << e.label();
@@ -102,7 +103,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
 // Without a print server the choice opens on the file printer, its only entry.
 TEST_F(PrintGui, ChoiceWithoutAPrintServerShowsTheFilePrinter) {
   NoPrintServer none;
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     EXPECT_EQ(d->printerList()->count(), 1);
     EXPECT_EQ(d->printerList()->currentIndex(), 0);
@@ -123,7 +124,7 @@ TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  TSorvelinWin window(theDrawing());
+  TSorvelinWin window(drawing);
   window.data = fixtureData("Ščitnik žage v PDF");
   window.files.drawingFileTitle = "VAJA1.VOR";
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {

@@ -88,8 +88,7 @@ QString waitForPdfWith(const QString& marker) {
 }
 
 void loadFixtureDrawing(TDrawing& drawing) {
-  resetShapeGlobals();
-  fixCanvasScale(1000, 1350);
+  drawing.layout.fixCanvasScale(1000, 1350);
   std::istringstream file(
       "L 300 300 1200 300\n"
       "L 300 300 300 900\n"

@@ -26,16 +26,11 @@ constexpr int sheetDpi = 150;
 class BigDrawingRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetShapeGlobals();
-    fixCanvasScale(canvasWidth, canvasHeight);
+    drawing.layout.fixCanvasScale(canvasWidth, canvasHeight);
     std::ifstream in(dataDir + "big500.zel", std::ios::binary);
     ASSERT_TRUE(in) << "no " << dataDir << "big500.zel";
     ASSERT_EQ(drawing.readDimensioningFile(in, data).status, DimensioningReadStatus::Ok);
     ASSERT_EQ(drawing.count, 500);
-  }
-  void TearDown() override {
-    drawing.clear();
-    resetShapeGlobals();
   }
 
   // A white image of the given resolution, as zelbanje-export makes them: the resolution
@@ -73,7 +68,7 @@ TEST_F(BigDrawingRender, CanvasPixelsAreTheKeptOnes) {
   {
     QPainter painter(&image);
     QtSurface surface(painter, DeviceMetrics{96, 96, canvasWidth, canvasHeight});
-    setScreenMapping(surface);
+    setScreenMapping(surface, drawing.layout.canvasScale);
     drawing.drawAll(surface, Dimensions::Drawn);
   }
   EXPECT_EQ(differingPixels(image, "big500_canvas.png"), 0);
@@ -100,7 +95,7 @@ TEST_F(BigDrawingRender, DrawnTwiceInXorLeavesNothing) {
   {
     QPainter painter(&image);
     QtSurface surface(painter, DeviceMetrics{96, 96, canvasWidth, canvasHeight});
-    setScreenMapping(surface);
+    setScreenMapping(surface, drawing.layout.canvasScale);
     surface.setMixMode(MixMode::XorPen);
     for (int i = 0; i < drawing.count; ++i)
       if (drawing.slots[i].kind != ShapeKind::Text)

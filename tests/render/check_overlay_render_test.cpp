@@ -27,15 +27,14 @@ int countIn(const QImage& image, const QRect& area, QRgb colour) {
 }
 
 TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
-  resetShapeGlobals();
-  fixCanvasScale(740, 999);  // 25 units a pixel
   TDrawing key;
+  key.layout.fixCanvasScale(740, 999);  // 25 units a pixel
   auto circle = std::make_unique<TCircle>(5000, 5000, 1000);
   TCircle& c = *circle;
   key.place(std::move(circle));
   c.startDiameter();
-  c.layoutArrow(1, insideArrow);
-  c.measureDiameter(5000, 5000);
+  c.layoutArrow(1, insideArrow, key.layout);
+  c.measureDiameter(5000, 5000, key.layout);
 
   CheckResult result;
   result.sameDrawing = true;
@@ -52,7 +51,7 @@ TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
   {
     QPainter painter(&image);
     QtSurface surface(painter, DeviceMetrics{96, 96, 740, 999});
-    setScreenMapping(surface);
+    setScreenMapping(surface, key.layout.canvasScale);
     drawCheckOverlay(surface, key, result);
   }
   const QRgb ghost = qtRgb(checkGhostColour), finding = qtRgb(checkFindingColour);
@@ -66,7 +65,6 @@ TEST(CheckOverlayRender, GhostCircleAndNumberWhereTheFindingIs) {
   // The leader along the middle towards the mark, and the dot on the mark.
   EXPECT_GT(countIn(image, QRect(215, 199, 30, 3), finding), 20);
   EXPECT_GT(countIn(image, QRect(198, 198, 5, 5), finding), 3);
-  resetShapeGlobals();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shapes/angle.h"
 #include "shapes/arc.h"
 #include "shapes/circle.h"
+#include "shapes/layout_context.h"
 #include "shapes/line.h"
 #include "shapes/metrics.h"
 #include "shapes/pattern_line.h"
@@ -39,8 +40,7 @@ struct Placed {
 class Scene {
  public:
   Scene() {
-    resetShapeGlobals();
-    fixCanvasScale(canvasWidth, canvasHeight);
+    layout.fixCanvasScale(canvasWidth, canvasHeight);
     addLine();
     addCircle();
     addArc();
@@ -55,15 +55,16 @@ class Scene {
 
   // Paints as the rendering pass does; numbers = false leaves out only the numbers.
   void paint(DrawingSurface& dc, bool numbers) {
-    setScreenMapping(dc);
-    const int onePixel = int(canvasScale.unitsPerPixel);
+    setScreenMapping(dc, layout.canvasScale);
+    const int onePixel = int(layout.canvasScale.unitsPerPixel);
     const Pen dimPen{PenStyle::Solid, onePixel, rgb(0, 0, 0)};
     const Pen shapePen{PenStyle::Solid, onePixel, rgb(255, 0, 0)};
     dc.selectBrush(Brush::Hollow);
     for (const auto& [kind, shape] : shapes) {
-      if (kind == dashDot || kind == dashed) linePattern.patternCount = kind == dashDot ? 4 : 2;
+      if (kind == dashDot || kind == dashed)
+        layout.linePattern.patternCount = kind == dashDot ? 4 : 2;
       dc.selectPen(kind == dashDot || kind == dashed ? dimPen : shapePen);
-      shape->draw(dc);
+      shape->draw(dc, layout);
       dc.selectPen(dimPen);
       if (kind == line)
         static_cast<TLine&>(*shape).drawLinearDim(dc);
@@ -71,9 +72,9 @@ class Scene {
         static_cast<TAngle&>(*shape).drawAngleDim(dc);
       else
         shape->drawDimLine(dc);
-      shape->drawArrow(1, dc);
-      shape->drawArrow(2, dc);
-      if (numbers) shape->drawText(dc);
+      shape->drawArrow(1, dc, layout);
+      shape->drawArrow(2, dc, layout);
+      if (numbers) shape->drawText(dc, layout);
     }
   }
 
@@ -83,6 +84,7 @@ class Scene {
     throw std::logic_error("no such shape");
   }
 
+  LayoutContext layout;
   std::vector<Placed> shapes;
 
  private:
@@ -91,23 +93,24 @@ class Scene {
     auto l = std::make_unique<TLine>(1500, 4500, 5500, 2500, 1);
     l->orderEndpoints();
     l->orientation = alignedDimension;
-    l->chooseSide(defaultDimOffset);
-    l->layoutLinearDim();
-    l->layoutArrow(1, insideArrow);
-    l->layoutArrow(2, insideArrow);
+    l->chooseSide(layout.defaultDimOffset, layout);
+    l->layoutLinearDim(layout);
+    l->layoutArrow(1, insideArrow, layout);
+    l->layoutArrow(2, insideArrow, layout);
     const Point middle{std::int16_t((l->dimStart.x + l->dimEnd.x) / 2),
                        std::int16_t((l->dimStart.y + l->dimEnd.y) / 2)};
-    l->measureLine(middle.x, middle.y);
+    l->measureLine(middle.x, middle.y, layout);
     shapes.push_back({line, std::move(l)});
   }
   // A diameter with outside arrows and the diameter sign, the number beyond end 2.
   void addCircle() {
     auto c = std::make_unique<TCircle>(9000, 3500, 1500);
     c->startDiameter();
-    c->layoutArrow(1, outsideArrow);
-    c->layoutArrow(2, outsideArrow);
+    c->layoutArrow(1, outsideArrow, layout);
+    c->layoutArrow(2, outsideArrow, layout);
     c->prefixChar = diameterPrefix;
-    c->measureDiameter(std::int16_t(c->outerEnd.x + 100), std::int16_t(c->outerEnd.y - 100));
+    c->measureDiameter(std::int16_t(c->outerEnd.x + 100), std::int16_t(c->outerEnd.y - 100),
+                       layout);
     shapes.push_back({circle, std::move(c)});
   }
   // An upper half arc with a radius dimension ending in a dot on the arc.
@@ -115,17 +118,17 @@ class Scene {
     auto a = std::make_unique<TArc>(14000, 4000, 1800, 0, 1800);
     a->placeRadiusAtMiddle();
     const int arcEnd = a->dimStart == a->anchor ? 2 : 1;
-    a->layoutArrow(arcEnd, dotWithTail);
-    a->measureRadius(a->anchor.x, std::int16_t(a->anchor.y - 900));
+    a->layoutArrow(arcEnd, dotWithTail, layout);
+    a->measureRadius(a->anchor.x, std::int16_t(a->anchor.y - 900), layout);
     shapes.push_back({arc, std::move(a)});
   }
   // An angle of about 40 degrees with arrows and the degree sign.
   void addAngle() {
     auto g = std::make_unique<TAngle>(2000, 10500, 5500, 10500, 4500, 8400);
-    g->layoutAngle();
-    g->layoutAngleArrow(1, insideArrow);
-    g->layoutAngleArrow(2, insideArrow);
-    g->measureAngle(3500, 10000);
+    g->layoutAngle(layout);
+    g->layoutAngleArrow(1, insideArrow, layout);
+    g->layoutAngleArrow(2, insideArrow, layout);
+    g->measureAngle(3500, 10000, layout);
     shapes.push_back({angle, std::move(g)});
   }
 };
@@ -139,7 +142,16 @@ QImage render(Scene& scene, bool numbers) {
   return image;
 }
 
-QPoint pixelOf(Point p) { return QPoint(unitsToPixels(p.x), unitsToPixels(p.y)); }
+// The scene's canvas scale, for finding its units among the pixels.
+CanvasScale sceneScale() {
+  LayoutContext layout;
+  layout.fixCanvasScale(canvasWidth, canvasHeight);
+  return layout.canvasScale;
+}
+
+int toPixels(int units) { return unitsToPixels(sceneScale(), units); }
+
+QPoint pixelOf(Point p) { return QPoint(toPixels(p.x), toPixels(p.y)); }
 
 // Whether a pixel of the colour lies within one pixel of p.
 bool near(const QImage& image, QPoint p, QRgb colour) {
@@ -150,9 +162,8 @@ bool near(const QImage& image, QPoint p, QRgb colour) {
 }
 
 QPoint along(Point a, Point b, double t) {
-  return QPoint(
-      int(std::lround(unitsToPixels(a.x) + t * (unitsToPixels(b.x) - unitsToPixels(a.x)))),
-      int(std::lround(unitsToPixels(a.y) + t * (unitsToPixels(b.y) - unitsToPixels(a.y)))));
+  return QPoint(int(std::lround(toPixels(a.x) + t * (toPixels(b.x) - toPixels(a.x)))),
+                int(std::lround(toPixels(a.y) + t * (toPixels(b.y) - toPixels(a.y)))));
 }
 
 QPoint onCircle(Point centre, int r, double degrees) {
@@ -167,7 +178,6 @@ class ShapesRender : public testing::Test {
     full = render(scene, true);
     bare = render(scene, false);
   }
-  void TearDown() override { resetShapeGlobals(); }
 
   Scene scene;
   QImage full;

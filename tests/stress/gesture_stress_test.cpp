@@ -148,7 +148,7 @@ class StressRun {
       if (g % gesturesPerCheck == 0) checkSaveAndReopen(g);
     }
     std::printf("%ld gestures (seed %u), %ld dialogs answered, %d shapes at the end: ok\n",
-                gestures_, seed_, answerer_.answered, int(theDrawing().count));
+                gestures_, seed_, answerer_.answered, int(drawing_.count));
     return 0;
   }
 
@@ -156,20 +156,20 @@ class StressRun {
   void open(const QString& path, int figures, long g) {
     chooser_.answers << path;
     window_.openDrawing();
-    if (theDrawing().count != figures || theDrawing().loadedCount != figures)
-      failWith(
-          path.toStdString() + " opened with " + std::to_string(theDrawing().count) + " figures", g,
-          seed_);
+    if (drawing_.count != figures || drawing_.loadedCount != figures)
+      failWith(path.toStdString() + " opened with " + std::to_string(drawing_.count) + " figures",
+               g, seed_);
     points_ = figurePoints();
   }
 
   // Canvas pixels on or next to the figures, so many gestures pick something.
   std::vector<QPoint> figurePoints() const {
     std::vector<QPoint> points;
-    for (int i = 0; i < theDrawing().count; ++i) {
-      const TShape& s = *theDrawing().shapeAt(i);
+    for (int i = 0; i < drawing_.count; ++i) {
+      const TShape& s = *drawing_.shapeAt(i);
       for (Point p : {s.dimStart, s.dimEnd, s.anchor, s.textPos})
-        points.emplace_back(unitsToPixels(p.x), unitsToPixels(p.y));
+        points.emplace_back(unitsToPixels(drawing_.layout.canvasScale, p.x),
+                            unitsToPixels(drawing_.layout.canvasScale, p.y));
     }
     return points;
   }
@@ -208,7 +208,7 @@ class StressRun {
   }
 
   void checkTable(long g) {
-    const TDrawing& d = theDrawing();
+    const TDrawing& d = drawing_;
     if (!(0 <= d.loadedCount && d.loadedCount <= d.count && d.count <= maxShapes))
       failWith("loaded " + std::to_string(d.loadedCount) + ", count " + std::to_string(d.count), g,
                seed_);
@@ -224,14 +224,14 @@ class StressRun {
     chooser_.answers << path;
     window_.saveDimensioning();
     const QByteArray saved = contents(path);
-    if (saved.size() != headerBytes + dimensioningRecordSize * theDrawing().count)
+    if (saved.size() != headerBytes + dimensioningRecordSize * drawing_.count)
       failWith("the saved file has " + std::to_string(saved.size()) + " bytes", g, seed_);
     chooser_.answers << path;
     window_.openDimensioning();
     // Reading makes every slot a loaded one.
-    if (theDrawing().count * dimensioningRecordSize + headerBytes != saved.size() ||
-        theDrawing().loadedCount != theDrawing().count || window_.files.dimFileTitle != name)
-      failWith("the reopened file has " + std::to_string(theDrawing().count) + " shapes", g, seed_);
+    if (drawing_.count * dimensioningRecordSize + headerBytes != saved.size() ||
+        drawing_.loadedCount != drawing_.count || window_.files.dimFileTitle != name)
+      failWith("the reopened file has " + std::to_string(drawing_.count) + " shapes", g, seed_);
     return saved;
   }
 
@@ -266,7 +266,8 @@ class StressRun {
   ScriptedFileChooser chooser_;
   DialogAnswerer answerer_;
   QTemporaryDir dir_;
-  TSorvelinWin window_{theDrawing()};
+  TDrawing drawing_;  // made before the window that shows it
+  TSorvelinWin window_{drawing_};
   std::vector<QPoint> points_;
 };
 
@@ -287,7 +288,6 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   const long gestures = argc > 1 ? std::atol(argv[1]) : 5000;
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 20261222u;
-  resetShapeGlobals();
   StressRun run(gestures, seed);
   return run.run();
 }

@@ -15,7 +15,7 @@
 #include "shapes/angle.h"
 #include "shapes/arc.h"
 #include "shapes/circle.h"
-#include "shapes/dimension_font.h"
+#include "shapes/layout_context.h"
 #include "shapes/line.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
@@ -44,7 +44,7 @@ struct DimensionText {
   double x = 0.0, y = 0.0, rotation = 0.0;
 };
 
-DimensionText dimensionText(const TShape& s) {
+DimensionText dimensionText(const TShape& s, const LayoutContext& layout) {
   DimensionText t;
   const Point m = midpoint(s.dimStart, s.dimEnd);
   t.x = dxfX(m.x);
@@ -52,9 +52,10 @@ DimensionText dimensionText(const TShape& s) {
   if (s.textShown == 0) return t;
   const std::string bytes = numberBytes(s);
   t.value = dxfDimensionTextValue(bytes);
-  const Font font{.height = dimTextHeight, .escapement = s.textAngle, .face = dimFont.face};
+  const std::int16_t height = layout.dimTextHeight;
+  const Font font{.height = height, .escapement = s.textAngle, .face = layout.dimFont.face};
   const DxfTextPlacement base = dxfTextFromCell(s.textPos.x, s.textPos.y, font);
-  const double em = dimTextHeight != 0 ? std::abs(dimTextHeight) : 40.0 * unitFactor;
+  const double em = height != 0 ? std::abs(height) : 40.0 * unitFactor;
   const double width = dimensionNumberWidth(bytes, em) / unitsPerMillimetre;
   const double shift = s.textAlign == TextAlign::Centre  ? 0.0
                        : s.textAlign == TextAlign::Right ? -width / 2
@@ -163,8 +164,9 @@ struct DimensionEntityWriter : ShapeVisitor {
 }  // namespace
 
 void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, const TShape& s,
-                          const std::string& block, DrawingScale scale) {
-  const DimensionText t = dimensionText(s);
+                          const std::string& block, const LayoutContext& layout,
+                          DrawingScale scale) {
+  const DimensionText t = dimensionText(s, layout);
   out.prepareNextDimension(block, t.rotation);
   const TrueSize k{scale};
   DimensionEntityWriter writer{dxf, out, t, k(lengthMm(s.dimStart, s.dimEnd)), k};

@@ -10,9 +10,11 @@
 class DL_Dxf;
 class DxfStringWriter;
 class TShape;
+struct LayoutContext;
 
 // Only lines (measured or free), circles, arcs and angles write an entity; for the other
 // kinds the writer is only told that no dimension follows.
 // Coordinates and lengths in true size at the drawing's scale.
 void writeDimensionEntity(DL_Dxf& dxf, DxfStringWriter& out, const TShape& s,
-                          const std::string& block, DrawingScale scale = {});
+                          const std::string& block, const LayoutContext& layout,
+                          DrawingScale scale = {});

@@ -8,6 +8,7 @@
 #include "document/dxf/units.h"
 #include "document/dxf/write/output_units.h"
 #include "document/dxf/write/string_writer.h"
+#include "shapes/layout_context.h"
 #include "shapes/metrics.h"
 
 namespace {
@@ -73,10 +74,10 @@ void writeStyles(DL_Dxf& dxf, DxfStringWriter& out) {
 // The dimension style in the canvas's measures, for readers that draw dimensions anew:
 // arrows 2.4 mm, extension lines 1.7 mm beyond the dimension line and starting at the
 // measured points, the number its gap above the line at the cap height of a 4 mm em.
-void writeDimensionStyle(DL_Dxf& dxf, DxfStringWriter& out) {
+void writeDimensionStyle(DL_Dxf& dxf, DxfStringWriter& out, const LayoutContext& layout) {
   const Font numberFont{.height = -40 * unitFactor, .face = "GreekMathSymbols"};
-  dxf.writeDimStyle(out, dxfLength(arrowLength), dxfLength(extensionOvershoot), 0.0,
-                    dxfLength(textGap), dxfTextFromCell(0, 0, numberFont).height);
+  dxf.writeDimStyle(out, dxfLength(layout.arrowLength), dxfLength(layout.extensionOvershoot), 0.0,
+                    dxfLength(layout.textGap), dxfTextFromCell(0, 0, numberFont).height);
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out, DrawingScale scale) {
 
 std::vector<unsigned long> writeTablesSection(DL_Dxf& dxf, DxfStringWriter& out,
                                               const std::vector<std::string>& blockNames,
-                                              bool withFrameLayer) {
+                                              bool withFrameLayer, const LayoutContext& layout) {
   out.sectionTables();
   dxf.writeVPort(out);
   writeLinetypes(dxf, out);
@@ -115,7 +116,7 @@ std::vector<unsigned long> writeTablesSection(DL_Dxf& dxf, DxfStringWriter& out,
   out.tableAppid(1);
   dxf.writeAppid(out, "ACAD");
   out.tableEnd();
-  writeDimensionStyle(dxf, out);
+  writeDimensionStyle(dxf, out, layout);
   // The table header and the model and paper space records; the count covers ours too.
   dxf.writeBlockRecord(out);
   std::vector<unsigned long> handles;

@@ -10,6 +10,7 @@
 
 class DL_Dxf;
 class DxfStringWriter;
+struct LayoutContext;
 
 inline constexpr char outlineLayer[] = "Obris";
 inline constexpr char centreLineLayer[] = "Srednjice";
@@ -24,7 +25,7 @@ void writeHeaderSection(DL_Dxf& dxf, DxfStringWriter& out, DrawingScale scale = 
 // Returns the handles of the block records of blockNames, in order.
 std::vector<unsigned long> writeTablesSection(DL_Dxf& dxf, DxfStringWriter& out,
                                               const std::vector<std::string>& blockNames,
-                                              bool withFrameLayer);
+                                              bool withFrameLayer, const LayoutContext& layout);
 // Opens the blocks section with the model and paper space blocks.
 void writeStandardBlocks(DL_Dxf& dxf, DxfStringWriter& out);
 void beginAnonymousBlock(DxfStringWriter& out, const std::string& name, unsigned long record);

@@ -104,7 +104,8 @@ void writeEntities(TDrawing& drawing, DL_Dxf& dxf, DxfStringWriter& out,
     if (shape == nullptr) continue;
     writeFigure(entities, *shape);
     if (next < dimensions.size() && dimensions[next].slot == i)
-      writeDimensionEntity(dxf, out, *shape, dimensions[next++].block, drawing.scale);
+      writeDimensionEntity(dxf, out, *shape, dimensions[next++].block, drawing.layout,
+                           drawing.scale);
   }
   if (sheet != nullptr) writeSheetFrame(drawing, entities, *sheet);
   out.sectionEnd();
@@ -123,7 +124,7 @@ std::string dxfDrawingText(TDrawing& drawing, const DxfContents& contents) {
 
   writeHeaderSection(dxf, out, drawing.scale);
   const std::vector<unsigned long> recordHandles =
-      writeTablesSection(dxf, out, blockNames, sheet != nullptr);
+      writeTablesSection(dxf, out, blockNames, sheet != nullptr, drawing.layout);
   writeStandardBlocks(dxf, out);
   writeDimensionBlocks(drawing, dxf, out, dimensions, recordHandles);
   out.sectionEnd();

@@ -26,7 +26,7 @@ struct CanvasBench {
     window.setGeometry(50, 50, 800, 420);
     canvas = new TCanvas(&window, drawing);
     canvas->setGeometry(40, 4, 740, 400);
-    fixCanvasScale(740, 400);
+    drawing.layout.fixCanvasScale(740, 400);
     tools = makeTools(canvas->toolContext());
     canvas->selectTool(tools[toolLineUp].get());
     std::istringstream figures(
@@ -52,7 +52,6 @@ struct CanvasBench {
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(clientX, clientY));
   }
 
-  FreshGlobals globals;
   TDrawing drawing;
   QWidget window;
   TCanvas* canvas = nullptr;  // owned by the window

@@ -17,21 +17,12 @@
 #include "document/drawing.h"
 #include "platform/qt_surface.h"
 #include "platform/recording_surface.h"
-#include "shapes/metrics.h"
+#include "shapes/layout_context.h"
 
 inline ShapeKind kindAt(const TDrawing& drawing, int i) { return drawing.slots[i].kind; }
 
 inline constexpr int canvasWidthPixels = 720;  // 25.69 units per pixel
 inline constexpr int canvasHeightPixels = 400;
-
-// Built before the drawing, so the drawing starts from the start-up globals.
-struct FreshGlobals {
-  FreshGlobals() {
-    resetShapeGlobals();
-    fixCanvasScale(canvasWidthPixels, canvasHeightPixels);
-  }
-  ~FreshGlobals() { resetShapeGlobals(); }
-};
 
 struct Question {
   std::string resource;  // "CHOOSEARROW" or "CHOOSELINEUP"
@@ -40,7 +31,10 @@ struct Question {
 
 class FakeToolContext : public ToolContext, public CanvasServices {
  public:
-  FakeToolContext() { table.setCanvasServices(this); }
+  FakeToolContext() {
+    table.layout.fixCanvasScale(canvasWidthPixels, canvasHeightPixels);
+    table.setCanvasServices(this);
+  }
   ~FakeToolContext() override { table.setCanvasServices(nullptr); }
 
   // Reads drawing-file records ("L 100 100 500 100\n...") into the table.
@@ -75,7 +69,9 @@ class FakeToolContext : public ToolContext, public CanvasServices {
 
   // ToolContext
   TDrawing& drawing() override { return table; }
-  CanvasSurface canvasSurface() override { return CanvasServices::canvasSurface(); }
+  CanvasSurface canvasSurface() override {
+    return CanvasServices::canvasSurface(table.layout.canvasScale);
+  }
   void beginDrag() override { ++dragsBegun; }
   void releaseCapture() override { ++capturesReleased; }
   std::int16_t askChoice(const char* resourceName, Point clickPixels) override {
@@ -99,7 +95,6 @@ class FakeToolContext : public ToolContext, public CanvasServices {
   // CanvasServices: the drawing's own use of the canvas.
   void requestRepaint() override { ++repaints; }
 
-  FreshGlobals globals;
   TDrawing table;
   std::deque<std::int16_t> answers;  // the next answers to a choice; 2 (Escape) when empty
   std::vector<Question> questions;

@@ -454,7 +454,8 @@ void ToolsTest::arrow() {
   QVERIFY(tool.firstHits > 0);
   QCOMPARE(int(ctx.questions.size()), 1);
   QCOMPARE(ctx.questions[0].resource, std::string("CHOOSEARROW"));
-  QCOMPARE(ctx.questions[0].pixels, pt(unitsToPixels(click.x), unitsToPixels(click.y)));
+  QCOMPARE(ctx.questions[0].pixels, pt(unitsToPixels(ctx.table.layout.canvasScale, click.x),
+                                       unitsToPixels(ctx.table.layout.canvasScale, click.y)));
   QCOMPARE(int(end == 1 ? shape.arrow1Shown : shape.arrow2Shown), 1);
   QCOMPARE(int(end == 1 ? shape.arrow1Kind : shape.arrow2Kind), answer);
   QCOMPARE(int(end == 1 ? shape.arrow2Shown : shape.arrow1Shown), 0);

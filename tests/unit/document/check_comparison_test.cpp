@@ -189,7 +189,7 @@ class DimensioningCheckTest : public ::testing::Test {
         angle->radius = planned.radius;
         angle->startAngle = planned.ray1;
         angle->endAngle = planned.ray2;
-        angle->layoutAngle();
+        angle->layoutAngle(d.layout);
         annotate(*angle, planned);
         d.place(std::move(angle));
         break;
@@ -226,7 +226,11 @@ class DimensioningCheckTest : public ::testing::Test {
     }
   }
 
-  FreshShapeGlobals globals;
+  DimensioningCheckTest() {
+    key.layout.fixCanvasScale(740, 400);
+    pupil.layout.fixCanvasScale(740, 400);
+  }
+
   TDrawing key;
   TDrawing pupil;
 };
@@ -841,7 +845,7 @@ class SampleSheetCheckTest : public DimensioningCheckTest {
   }
   CheckResult checkSample() {
     read(key);
-    return checkDimensioning(key, pupil, CheckMetrics{dimTextHeight});
+    return checkDimensioning(key, pupil, CheckMetrics{pupil.layout.dimTextHeight});
   }
 };
 
@@ -859,7 +863,7 @@ TEST_F(SampleSheetCheckTest, TheKeyAgainstItselfHasOnlyTheKeysOwnProblems) {
                 "legibility k7 v12 on-figure o7", "legibility k8 v16 on-figure o8"}));
   EXPECT_EQ(keySummaries(r), [&] {
     std::vector<std::string> alone;
-    for (const CheckFinding& f : keyLegibilityFindings(key, CheckMetrics{dimTextHeight}))
+    for (const CheckFinding& f : keyLegibilityFindings(key, CheckMetrics{key.layout.dimTextHeight}))
       alone.push_back(summary(f));
     return alone;
   }());

@@ -17,11 +17,11 @@ class CheckOverlayTest : public TableTest {
     // and a line with a plain dimension line.
     TCircle& circle = put<TCircle>(5000, 5000, 1000);
     circle.startDiameter();
-    circle.layoutArrow(1, insideArrow);
-    circle.measureDiameter(5000, 5000);
+    circle.layoutArrow(1, insideArrow, layout);
+    circle.measureDiameter(5000, 5000, layout);
     TLine& line = put<TLine>(1000, 8000, 4000, 8000, 1);
     giveDimension(line, {1000, 8500}, {4000, 8500});
-    setScreenMapping(dc);  // 740 pixels across the sheet: 25 units a pixel
+    setScreenMapping(dc, layout.canvasScale);  // 740 pixels across the sheet: 25 units a pixel
   }
 
   // A finding whose circle stands at marker (at its mark unless given).

@@ -142,11 +142,7 @@ auto ctorArg(T v) {
 
 class DimensioningFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetShapeGlobals();
-    drawing.setCanvasServices(&canvas);
-  }
-  void TearDown() override { resetShapeGlobals(); }
+  void SetUp() override { drawing.setCanvasServices(&canvas); }
 
   template <class Shape, class... Args>
   Shape& add(Args... args) {

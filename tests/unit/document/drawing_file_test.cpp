@@ -58,11 +58,7 @@ std::string describe(const TDrawing& d) {
 
 class DrawingFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetShapeGlobals();
-    drawing.setCanvasServices(&canvas);
-  }
-  void TearDown() override { resetShapeGlobals(); }
+  void SetUp() override { drawing.setCanvasServices(&canvas); }
 
   std::string read(const std::string& file) {
     std::istringstream in(file);

@@ -244,7 +244,7 @@ TEST_F(DxfWriterTest, DotsAreFilledDiscs) {
   ASSERT_EQ(solids.size(), 16u);
   // The canvas's ellipse reaches from dotRadius before the tip to dotRadius + unitFactor after.
   const double cx = dxfX(line.dimStart.x) + 0.05, cy = dxfY(line.dimStart.y) - 0.05;
-  const double r = (2 * dotRadius + unitFactor) / 2.0 / 100.0;
+  const double r = (2 * layout.dotRadius + unitFactor) / 2.0 / 100.0;
   for (const Entity& solid : solids) {
     EXPECT_NEAR(solid.number(10), cx, 1e-9);
     EXPECT_NEAR(solid.number(20), cy, 1e-9);

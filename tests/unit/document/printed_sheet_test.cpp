@@ -47,10 +47,8 @@ DrawingData filledData() {
 class PrintedSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetShapeGlobals();
-    fixCanvasScale(740, 400);  // the dash pattern is set at the first layout
+    drawing.layout.fixCanvasScale(740, 400);  // the dash pattern is set at the first layout
   }
-  void TearDown() override { resetShapeGlobals(); }
 
   // A printer of the given resolution whose printable area is 11.36 inches high (A4).
   void printer(int dpi) {

@@ -41,7 +41,7 @@ class QuickDimensionTest : public Table, public ::testing::WithParamInterface<Ge
  protected:
   // The copy of the table a pupil works on with the seven tools.
   std::unique_ptr<TDrawing> copy() {
-    auto other = std::make_unique<TDrawing>();
+    auto other = std::make_unique<TDrawing>(drawing.layout);
     DrawingData data;
     restoreSnapshot(takeSnapshot(drawing, data), *other, data);
     return other;
@@ -266,7 +266,8 @@ TEST_F(QuickPickTest, NoLegiblePlacementKeepsTheMiddle) {
   makeQuickDimension(drawing, 0, {7000, 4000}, dc);
   EXPECT_EQ(drawing.shapeAt(0)->textPlacement, NumberPlacement::Middle);
   bool crossingFound = false;
-  for (const CheckFinding& f : legibilityFindings(readForCheck(drawing), dimTextHeight)) {
+  for (const CheckFinding& f :
+       legibilityFindings(readForCheck(drawing), drawing.layout.dimTextHeight)) {
     crossingFound |= f.problem == LegibilityProblem::DimensionLinesCross;
   }
   EXPECT_TRUE(crossingFound);
@@ -302,8 +303,8 @@ TEST_F(QuickPickTest, AKeyMadeByGesturesAloneIsLegible) {
   for (std::int16_t i = 0; i < 6; ++i) {
     ASSERT_GE(makeQuickDimension(drawing, i, releases[i], dc), 0);
   }
-  EXPECT_TRUE(legibilityFindings(readForCheck(drawing), dimTextHeight).empty());
-  const CheckMetrics metrics{dimTextHeight};
+  EXPECT_TRUE(legibilityFindings(readForCheck(drawing), drawing.layout.dimTextHeight).empty());
+  const CheckMetrics metrics{drawing.layout.dimTextHeight};
   const CheckResult self = checkDimensioning(drawing, drawing, metrics);
   EXPECT_EQ(self.legibility, 0);
   EXPECT_TRUE(self.keyLegibility.empty());

@@ -29,8 +29,8 @@ class RenderingTest : public TableTest {
   TCircle& dimensionedCircle() {
     TCircle& circle = put<TCircle>(5000, 5000, 1000);
     circle.startDiameter();
-    circle.layoutArrow(1, insideArrow);
-    circle.measureDiameter(5000, 5000);
+    circle.layoutArrow(1, insideArrow, layout);
+    circle.measureDiameter(5000, 5000, layout);
     return circle;
   }
 };
@@ -71,11 +71,11 @@ TEST_F(RenderingTest, FiguresInRedAndPatternedLinesInTheThinBlackPen) {
     EXPECT_EQ(call.pen.width, 25);  // one pixel in units
   }
   EXPECT_EQ(dc.primitives()[1].brush, Brush::Hollow);
-  EXPECT_EQ(linePattern.patternCount, 2);
+  EXPECT_EQ(layout.linePattern.patternCount, 2);
 }
 
 TEST_F(RenderingTest, PenWidthIsOnePixelCutTowardZero) {
-  fixCanvasScale(720, 400);  // 25.69 units per pixel
+  layout.fixCanvasScale(720, 400);  // 25.69 units per pixel
   put<TLine>(1000, 1000, 3000, 1000, 1);
   drawing.drawAll(dc, Dimensions::Drawn);
   ASSERT_EQ(dc.primitives().size(), 1u);

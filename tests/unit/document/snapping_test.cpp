@@ -95,7 +95,7 @@ TEST_F(SnappingTest, OnlySlotsBelowTheCountTakePart) {
 
 TEST_F(SnappingTest, ToleranceFollowsThePickTolerance) {
   EXPECT_TRUE(findSnapTarget(drawing, {3000, 2850}).has_value());
-  pickTolerance = 100;
+  layout.pickTolerance = 100;
   EXPECT_FALSE(findSnapTarget(drawing, {3000, 2850}).has_value());
   EXPECT_TRUE(findSnapTarget(drawing, {3000, 2900}).has_value());
 }

@@ -1,5 +1,5 @@
-// Fixture for drawing-table tests: fresh shape globals on the 740 x 400 pixel canvas, a
-// drawing of its own wired to fake canvas services, and helpers to fill slots directly.
+// Fixture for drawing-table tests: a drawing of its own on the 740 x 400 pixel canvas, wired
+// to fake canvas services, and helpers to fill slots directly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,21 +12,14 @@
 #include "document/drawing.h"
 #include "fake_canvas_services.h"
 #include "platform/recording_surface.h"
-#include "shapes/metrics.h"
 #include "shapes/shape.h"
-
-// Built before the drawing, so the drawing starts from the start-up globals.
-struct FreshShapeGlobals {
-  FreshShapeGlobals() {
-    resetShapeGlobals();
-    fixCanvasScale(740, 400);  // unitsPerPixel 25, visible height 10000 units
-  }
-  ~FreshShapeGlobals() { resetShapeGlobals(); }
-};
 
 class TableTest : public ::testing::Test {
  protected:
-  TableTest() { drawing.setCanvasServices(&canvas); }
+  TableTest() {
+    layout.fixCanvasScale(740, 400);  // unitsPerPixel 25, visible height 10000 units
+    drawing.setCanvasServices(&canvas);
+  }
 
   // Fills the next slot the way the readers do.
   template <class T, class... Args>
@@ -59,7 +52,7 @@ class TableTest : public ::testing::Test {
     return lines;
   }
 
-  FreshShapeGlobals globals;
   TDrawing drawing;
+  LayoutContext& layout = drawing.layout;
   FakeCanvasServices canvas;
 };

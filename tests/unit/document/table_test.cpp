@@ -137,8 +137,8 @@ TEST_F(DrawingTableTest, DeletingAFigureOfTheFileKeepsTheFigure) {
   drawing.loadedCount = 1;
   drawing.addLinearDimension({1000, 1000}, {3000, 1000});
   giveDimension(circle, {4293, 5707}, {5707, 4293});
-  circle.layoutArrow(1, outsideArrow);
-  circle.measureDiameter(5000, 5000);
+  circle.layoutArrow(1, outsideArrow, layout);
+  circle.measureDiameter(5000, 5000, layout);
   circle.prefixChar = diameterPrefix;
 
   drawing.deleteDimension(0);
@@ -753,15 +753,41 @@ TEST_F(DrawingTableTest, ShapesAndTablesOutsideTheDrawingLeaveItsCountAlone) {
   EXPECT_EQ(drawing.count, 3);
 }
 
-TEST(TheDrawingTest, IsOneDrawingApartFromTablesMadeBeside) {
-  TDrawing& drawing = theDrawing();
-  EXPECT_EQ(&drawing, &theDrawing());
-  drawing.clear();
-  drawing.place(std::make_unique<TCircle>(1000, 1000, 300));
-  TDrawing fresh;
-  EXPECT_EQ(fresh.count, 0);
-  EXPECT_EQ(drawing.count, 1);
-  drawing.clear();
+// Two drawings held at once, each with its own canvas and number gap, lay out the same line
+// by their own numbers: the shorter sheet has no room for the lower dimension, the wider gap
+// lifts the number, and the finer canvas draws a thinner pen.
+TEST(LayoutPerDrawingTest, DrawingsSideBySideLayOutByTheirOwnContext) {
+  TDrawing tall;    // 740 x 400 pixels: 25 units per pixel, 10000 units high
+  TDrawing short_;  // 1480 x 400 pixels: 12.5 units per pixel, 5000 units high
+  tall.layout.fixCanvasScale(740, 400);
+  short_.layout.fixCanvasScale(1480, 400);
+  short_.layout.textGap = 10 * unitFactor;  // as "/p:10" gives
+  for (TDrawing* d : {&tall, &short_}) {
+    d->place(std::make_unique<TLine>(2000, 3000, 6000, 3000, 1));
+    d->place(std::make_unique<TLine>(2000, 5600, 6000, 5600, 1));
+    d->loadedCount = d->count;
+  }
+  // Interleaved, so that neither finds the other's numbers in place.
+  for (std::int16_t i : {0, 1})
+    for (TDrawing* d : {&tall, &short_}) d->applyLineUp(i, d->shapeAt(i)->anchor);
+  for (TDrawing* d : {&tall, &short_}) d->placeDimensionText(0, {4000, 2400});
+
+  const TShape& tallLine = *tall.shapeAt(0);
+  const TShape& shortLine = *short_.shapeAt(0);
+  EXPECT_EQ(tallLine.dimStart.y, 2420);
+  EXPECT_EQ(shortLine.dimStart.y, 2420);
+  EXPECT_EQ(tallLine.textPos, (Point{4000, 2370}));
+  EXPECT_EQ(shortLine.textPos, (Point{4000, 2320}));
+  // 5600 - 580 lies on the tall sheet and below the short one, on either side.
+  EXPECT_EQ(tall.shapeAt(1)->hasDimension, 1);
+  EXPECT_EQ(tall.shapeAt(1)->dimStart.y, 5020);
+  EXPECT_EQ(short_.shapeAt(1)->hasDimension, 0);
+
+  RecordingSurface tallSurface, shortSurface;
+  tall.drawAll(tallSurface, Dimensions::Drawn);
+  short_.drawAll(shortSurface, Dimensions::Drawn);
+  EXPECT_EQ(tallSurface.primitives().front().pen.width, 25);
+  EXPECT_EQ(shortSurface.primitives().front().pen.width, 12);
 }
 
 }  // namespace

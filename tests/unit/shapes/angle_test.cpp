@@ -14,20 +14,20 @@
 namespace {
 
 // A right angle at (3000, 3000): the first ray to the right, the second straight up.
-class AngleTest : public ShapeGlobalsTest {
+class AngleTest : public LayoutTest {
  protected:
   void SetUp() override {
-    ShapeGlobalsTest::SetUp();
+    LayoutTest::SetUp();
     angle = std::make_unique<TAngle>(3000, 3000, 4000, 3000, 3000, 2000);
   }
   TAngle& laidOut() {
-    angle->layoutAngle();
+    angle->layoutAngle(layout);
     return *angle;
   }
   TAngle& withOutsideArrows() {
     TAngle& a = laidOut();
-    a.layoutAngleArrow(1, outsideArrow);
-    a.layoutAngleArrow(2, outsideArrow);
+    a.layoutAngleArrow(1, outsideArrow, layout);
+    a.layoutAngleArrow(2, outsideArrow, layout);
     return a;
   }
   std::unique_ptr<TAngle> angle;
@@ -51,9 +51,9 @@ TEST_F(AngleTest, FarPointsNarrowTheRadiusTheDefinedWay) {
   EXPECT_EQ(far.radius, -30181);
   EXPECT_EQ(far.startAngle, 3150);
   EXPECT_EQ(far.endAngle, 2250);
-  far.layoutAngle();
+  far.layoutAngle(layout);
   for (Point click : {Point{0, 30000}, Point{20000, 100}, Point{-32000, -32000}}) {
-    far.measureAngle(click.x, click.y);
+    far.measureAngle(click.x, click.y, layout);
     EXPECT_EQ(far.radius, -30181);
   }
 }
@@ -61,7 +61,7 @@ TEST_F(AngleTest, FarPointsNarrowTheRadiusTheDefinedWay) {
 TEST_F(AngleTest, LayoutPlacesArcEndsAndRadialLines) {
   // The second point only gives the direction; the arc uses the first point's radius.
   TAngle a(3000, 3000, 4000, 3000, 3000, 2500);
-  a.layoutAngle();
+  a.layoutAngle(layout);
   EXPECT_EQ(a.dimStart, (Point{4000, 3000}));
   EXPECT_EQ(a.dimEnd, (Point{3000, 2000}));
   EXPECT_EQ(a.ray1End, (Point{4170, 3000}));
@@ -87,8 +87,8 @@ TEST_F(AngleTest, TerminatorsLieAlongTheArc) {
   };
   for (const Case& c : cases) {
     TAngle a(3000, 3000, 4000, 3000, 3000, 2000);
-    a.layoutAngle();
-    a.layoutAngleArrow(c.end, c.kind);
+    a.layoutAngle(layout);
+    a.layoutAngleArrow(c.end, c.kind, layout);
     const Point* corners = c.end == 1 ? a.arrow1Corners : a.arrow2Corners;
     EXPECT_EQ(corners[0], c.corner1) << c.end << "/" << c.kind;
     EXPECT_EQ(corners[1], c.corner2) << c.end << "/" << c.kind;
@@ -101,19 +101,19 @@ TEST_F(AngleTest, TerminatorsLieAlongTheArc) {
 }
 
 TEST_F(AngleTest, TerminatorNeedsADimensionAndARadius) {
-  angle->layoutAngleArrow(1, outsideArrow);
+  angle->layoutAngleArrow(1, outsideArrow, layout);
   EXPECT_EQ(angle->arrow1Shown, 0);
 
   TAngle& a = laidOut();
   a.radius = 0;
-  a.layoutAngleArrow(1, outsideArrow);
+  a.layoutAngleArrow(1, outsideArrow, layout);
   EXPECT_EQ(a.arrow1Shown, 0);
   EXPECT_EQ(a.outerStart, a.dimStart);
 }
 
 TEST_F(AngleTest, MeasuringInsideWritesTheDegreesAlongTheChord) {
   TAngle& a = laidOut();
-  EXPECT_EQ(a.measureAngle(3500, 2500), 90);  // direction 450
+  EXPECT_EQ(a.measureAngle(3500, 2500, layout), 90);  // direction 450
   EXPECT_EQ(a.value, 90);
   EXPECT_EQ(a.textPlacement, 0);
   EXPECT_EQ(a.textAlign, 6);
@@ -135,8 +135,8 @@ TEST_F(AngleTest, MeasuringOverATailPlacesTheNumberThere) {
   };
   for (const Case& c : cases) {
     TAngle& a = withOutsideArrows();
-    ASSERT_EQ(a.measureAngle(3500, 2500), 90);
-    EXPECT_EQ(a.measureAngle(c.px, c.py), 90) << c.px;
+    ASSERT_EQ(a.measureAngle(3500, 2500, layout), 90);
+    EXPECT_EQ(a.measureAngle(c.px, c.py, layout), 90) << c.px;
     EXPECT_EQ(a.textPlacement, c.placement) << c.px;
     EXPECT_EQ(a.textAngle, c.textAngle) << c.px;
     EXPECT_EQ(a.textPos, c.textPos) << c.px;
@@ -162,10 +162,10 @@ TEST_F(AngleTest, NumberOfASweepThroughZeroStaysOverItsArc) {
   };
   for (const Case& c : cases) {
     TAngle a(3000, 3000, c.p1.x, c.p1.y, c.p2.x, c.p2.y);
-    a.layoutAngle();
-    a.layoutAngleArrow(1, c.kind1);
-    a.layoutAngleArrow(2, c.kind2);
-    EXPECT_EQ(a.measureAngle(c.px, c.py), c.value) << c.placement;
+    a.layoutAngle(layout);
+    a.layoutAngleArrow(1, c.kind1, layout);
+    a.layoutAngleArrow(2, c.kind2, layout);
+    EXPECT_EQ(a.measureAngle(c.px, c.py, layout), c.value) << c.placement;
     EXPECT_EQ(a.textPlacement, c.placement);
     EXPECT_EQ(a.textAngle, c.textAngle) << c.placement;
     EXPECT_EQ(a.textPos, c.textPos) << c.placement;
@@ -185,13 +185,13 @@ TEST_F(AngleTest, ClickBesideTheAngleWithoutTailPlacesNothing) {
   };
   for (const Case& c : cases) {
     TAngle& a = c.outsideArrows ? withOutsideArrows() : laidOut();
-    EXPECT_EQ(a.measureAngle(c.px, c.py), 0) << c.px;
+    EXPECT_EQ(a.measureAngle(c.px, c.py, layout), 0) << c.px;
     EXPECT_EQ(a.textShown, 0);
     EXPECT_EQ(a.textPlacement, -1);
     EXPECT_EQ(a.value, 90);  // measured all the same; it is written to the file
   }
   TAngle bare(3000, 3000, 4000, 3000, 3000, 2000);
-  EXPECT_EQ(bare.measureAngle(3500, 2500), -1);
+  EXPECT_EQ(bare.measureAngle(3500, 2500, layout), -1);
   EXPECT_EQ(bare.textShown, 0);
 }
 
@@ -207,9 +207,9 @@ TEST_F(AngleTest, ValueIsRoundedBeforeTheFullTurnIsAdded) {
     a.textShown = 0;
     a.startAngle = c.start;
     a.endAngle = c.end;
-    a.layoutAngle();
+    a.layoutAngle(layout);
     // Direction 0 lies inside every one of these sweeps.
-    EXPECT_EQ(a.measureAngle(4000, 3000), c.value) << c.start << ".." << c.end;
+    EXPECT_EQ(a.measureAngle(4000, 3000, layout), c.value) << c.start << ".." << c.end;
     EXPECT_EQ(a.textPlacement, 0) << c.start << ".." << c.end;
   }
 }
@@ -240,7 +240,7 @@ TEST_F(AngleTest, HitDistanceCountsTailsOnlyWithOuterEnds) {
 TEST_F(AngleTest, DrawsArcFromTailToTailAndBothRadialLines) {
   RecordingSurface dc;
   EXPECT_EQ(angle->drawAngleDim(dc), 1);
-  EXPECT_EQ(angle->draw(dc), 1);
+  EXPECT_EQ(angle->draw(dc, layout), 1);
   EXPECT_TRUE(dc.primitives().empty());
 
   TAngle& a = withOutsideArrows();
@@ -253,11 +253,11 @@ TEST_F(AngleTest, DrawsArcFromTailToTailAndBothRadialLines) {
 
 TEST_F(AngleTest, TerminatorsAreDrawnWithoutStraightTails) {
   TAngle& a = laidOut();
-  a.layoutAngleArrow(1, outsideArrow);
-  a.layoutAngleArrow(2, dotWithTail);
+  a.layoutAngleArrow(1, outsideArrow, layout);
+  a.layoutAngleArrow(2, dotWithTail, layout);
   RecordingSurface dc;
-  a.drawArrow(1, dc);
-  a.drawArrow(2, dc);
+  a.drawArrow(1, dc, layout);
+  a.drawArrow(2, dc, layout);
   const auto drawn = dc.primitives();
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].op, "polygon");

@@ -8,7 +8,7 @@
 
 #include "platform/recording_surface.h"
 #include "shape_test_support.h"
-#include "shapes/dimension_font.h"
+#include "shapes/layout_context.h"
 #include "shapes/pattern_line.h"
 #include "shapes/shape.h"
 
@@ -34,59 +34,39 @@ class AnnotationTest : public CanvasTest {
   BareShape shape;
 };
 
-// Every metric comes back from whatever a run left in it; the first layout then derives the
+// A fresh context holds the metrics unitFactor gives; the first layout then derives the
 // canvas scale, the number height and the line pattern.
-TEST_F(ShapeGlobalsTest, MetricsComeBackAtStartUpAndFollowTheFirstLayout) {
-  for (std::int16_t* metric :
-       {&defaultDimOffset, &extensionOvershoot, &arrowLeader, &arrowHalfWidth, &arrowLength,
-        &pickTolerance, &dotRadius, &circlePickTolerance, &arcPickTolerance})
-    *metric = 1;
-  computeDimensionMetrics();
-  EXPECT_EQ(defaultDimOffset, -580);
-  EXPECT_EQ(extensionOvershoot, 170);
-  EXPECT_EQ(arrowLeader, 750);
-  EXPECT_EQ(arrowHalfWidth, 55);
-  EXPECT_EQ(arrowLength, 240);
-  EXPECT_EQ(pickTolerance, 200);
-  EXPECT_EQ(dotRadius, 50);
-  EXPECT_EQ(circlePickTolerance, 120);
-  EXPECT_EQ(arcPickTolerance, 120);
-  EXPECT_EQ(textGap, 50);
-  EXPECT_EQ(dimTextHeight, 0);
-  EXPECT_EQ(canvasScale.canvasPixelWidth, 0);
-  EXPECT_EQ(linePattern.patternLengths[0], 0);
+TEST_F(LayoutTest, MetricsStartFromUnitFactorAndFollowTheFirstLayout) {
+  EXPECT_EQ(layout.defaultDimOffset, -580);
+  EXPECT_EQ(layout.extensionOvershoot, 170);
+  EXPECT_EQ(layout.arrowLeader, 750);
+  EXPECT_EQ(layout.arrowHalfWidth, 55);
+  EXPECT_EQ(layout.arrowLength, 240);
+  EXPECT_EQ(layout.pickTolerance, 200);
+  EXPECT_EQ(layout.dotRadius, 50);
+  EXPECT_EQ(layout.circlePickTolerance, 120);
+  EXPECT_EQ(layout.arcPickTolerance, 120);
+  EXPECT_EQ(layout.textGap, 50);
+  EXPECT_EQ(layout.dimTextHeight, 0);
+  EXPECT_EQ(layout.canvasScale.canvasPixelWidth, 0);
+  EXPECT_EQ(layout.linePattern.patternLengths[0], 0);
+  EXPECT_EQ(layout.linePattern.patternCount, 0);
+  EXPECT_TRUE(layout.dimFontsPending);
 
-  fixCanvasScale(740, 400);
-  EXPECT_EQ(canvasScale.canvasPixelWidth, 740);
-  EXPECT_EQ(canvasScale.canvasPixelHeight, 400);
-  EXPECT_DOUBLE_EQ(canvasScale.unitsPerPixel, 25.0);
-  EXPECT_EQ(dimTextHeight, -400);
+  layout.fixCanvasScale(740, 400);
+  EXPECT_EQ(layout.canvasScale.canvasPixelWidth, 740);
+  EXPECT_EQ(layout.canvasScale.canvasPixelHeight, 400);
+  EXPECT_DOUBLE_EQ(layout.canvasScale.unitsPerPixel, 25.0);
+  EXPECT_EQ(layout.dimTextHeight, -400);
   const std::int16_t lengths[] = {400, 100, 30, 100};
   const std::int16_t pens[] = {1, 0, 1, 0};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(linePattern.patternLengths[i], lengths[i]);
-    EXPECT_EQ(linePattern.patternPenStates[i], pens[i]);
+    EXPECT_EQ(layout.linePattern.patternLengths[i], lengths[i]);
+    EXPECT_EQ(layout.linePattern.patternPenStates[i], pens[i]);
   }
 }
 
-TEST_F(ShapeGlobalsTest, ResetRestoresEveryShapeGlobal) {
-  fixCanvasScale(740, 400);
-  textGap = 70;
-  pickTolerance = 1;
-  dimFontsPending = false;
-  linePattern.patternCount = 4;
-  resetShapeGlobals();
-  EXPECT_EQ(textGap, 50);
-  EXPECT_EQ(pickTolerance, 200);
-  EXPECT_TRUE(dimFontsPending);
-  EXPECT_EQ(linePattern.patternCount, 0);
-  EXPECT_EQ(linePattern.patternLengths[0], 0);
-  EXPECT_EQ(canvasScale.canvasPixelWidth, 0);
-  EXPECT_EQ(canvasScale.unitsPerPixel, 0.0);
-  EXPECT_EQ(dimTextHeight, 0);
-}
-
-TEST_F(ShapeGlobalsTest, AFreshShapeHasNoAnnotation) {
+TEST_F(LayoutTest, AFreshShapeHasNoAnnotation) {
   BareShape first;
   EXPECT_EQ(first.textPlacement, -1);
   EXPECT_EQ(first.hasDimension, 0);
@@ -95,7 +75,7 @@ TEST_F(ShapeGlobalsTest, AFreshShapeHasNoAnnotation) {
 
 TEST_F(AnnotationTest, ResetKeepsCoordinatesAndPrefix) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
-  shape.layoutArrow(1, outsideArrow);
+  shape.layoutArrow(1, outsideArrow, layout);
   shape.textShown = 1;
   shape.textPlacement = 2;
   shape.textAlign = 0;
@@ -149,8 +129,8 @@ TEST_F(AnnotationTest, DimLineAndTerminatorKindReadBack) {
   EXPECT_EQ(y1, 2000);
   EXPECT_EQ(x2, 3000);
   EXPECT_EQ(y2, 2500);
-  shape.layoutArrow(1, dotWithTail);
-  shape.layoutArrow(2, insideArrow);
+  shape.layoutArrow(1, dotWithTail, layout);
+  shape.layoutArrow(2, insideArrow, layout);
   EXPECT_EQ(shape.terminatorKind(1), dotWithTail);
   EXPECT_EQ(shape.terminatorKind(2), insideArrow);
 }
@@ -185,7 +165,7 @@ TEST_F(AnnotationTest, TerminatorCornersAndTails) {
     s.dimEnd = c.angle == 0.0 ? Point{3000, 2000} : Point{1000, 500};
     s.dimAngle = c.angle;
     s.hasDimension = 1;
-    s.layoutArrow(c.end, c.kind);
+    s.layoutArrow(c.end, c.kind, layout);
     const Point* corners = c.end == 1 ? s.arrow1Corners : s.arrow2Corners;
     EXPECT_EQ(corners[0], c.corner1) << c.name;
     EXPECT_EQ(corners[1], c.corner2) << c.name;
@@ -198,20 +178,20 @@ TEST_F(AnnotationTest, TerminatorCornersAndTails) {
 
 TEST_F(AnnotationTest, NoTerminatorWithoutDimensionLine) {
   shape.dimStart = {1000, 2000};
-  shape.layoutArrow(1, outsideArrow);
+  shape.layoutArrow(1, outsideArrow, layout);
   EXPECT_EQ(shape.arrow1Shown, 0);
   EXPECT_EQ(shape.outerStart, (Point{}));
   RecordingSurface dc;
-  EXPECT_EQ(shape.drawArrow(1, dc), 1);
+  EXPECT_EQ(shape.drawArrow(1, dc, layout), 1);
   EXPECT_EQ(shape.drawDimLine(dc), 1);
   EXPECT_TRUE(dc.calls.empty());
 }
 
 TEST_F(AnnotationTest, DotIsFilledInItsWidenedRectangleWithTail) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
-  shape.layoutArrow(1, dotWithTail);
+  shape.layoutArrow(1, dotWithTail, layout);
   RecordingSurface dc;
-  EXPECT_EQ(shape.drawArrow(1, dc), 1);
+  EXPECT_EQ(shape.drawArrow(1, dc, layout), 1);
   EXPECT_EQ(dc.transcript(),
             "selectBrush 4\n"
             "ellipse 950 1950 1060 2060\n"
@@ -221,12 +201,12 @@ TEST_F(AnnotationTest, DotIsFilledInItsWidenedRectangleWithTail) {
 
 TEST_F(AnnotationTest, ArrowheadsAndTails) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
-  shape.layoutArrow(1, insideArrow);
-  shape.layoutArrow(2, outsideArrow);
+  shape.layoutArrow(1, insideArrow, layout);
+  shape.layoutArrow(2, outsideArrow, layout);
   RecordingSurface dc;
-  shape.drawArrow(1, dc);
-  shape.drawArrow(2, dc);
-  shape.drawArrow(2, dc, TerminatorTails::Omitted);  // an angle dimension: no tail
+  shape.drawArrow(1, dc, layout);
+  shape.drawArrow(2, dc, layout);
+  shape.drawArrow(2, dc, TerminatorTails::Omitted, layout);  // an angle dimension: no tail
   EXPECT_EQ(dc.transcript(),
             "selectBrush 4\n"
             "polygon 1000 2000 1240 1945 1240 2055\n"
@@ -239,13 +219,13 @@ TEST_F(AnnotationTest, ArrowheadsAndTails) {
 
 TEST_F(AnnotationTest, DrawArrowReturnsTheLastCallsResult) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
-  shape.layoutArrow(1, outsideArrow);
+  shape.layoutArrow(1, outsideArrow, layout);
   RecordingSurface dc;
   dc.failAfter = 1;  // the arrowhead succeeds, the tail fails
-  EXPECT_EQ(shape.drawArrow(1, dc), 0);
+  EXPECT_EQ(shape.drawArrow(1, dc, layout), 0);
   RecordingSurface angleDc;
   angleDc.failAfter = 1;
-  EXPECT_EQ(shape.drawArrow(1, angleDc, TerminatorTails::Omitted), 1);
+  EXPECT_EQ(shape.drawArrow(1, angleDc, TerminatorTails::Omitted, layout), 1);
 }
 
 TEST_F(AnnotationTest, DrawDimLineIsOnePolyline) {
@@ -277,7 +257,7 @@ TEST_F(AnnotationTest, PlacementModes) {
     s.hasDimension = 1;
     s.textPos = {11, 22};
     s.textPlacement = c.mode;
-    s.placeText();
+    s.placeText(layout);
     EXPECT_EQ(s.textPos, c.expected) << c.mode;
   }
 }
@@ -287,28 +267,28 @@ TEST_F(AnnotationTest, PlacementBesideAnObliqueLineTruncates) {
   layOut({0, 2000}, {2000, 0}, -std::numbers::pi / 4);
   shape.textAngle = 450;
   shape.textPlacement = 0;
-  shape.placeText();
+  shape.placeText(layout);
   EXPECT_EQ(shape.textPos, (Point{964, 964}));
 }
 
 TEST_F(AnnotationTest, PlacementBeyondTheEndsOfAVerticalLine) {
   layOut({1420, 5000}, {1420, 3000}, -std::numbers::pi / 2);
   shape.textPlacement = 2;
-  shape.placeText();
+  shape.placeText(layout);
   EXPECT_EQ(shape.textPos, (Point{1370, 2950}));
   shape.textPlacement = 1;
-  shape.placeText();
+  shape.placeText(layout);
   EXPECT_EQ(shape.textPos, (Point{1370, 5050}));
 }
 
 TEST_F(AnnotationTest, RefreshBringsTerminatorsAndNumberAlong) {
   layOut({1000, 2000}, {3000, 2000}, 0.0);
-  shape.layoutArrow(2, outsideArrow);
+  shape.layoutArrow(2, outsideArrow, layout);
   shape.textShown = 1;
   shape.textPlacement = 0;
-  shape.placeText();
+  shape.placeText(layout);
   layOut({1000, 1000}, {3000, 1000}, 0.0);
-  shape.refreshAnnotation();
+  shape.refreshAnnotation(layout);
   EXPECT_EQ(shape.arrow2Corners[0], (Point{3240, 945}));
   EXPECT_EQ(shape.outerEnd, (Point{3750, 1000}));
   EXPECT_EQ(shape.arrow1Shown, 0);
@@ -339,8 +319,8 @@ TEST_F(AnnotationTest, SwapSidesMirrorsPlacementAndTerminators) {
 TEST_F(AnnotationTest, HitDistanceUsesTheMiddleBeyondHalfTheLength) {
   EXPECT_EQ(shape.hitDistance(0, 0, false), -1);
   layOut({1000, 1000}, {3000, 1000}, 0.0);
-  shape.layoutArrow(1, outsideArrow);
-  shape.layoutArrow(2, outsideArrow);  // outer ends (250, 1000) and (3750, 1000)
+  shape.layoutArrow(1, outsideArrow, layout);
+  shape.layoutArrow(2, outsideArrow, layout);  // outer ends (250, 1000) and (3750, 1000)
   EXPECT_EQ(shape.hitDistance(2000, 800, false), 200);
   EXPECT_EQ(shape.hitDistance(3000, 1000, false), 0);     // exactly half the length away
   EXPECT_EQ(shape.hitDistance(3000, 1150, false), 1011);  // just past the end: from the middle
@@ -369,9 +349,9 @@ class DimensionNumberTest : public AnnotationTest {
 
 TEST_F(DimensionNumberTest, NothingWrittenBeforeMeasuring) {
   shape.textShown = 0;
-  EXPECT_EQ(shape.drawText(dc), 1);
+  EXPECT_EQ(shape.drawText(dc, layout), 1);
   EXPECT_TRUE(dc.calls.empty());
-  EXPECT_TRUE(dimFontsPending);
+  EXPECT_TRUE(layout.dimFontsPending);
 }
 
 TEST_F(DimensionNumberTest, PrefixNumberAndSuffixBytes) {
@@ -392,7 +372,7 @@ TEST_F(DimensionNumberTest, PrefixNumberAndSuffixBytes) {
     shape.prefixChar = c.prefix;
     shape.value = c.value;
     shape.suffixChar = c.suffix;
-    EXPECT_EQ(shape.drawText(surface), 1);
+    EXPECT_EQ(shape.drawText(surface, layout), 1);
     const auto written = surface.primitives();
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].text, c.expected);
@@ -401,7 +381,7 @@ TEST_F(DimensionNumberTest, PrefixNumberAndSuffixBytes) {
 
 TEST_F(DimensionNumberTest, HorizontalNumberInTheLastingFont) {
   shape.value = 40;
-  EXPECT_EQ(shape.drawText(dc), 1);
+  EXPECT_EQ(shape.drawText(dc, layout), 1);
   const RecordedCall text = onlyText();
   EXPECT_EQ(text.args, (std::vector<int>{2000, 450}));
   EXPECT_EQ(text.align, 6u | 8u);
@@ -410,42 +390,42 @@ TEST_F(DimensionNumberTest, HorizontalNumberInTheLastingFont) {
   EXPECT_EQ(text.font.escapement, 0);
   EXPECT_EQ(text.font.weight, 400);
   EXPECT_EQ(text.font.charSet, 1);
-  EXPECT_FALSE(dimFontsPending);
-  EXPECT_EQ(dimFontVertical.escapement, 900);
-  EXPECT_EQ(dimFontVertical.height, -400);
+  EXPECT_FALSE(layout.dimFontsPending);
+  EXPECT_EQ(layout.dimFontVertical.escapement, 900);
+  EXPECT_EQ(layout.dimFontVertical.height, -400);
 }
 
 TEST_F(DimensionNumberTest, VerticalNumberStaysInTheVerticalFont) {
   shape.textAngle = 900;
   shape.textAlign = 0;
-  shape.drawText(dc);
+  shape.drawText(dc, layout);
   EXPECT_EQ(onlyText().font.escapement, 900);
   EXPECT_EQ(onlyText().align, 8u);
-  EXPECT_EQ(dc.currentFont(), dimFontVertical);
+  EXPECT_EQ(dc.currentFont(), layout.dimFontVertical);
 }
 
 TEST_F(DimensionNumberTest, ObliqueNumberUsesATemporaryFontThenHorizontal) {
   shape.textAngle = -266;
-  shape.drawText(dc);
+  shape.drawText(dc, layout);
   EXPECT_EQ(onlyText().font.escapement, -266);
   EXPECT_EQ(onlyText().font.height, -400);
   EXPECT_EQ(onlyText().font.face, "GreekMathSymbols");
   ASSERT_FALSE(dc.calls.empty());
   EXPECT_EQ(dc.calls.back().op, "selectFont");
-  EXPECT_EQ(dc.currentFont(), dimFontHorizontal);
+  EXPECT_EQ(dc.currentFont(), layout.dimFontHorizontal);
 }
 
 TEST_F(DimensionNumberTest, LastingFontsKeepTheHeightOfTheirFirstUse) {
-  shape.drawText(dc);
-  dimTextHeight = -200;
+  shape.drawText(dc, layout);
+  layout.dimTextHeight = -200;
   RecordingSurface later;
-  shape.drawText(later);
+  shape.drawText(later, layout);
   EXPECT_EQ(later.primitives().at(0).font.height, -400);
 }
 
 TEST_F(DimensionNumberTest, ReturnsTheResultOfTheWrite) {
   dc.failAfter = 0;
-  EXPECT_EQ(shape.drawText(dc), 0);
+  EXPECT_EQ(shape.drawText(dc, layout), 0);
 }
 
 }  // namespace

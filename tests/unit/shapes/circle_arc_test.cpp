@@ -13,24 +13,24 @@
 
 namespace {
 
-class CircleTest : public ShapeGlobalsTest {
+class CircleTest : public LayoutTest {
  protected:
   TCircle circle{5000, 5000, 1000};
 };
 
 // One step of the Hand tool on a diameter, as the drawing table runs it.
-void dragDiameter(TCircle& c, std::int16_t px, std::int16_t py) {
+void dragDiameter(TCircle& c, std::int16_t px, std::int16_t py, const LayoutContext& layout) {
   const double s = c.dragSlope(px, py);
   if (s == c.dimAngle) return;
   c.followDiameterEnd(directionAngle(c.anchor.x, c.anchor.y, px, py));
   c.setTextAngleFromDirection(s);
   c.layoutDiameter();
-  c.refreshAnnotation();
+  c.refreshAnnotation(layout);
 }
 
 TEST_F(CircleTest, DrawsAnUnfilledOutline) {
   RecordingSurface dc;
-  EXPECT_EQ(circle.draw(dc), 1);
+  EXPECT_EQ(circle.draw(dc, layout), 1);
   ASSERT_EQ(dc.primitives().size(), 1u);
   const RecordedCall call = dc.primitives()[0];
   EXPECT_EQ(call.op, "ellipse");
@@ -51,7 +51,7 @@ TEST_F(CircleTest, PickAcceptsClicksWithinToleranceOfTheOutline) {
       {5000, 5000, -1},    // the centre
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(circle.pickOnCircle(c.px, c.py), c.expected) << c.px << "," << c.py;
+    EXPECT_EQ(circle.pickOnCircle(c.px, c.py, layout), c.expected) << c.px << "," << c.py;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(CircleTest, NewDiameterRunsAt45DegreesWithoutTerminatorsOrText) {
 }
 
 TEST_F(CircleTest, MeasuringWithoutDimensionChangesNothing) {
-  EXPECT_EQ(circle.measureDiameter(6000, 5000), -1);
+  EXPECT_EQ(circle.measureDiameter(6000, 5000, layout), -1);
   EXPECT_EQ(circle.textShown, 0);
   EXPECT_EQ(circle.textPlacement, -1);
   EXPECT_EQ(circle.value, 0);
@@ -84,7 +84,7 @@ TEST_F(CircleTest, DiameterInWholeMillimetres) {
   for (const Case& c : cases) {
     TCircle sized(5000, 5000, c.radius);
     sized.startDiameter();
-    EXPECT_EQ(sized.measureDiameter(5000, 5000), c.expected) << c.radius;
+    EXPECT_EQ(sized.measureDiameter(5000, 5000, layout), c.expected) << c.radius;
     EXPECT_EQ(sized.value, c.expected);
     EXPECT_EQ(sized.textAngle, 450);
   }
@@ -106,7 +106,7 @@ TEST_F(CircleTest, ClickChoosesPlacementInsideOrBeyondAnEnd) {
   };
   for (const Case& c : cases) {
     circle.startDiameter();
-    EXPECT_EQ(circle.measureDiameter(c.px, c.py), 20);
+    EXPECT_EQ(circle.measureDiameter(c.px, c.py, layout), 20);
     EXPECT_EQ(circle.textPlacement, c.placement) << c.px;
     EXPECT_EQ(circle.textAlign, c.align) << c.px;
     EXPECT_EQ(circle.textPos, c.textPos) << c.px;
@@ -125,8 +125,8 @@ TEST_F(CircleTest, VerticalDragPutsDimStartAboveAndKeepsTheArrowOnTheHandledEnd)
   for (const Case& c : cases) {
     TCircle dragged(5000, 5000, 1000);
     dragged.startDiameter();
-    dragged.layoutArrow(2, insideArrow);
-    dragDiameter(dragged, c.px, c.py);
+    dragged.layoutArrow(2, insideArrow, layout);
+    dragDiameter(dragged, c.px, c.py, layout);
     EXPECT_EQ(dragged.dimStart, (Point{5000, 4000})) << c.py;
     EXPECT_EQ(dragged.dimEnd, (Point{5000, 6000})) << c.py;
     EXPECT_EQ(dragged.textAngle, 900) << c.py;
@@ -162,7 +162,7 @@ TEST_F(CircleTest, DragSlopeIsVerticalAboveAndBelowTheCentre) {
   EXPECT_NEAR(circle.dragSlope(4000, 4000), std::numbers::pi / 4, 1e-12);
 }
 
-class ArcTest : public ShapeGlobalsTest {};
+class ArcTest : public LayoutTest {};
 
 // The point at direction d (tenths) on radius 1000 around (5000, 5000), checked by hand.
 struct Direction {
@@ -177,7 +177,7 @@ TEST_F(ArcTest, ConstructionComputesEndPointsAndDrawsBetweenThem) {
   EXPECT_EQ(arc.arcStart, (Point{6000, 5000}));
   EXPECT_EQ(arc.arcEnd, (Point{5000, 4000}));
   RecordingSurface dc;
-  EXPECT_EQ(arc.draw(dc), 1);
+  EXPECT_EQ(arc.draw(dc, layout), 1);
   EXPECT_EQ(dc.transcript(), "arc 4000 4000 6000 6000 6000 5000 5000 4000\n");
 }
 
@@ -216,13 +216,13 @@ TEST_F(ArcTest, PickHitsOnlyAlongTheSweep) {
   };
   for (const Case& c : cases) {
     TArc arc(5000, 5000, 1000, c.start, c.end);
-    EXPECT_EQ(arc.pickOnArc(c.at.px, c.at.py), c.hit ? c.at.tenths : -1)
+    EXPECT_EQ(arc.pickOnArc(c.at.px, c.at.py, layout), c.hit ? c.at.tenths : -1)
         << c.start << ".." << c.end << " at " << c.at.tenths;
   }
   TArc arc(5000, 5000, 1000, 3000, 600);
-  EXPECT_EQ(arc.pickOnArc(6120, 5000), 0);
-  EXPECT_EQ(arc.pickOnArc(6121, 5000), -1);
-  EXPECT_EQ(arc.pickOnArc(3880, 5000), -1);  // on the circle's radius but not on the arc
+  EXPECT_EQ(arc.pickOnArc(6120, 5000, layout), 0);
+  EXPECT_EQ(arc.pickOnArc(6121, 5000, layout), -1);
+  EXPECT_EQ(arc.pickOnArc(3880, 5000, layout), -1);  // on the circle's radius but not on the arc
 }
 
 TEST_F(ArcTest, ClampKeepsTheDirectionWithinTheArc) {
@@ -277,12 +277,12 @@ TEST_F(ArcTest, SwingPastTheVerticalKeepsTheArrowAtTheArcEnd) {
   arc.placeRadiusAtMiddle();
   arc.setRadiusDirection(450);
   arc.layoutRadius();
-  arc.layoutArrow(2, insideArrow);  // dimEnd is the arc point
+  arc.layoutArrow(2, insideArrow, layout);  // dimEnd is the arc point
   const std::int16_t b = arc.clampToArc(4293, 4293);
   ASSERT_EQ(b, 1350);
   arc.setRadiusDirection(b);
   arc.layoutRadius();
-  arc.refreshAnnotation();
+  arc.refreshAnnotation(layout);
   EXPECT_EQ(arc.dimStart, (Point{4293, 4293}));
   EXPECT_EQ(arc.dimEnd, (Point{5000, 5000}));
   EXPECT_EQ(arc.centreFirst, 0);
@@ -296,7 +296,7 @@ TEST_F(ArcTest, SwingPastTheVerticalKeepsTheArrowAtTheArcEnd) {
 
 TEST_F(ArcTest, MeasuringWithoutDimensionChangesNothing) {
   TArc arc(5000, 5000, 1000, 0, 900);
-  EXPECT_EQ(arc.measureRadius(5000, 5000), -1);
+  EXPECT_EQ(arc.measureRadius(5000, 5000, layout), -1);
   EXPECT_EQ(arc.textShown, 0);
   EXPECT_EQ(arc.textPlacement, -1);
 }
@@ -304,7 +304,7 @@ TEST_F(ArcTest, MeasuringWithoutDimensionChangesNothing) {
 TEST_F(ArcTest, RadiusInWholeMillimetres) {
   TArc arc(5000, 5000, 1234, 0, 900);
   arc.placeRadiusAtMiddle();
-  EXPECT_EQ(arc.measureRadius(5300, 4700), 12);
+  EXPECT_EQ(arc.measureRadius(5300, 4700, layout), 12);
   EXPECT_EQ(arc.textAngle, 450);
 }
 
@@ -323,7 +323,7 @@ TEST_F(ArcTest, ClickChoosesPlacementOnOrBeyondTheLine) {
   for (const Case& c : cases) {
     TArc arc(5000, 5000, 1000, 0, 900);
     arc.placeRadiusAtMiddle();
-    EXPECT_EQ(arc.measureRadius(c.px, c.py), 10);
+    EXPECT_EQ(arc.measureRadius(c.px, c.py, layout), 10);
     EXPECT_EQ(arc.textPlacement, c.placement) << c.px;
     EXPECT_EQ(arc.textAlign, c.align) << c.px;
     EXPECT_EQ(arc.textPos, c.textPos) << c.px;

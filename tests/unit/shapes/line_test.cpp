@@ -11,11 +11,11 @@
 namespace {
 
 // The starting sequence the drawing table runs on a line, with the orientation given.
-TLine& startDimension(TLine& line, std::int16_t orientation) {
+TLine& startDimension(TLine& line, std::int16_t orientation, const LayoutContext& layout) {
   line.orderEndpoints();
   line.orientation = orientation;
-  line.chooseSide(defaultDimOffset);
-  line.layoutLinearDim();
+  line.chooseSide(layout.defaultDimOffset, layout);
+  line.layoutLinearDim(layout);
   return line;
 }
 
@@ -26,9 +26,10 @@ TEST_F(LineTest, SheetBounds) {
   EXPECT_FALSE(outsideSheetX(0));
   EXPECT_FALSE(outsideSheetX(18499));
   EXPECT_TRUE(outsideSheetX(18500));
-  EXPECT_TRUE(outsideSheetY(-1));
-  EXPECT_FALSE(outsideSheetY(9999));
-  EXPECT_TRUE(outsideSheetY(10000));  // the 400-pixel canvas is 10000 units high
+  EXPECT_TRUE(outsideSheetY(-1, layout.canvasScale));
+  EXPECT_FALSE(outsideSheetY(9999, layout.canvasScale));
+  EXPECT_TRUE(
+      outsideSheetY(10000, layout.canvasScale));  // the 400-pixel canvas is 10000 units high
 }
 
 TEST_F(LineTest, ConstructorKeepsItsPointsWithoutADimension) {
@@ -60,8 +61,8 @@ TEST_F(LineTest, OnlyLinesOfTheDrawingAreDrawn) {
   RecordingSurface dc;
   TLine drawn(100, 200, 300, 400, 1);
   TLine free(100, 200, 300, 400, 0);
-  EXPECT_EQ(drawn.draw(dc), 1);
-  EXPECT_EQ(free.draw(dc), 1);
+  EXPECT_EQ(drawn.draw(dc, layout), 1);
+  EXPECT_EQ(free.draw(dc, layout), 1);
   EXPECT_EQ(dc.transcript(), "polyline 100 200 300 400\n");
 }
 
@@ -89,7 +90,7 @@ TEST_F(LineTest, TheThreeOrientationsOfOneLine) {
   };
   for (const auto& c : cases) {
     TLine line(2000, 3000, 6000, 5000, 1);
-    startDimension(line, c.orientation);
+    startDimension(line, c.orientation, layout);
     EXPECT_EQ(line.hasDimension, 1) << c.name;
     EXPECT_EQ(line.anchor, c.anchor) << c.name;
     EXPECT_EQ(line.endPoint, c.endPoint) << c.name;
@@ -101,7 +102,7 @@ TEST_F(LineTest, TheThreeOrientationsOfOneLine) {
     EXPECT_EQ(line.ext1End, c.ext1End) << c.name;
     EXPECT_EQ(line.ext2End, c.ext2End) << c.name;
 
-    EXPECT_EQ(line.measureLine(4000, 1000), c.value) << c.name;
+    EXPECT_EQ(line.measureLine(4000, 1000, layout), c.value) << c.name;
     EXPECT_EQ(line.value, c.value) << c.name;
     EXPECT_EQ(line.textAngle, c.textAngle) << c.name;
     EXPECT_EQ(line.textPlacement, c.placement) << c.name;
@@ -116,7 +117,7 @@ TEST_F(LineTest, DimensionDrawingIsTheLineAndTwoExtensionLines) {
   TLine line(2000, 3000, 6000, 5000, 1);
   EXPECT_EQ(line.drawLinearDim(dc), 1);
   EXPECT_TRUE(dc.calls.empty());
-  startDimension(line, 1);
+  startDimension(line, 1, layout);
   EXPECT_EQ(line.drawLinearDim(dc), 1);
   EXPECT_EQ(dc.transcript(),
             "polyline 2000 2420 6000 2420\n"
@@ -126,14 +127,14 @@ TEST_F(LineTest, DimensionDrawingIsTheLineAndTwoExtensionLines) {
 
 TEST_F(LineTest, AxisParallelLinesKeepTheirDimensionLineStraight) {
   TLine horizontal(2000, 3000, 6000, 3000, 1);
-  startDimension(horizontal, 1);
+  startDimension(horizontal, 1, layout);
   EXPECT_NEAR(horizontal.dimStart.y, 2420, 1);
   EXPECT_EQ(horizontal.dimEnd.y, horizontal.dimStart.y);
   EXPECT_EQ(horizontal.dimStart.x, 2000);
   EXPECT_EQ(horizontal.dimEnd.x, 6000);
 
   TLine vertical(3000, 2000, 3000, 6000, 1);
-  startDimension(vertical, 2);
+  startDimension(vertical, 2, layout);
   EXPECT_EQ(vertical.anchor, (Point{3000, 6000}));
   EXPECT_NEAR(vertical.dimStart.x, 2420, 1);
   EXPECT_EQ(vertical.dimEnd.x, vertical.dimStart.x);
@@ -162,9 +163,9 @@ TEST_F(LineTest, SideChoiceTriesTheOtherSideAtTheSheetsEdge) {
     TLine line(c.p1.x, c.p1.y, c.p2.x, c.p2.y, 1);
     line.orderEndpoints();
     line.orientation = c.orientation;
-    EXPECT_EQ(line.chooseSide(defaultDimOffset), 0) << c.name;
+    EXPECT_EQ(line.chooseSide(layout.defaultDimOffset, layout), 0) << c.name;
     EXPECT_EQ(line.offset, c.offset) << c.name;
-    line.layoutLinearDim();
+    line.layoutLinearDim(layout);
     EXPECT_EQ(line.offset, c.offset) << c.name;
     EXPECT_EQ(line.dimStart, c.dimStart) << c.name;
     EXPECT_EQ(line.dimEnd, c.dimEnd) << c.name;
@@ -176,14 +177,14 @@ TEST_F(LineTest, NoRoomOnEitherSideLeavesTheLineWithoutDimension) {
   TLine line(2000, 300, 6000, 9700, 1);
   line.orderEndpoints();
   line.orientation = 1;
-  EXPECT_EQ(line.chooseSide(defaultDimOffset), -9980);
+  EXPECT_EQ(line.chooseSide(layout.defaultDimOffset, layout), -9980);
   EXPECT_EQ(line.offset, -9980);
-  line.layoutLinearDim();
+  line.layoutLinearDim(layout);
   EXPECT_EQ(line.offset, -8780);  // fifteen steps of 80 toward the line
   EXPECT_EQ(line.hasDimension, 0);
   EXPECT_EQ(line.dimStart, (Point{2000, 300 - 8860}));  // the last attempt
   EXPECT_EQ(line.ext1End, (Point{}));
-  EXPECT_EQ(line.measureLine(4000, 1000), -1);
+  EXPECT_EQ(line.measureLine(4000, 1000, layout), -1);
   std::int16_t x1, y1, x2, y2;
   EXPECT_EQ(line.getDimLine(x1, y1, x2, y2), 0);
   EXPECT_EQ(line.hitDistance(2000, 300, true), -1);
@@ -193,23 +194,23 @@ TEST_F(LineTest, LayoutMovesTheOffsetTowardTheLineUntilOnTheSheet) {
   TLine line(2000, 3000, 6000, 5000, 1);
   line.orientation = 1;
   line.offset = -3100;  // y -100
-  line.layoutLinearDim();
+  line.layoutLinearDim(layout);
   EXPECT_EQ(line.offset, -2940);
   EXPECT_EQ(line.dimStart, (Point{2000, 60}));
   EXPECT_EQ(line.ext1End, (Point{2000, -110}));
   EXPECT_EQ(line.hasDimension, 1);
 
   line.offset = 0;  // zero counts as the positive side for the overshoot
-  line.layoutLinearDim();
+  line.layoutLinearDim(layout);
   EXPECT_EQ(line.dimStart, (Point{2000, 3000}));
   EXPECT_EQ(line.ext1End, (Point{2000, 3170}));
 }
 
 TEST_F(LineTest, FailedRelayoutKeepsTheOldExtensionLines) {
   TLine line(2000, 3000, 6000, 5000, 1);
-  startDimension(line, 1);
+  startDimension(line, 1, layout);
   line.offset = -20000;
-  line.layoutLinearDim();
+  line.layoutLinearDim(layout);
   EXPECT_EQ(line.offset, -18800);
   EXPECT_EQ(line.hasDimension, 1);
   EXPECT_EQ(line.dimStart.y, 3000 - 18880);
@@ -220,7 +221,7 @@ TEST_F(LineTest, FailedRelayoutKeepsTheOldExtensionLines) {
 TEST_F(LineTest, OffsetFromAPointOnTheDimensionLineIsTheOffset) {
   for (std::int16_t orientation : {horizontalDimension, verticalDimension, alignedDimension}) {
     TLine line(2000, 3000, 6000, 5000, 1);
-    startDimension(line, orientation);
+    startDimension(line, orientation, layout);
     EXPECT_EQ(line.offsetFromPoint(line.dimStart.x, line.dimStart.y), line.offset) << orientation;
     EXPECT_EQ(line.offsetFromPoint(line.dimEnd.x, line.dimEnd.y), line.offset) << orientation;
   }
@@ -233,13 +234,13 @@ TEST_F(LineTest, OffsetFromAPointOnTheDimensionLineIsTheOffset) {
 
 TEST_F(LineTest, DraggingMovesTerminatorsAndNumberAlong) {
   TLine line(2000, 3000, 6000, 5000, 1);
-  startDimension(line, 1);
-  line.layoutArrow(1, outsideArrow);
-  line.layoutArrow(2, dotWithTail);
-  line.measureLine(4000, 2420);
+  startDimension(line, 1, layout);
+  line.layoutArrow(1, outsideArrow, layout);
+  line.layoutArrow(2, dotWithTail, layout);
+  line.measureLine(4000, 2420, layout);
   line.offset = line.offsetFromPoint(3000, 1000);
-  line.layoutLinearDim();
-  line.refreshAnnotation();
+  line.layoutLinearDim(layout);
+  line.refreshAnnotation(layout);
   EXPECT_EQ(line.offset, -2000);
   EXPECT_EQ(line.dimStart, (Point{2000, 1000}));
   EXPECT_EQ(line.ext2End, (Point{6000, 830}));
@@ -251,12 +252,12 @@ TEST_F(LineTest, DraggingMovesTerminatorsAndNumberAlong) {
 
 TEST_F(LineTest, MeasuringOnceKeepsTheValueButMovesTheNumber) {
   TLine line(2000, 3000, 6000, 5000, 1);
-  startDimension(line, 1);
-  EXPECT_EQ(line.measureLine(4000, 2420), 40);  // the middle
+  startDimension(line, 1, layout);
+  EXPECT_EQ(line.measureLine(4000, 2420, layout), 40);  // the middle
   EXPECT_EQ(line.textPlacement, 0);
   EXPECT_EQ(line.textAlign, 6);
-  line.dimEnd.x = 9000;                         // a stale length must not be measured again
-  EXPECT_EQ(line.measureLine(12000, 2420), 0);  // beyond end 2
+  line.dimEnd.x = 9000;                                 // a stale length must not be measured again
+  EXPECT_EQ(line.measureLine(12000, 2420, layout), 0);  // beyond end 2
   EXPECT_EQ(line.value, 40);
   EXPECT_EQ(line.textPlacement, 2);
   EXPECT_EQ(line.textAlign, 0);
@@ -264,13 +265,13 @@ TEST_F(LineTest, MeasuringOnceKeepsTheValueButMovesTheNumber) {
 
 TEST_F(LineTest, MeasuringATieBeyondTheEndsPutsTheNumberAfterEnd2) {
   TLine line(2000, 3000, 6000, 5000, 1);
-  startDimension(line, 1);
-  line.measureLine(4000, 5000);
+  startDimension(line, 1, layout);
+  line.measureLine(4000, 5000, layout);
   EXPECT_EQ(line.textPlacement, 2);
   EXPECT_EQ(line.textPos, (Point{6050, 2370}));
   TLine other(2000, 3000, 6000, 5000, 1);
-  startDimension(other, 1);
-  other.measureLine(1000, 2420);
+  startDimension(other, 1, layout);
+  other.measureLine(1000, 2420, layout);
   EXPECT_EQ(other.textPlacement, 1);
   EXPECT_EQ(other.textAlign, 2);
   EXPECT_EQ(other.textPos, (Point{1950, 2370}));
@@ -278,17 +279,17 @@ TEST_F(LineTest, MeasuringATieBeyondTheEndsPutsTheNumberAfterEnd2) {
 
 TEST_F(LineTest, MeasuredLengthRoundsWholeMillimetres) {
   TLine line(2000, 3000, 6000, 5000, 1);
-  startDimension(line, 1);
+  startDimension(line, 1, layout);
   line.dimEnd.x = 6049;  // 40.49 mm
-  EXPECT_EQ(line.measureLine(4000, 2420), 40);
+  EXPECT_EQ(line.measureLine(4000, 2420, layout), 40);
   TLine longer(2000, 3000, 6000, 5000, 1);
-  startDimension(longer, 1);
+  startDimension(longer, 1, layout);
   longer.dimEnd.x = 6050;  // 40.5 mm
-  EXPECT_EQ(longer.measureLine(4000, 2420), 41);
+  EXPECT_EQ(longer.measureLine(4000, 2420, layout), 41);
 }
 
 TEST(PickEnd, NearerEndWithinTolerance) {
-  resetShapeGlobals();
+  const LayoutContext layout;
   const struct {
     const char* name;
     std::int16_t px, py, x1, x2;  // the line runs along y = 0
@@ -304,7 +305,7 @@ TEST(PickEnd, NearerEndWithinTolerance) {
   };
   for (const auto& c : cases) {
     std::int16_t distance = -7;
-    EXPECT_EQ(pickEnd(c.px, c.py, c.x1, 0, c.x2, 0, distance), c.end) << c.name;
+    EXPECT_EQ(pickEnd(c.px, c.py, c.x1, 0, c.x2, 0, distance, layout), c.end) << c.name;
     EXPECT_EQ(distance, c.distance) << c.name;
   }
 }

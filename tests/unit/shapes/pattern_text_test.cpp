@@ -19,10 +19,10 @@ class PatternLineTest : public CanvasTest {
  protected:
   std::string drawn(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                     std::int16_t patternCount) {
-    linePattern.patternCount = patternCount;
+    layout.linePattern.patternCount = patternCount;
     TPatternLine line(ShapeKind::DashedLine, x1, y1, x2, y2);
     RecordingSurface dc;
-    EXPECT_EQ(line.draw(dc), 1);
+    EXPECT_EQ(line.draw(dc, layout), 1);
     return dc.transcript();
   }
 };
@@ -78,17 +78,18 @@ TEST_F(PatternLineTest, NothingForCoincidentEndsOrAPatternNotInUse) {
 }
 
 // The walk as the pattern rules state it, one visit per point of lineDDA, for comparison.
-std::string walkedPointByPoint(int x1, int y1, int x2, int y2, std::int16_t patternCount) {
+std::string walkedPointByPoint(const LinePattern& pattern, int x1, int y1, int x2, int y2,
+                               std::int16_t patternCount) {
   RecordingSurface dc;
   int index = 0, step = 0, penDown = 0;
   lineDDA(x1, y1, x2, y2, [&](int x, int y) {
-    if (linePattern.patternLengths[index] == step) {
+    if (pattern.patternLengths[index] == step) {
       index = (index + 1) % patternCount;
       step = 0;
     } else {
       ++step;
     }
-    const int pen = linePattern.patternPenStates[index];
+    const int pen = pattern.patternPenStates[index];
     if (pen < penDown) dc.lineTo(x, y);
     if (pen > penDown) dc.moveTo(x, y);
     penDown = pen;
@@ -111,11 +112,11 @@ TEST_F(PatternLineTest, DrawsThePiecesOfThePointByPointWalk) {
   for (const std::int16_t count : {dashDot, dashed})
     for (const Line& l : lines)
       EXPECT_EQ(drawn(l.x1, l.y1, l.x2, l.y2, count),
-                walkedPointByPoint(l.x1, l.y1, l.x2, l.y2, count))
+                walkedPointByPoint(layout.linePattern, l.x1, l.y1, l.x2, l.y2, count))
           << l.x1 << ',' << l.y1 << ' ' << l.x2 << ',' << l.y2 << " with " << count << " entries";
 }
 
-TEST_F(ShapeGlobalsTest, PatternLineKeepsItsKindAndEndpoints) {
+TEST_F(LayoutTest, PatternLineKeepsItsKindAndEndpoints) {
   TPatternLine line(ShapeKind::DashDotLine, 900, 100, 500, 900);
   EXPECT_EQ(line.kind(), ShapeKind::DashDotLine);
   EXPECT_EQ(TPatternLine(ShapeKind::DashedLine, 0, 0, 1, 1).kind(), ShapeKind::DashedLine);
@@ -136,7 +137,7 @@ TEST_F(TextTest, RotatedTextReadsUpwardsFromTheAnchor) {
   before.face = "before";
   dc.selectFont(before);
   dc.clear();
-  EXPECT_EQ(text.draw(dc), 1);
+  EXPECT_EQ(text.draw(dc, layout), 1);
   const auto written = dc.primitives();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0].args, (std::vector<int>{3000, 4000}));
@@ -155,14 +156,14 @@ TEST_F(TextTest, KeepsTheFirst24Characters) {
   TText text(0, 0, 0, 25, thirty);
   EXPECT_EQ(std::string(text.text), "abcdefghijklmnopqrstuvwx");
   RecordingSurface dc;
-  text.draw(dc);
+  text.draw(dc, layout);
   EXPECT_EQ(dc.primitives().at(0).text, "abcdefghijklmnopqrstuvwx");
 }
 
 TEST_F(TextTest, CodePageBytesPassUnchanged) {
   TText text(10, 20, 0, 25, "\xE8rta");  // "črta" in code page 1250
   RecordingSurface dc;
-  text.draw(dc);
+  text.draw(dc, layout);
   EXPECT_EQ(dc.primitives().at(0).text, "\xE8rta");
   EXPECT_EQ(dc.primitives().at(0).font.escapement, 0);
   EXPECT_EQ(dc.primitives().at(0).font.height, -250);
@@ -172,7 +173,7 @@ TEST_F(TextTest, ReturnsTheResultOfTheWriteAndRestoresTheFont) {
   TText text(10, 20, 0, 25, "x");
   RecordingSurface dc;
   dc.failAfter = 0;
-  EXPECT_EQ(text.draw(dc), 0);
+  EXPECT_EQ(text.draw(dc, layout), 0);
   EXPECT_EQ(dc.currentFont(), Font{});
 }
 
@@ -180,8 +181,8 @@ TEST_F(TextTest, TextsCarryNoDimension) {
   TText text(10, 20, 0, 25, "x");
   TPatternLine line(ShapeKind::DashedLine, 0, 0, 100, 0);
   RecordingSurface dc;
-  EXPECT_EQ(text.drawText(dc), 1);
-  EXPECT_EQ(line.drawText(dc), 1);
+  EXPECT_EQ(text.drawText(dc, layout), 1);
+  EXPECT_EQ(line.drawText(dc, layout), 1);
   EXPECT_EQ(text.hitDistance(10, 20, true), -1);
   EXPECT_TRUE(dc.calls.empty());
 }

@@ -143,14 +143,14 @@ class MappingTest : public CanvasTest {};
 
 TEST_F(MappingTest, ScreenMappingFillsTheCanvasWidthOnBothAxes) {
   RecordingSurface dc;
-  EXPECT_EQ(setScreenMapping(dc), MapMode::Text);
+  EXPECT_EQ(setScreenMapping(dc, layout.canvasScale), MapMode::Text);
   EXPECT_EQ(dc.transcript(),
             "setMapMode 8\n"
             "setWindowOrg 0 0\n"
             "setWindowExt 18500 18500\n"
             "setViewportOrg 0 0\n"
             "setViewportExt 740 740\n");
-  EXPECT_EQ(setScreenMapping(dc), MapMode::Anisotropic);
+  EXPECT_EQ(setScreenMapping(dc, layout.canvasScale), MapMode::Anisotropic);
 }
 
 TEST_F(MappingTest, PrinterMappingPrintsAnInchPer2560Units) {
@@ -167,17 +167,17 @@ TEST_F(MappingTest, PrinterMappingPrintsAnInchPer2560Units) {
 }
 
 TEST_F(MappingTest, PixelConversionsRoundBothWays) {
-  EXPECT_EQ(pixelsToUnits(37), 925);
-  EXPECT_EQ(unitsToPixels(925), 37);
-  EXPECT_EQ(pixelsToUnits(400), 10000);
-  EXPECT_EQ(unitsToPixels(12), 0);  // 0.48
-  EXPECT_EQ(unitsToPixels(13), 1);  // 0.52
-  EXPECT_EQ(unitsToPixels(-13), -1);
+  EXPECT_EQ(pixelsToUnits(layout.canvasScale, 37), 925);
+  EXPECT_EQ(unitsToPixels(layout.canvasScale, 925), 37);
+  EXPECT_EQ(pixelsToUnits(layout.canvasScale, 400), 10000);
+  EXPECT_EQ(unitsToPixels(layout.canvasScale, 12), 0);  // 0.48
+  EXPECT_EQ(unitsToPixels(layout.canvasScale, 13), 1);  // 0.52
+  EXPECT_EQ(unitsToPixels(layout.canvasScale, -13), -1);
 }
 
 TEST_F(MappingTest, GridSnapReturnsTheCoordinateOrOneNearerZero) {
   for (int c = -2000; c < 18500; c += 7) {
-    const std::int16_t snapped = snapToPixelGrid(std::int16_t(c));
+    const std::int16_t snapped = snapToPixelGrid(layout.canvasScale, std::int16_t(c));
     if (c >= 0) {
       EXPECT_TRUE(snapped == c || snapped == c - 1) << c << " -> " << snapped;
     } else {
@@ -186,9 +186,9 @@ TEST_F(MappingTest, GridSnapReturnsTheCoordinateOrOneNearerZero) {
   }
 }
 
-TEST_F(ShapeGlobalsTest, GridSnapWithoutCanvasLeavesTheCoordinate) {
-  EXPECT_EQ(snapToPixelGrid(2420), 2420);
-  EXPECT_EQ(snapToPixelGrid(-580), -580);
+TEST_F(LayoutTest, GridSnapWithoutCanvasLeavesTheCoordinate) {
+  EXPECT_EQ(snapToPixelGrid(layout.canvasScale, 2420), 2420);
+  EXPECT_EQ(snapToPixelGrid(layout.canvasScale, -580), -580);
 }
 
 TEST(TrimTrailingSpace, RemovesOnlyAsciiWhiteSpace) {
