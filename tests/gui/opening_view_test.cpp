@@ -191,11 +191,13 @@ void OpeningViewTest::zoomKeysKeepTheCentre() {
     QTest::keyClick(window_.get(), step.first, Qt::ControlModifier);
     QCOMPARE(canvas().zoom(), zoom);
     const QPointF now = centreOf(canvas());
+    // A copy: clang's C++20 lambdas cannot capture a structured binding.
+    const double stepZoom = zoom;
     const auto keeps = [&](double was, double is, int viewport, const QScrollBar* bar) {
-      const double wanted = was * zoom - viewport / 2.0;
+      const double wanted = was * stepZoom - viewport / 2.0;
       if (wanted < bar->minimum() || wanted > bar->maximum()) return true;
       ++kept;
-      return std::abs(is - was) <= 1.0 / zoom + 0.5;
+      return std::abs(is - was) <= 1.0 / stepZoom + 0.5;
     };
     QVERIFY(
         keeps(centre.x(), now.x(), canvas().viewport()->width(), canvas().horizontalScrollBar()));
