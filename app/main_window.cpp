@@ -28,6 +28,7 @@
 #include "app/tool_palette.h"
 #include "app/tools.h"
 #include "app/undo_history.h"
+#include "document/audit/proposal.h"
 #include "document/date.h"
 #include "document/drawing.h"
 #include "document/drawing_snapshot.h"
@@ -399,6 +400,19 @@ void TSorvelinWin::showAbout() {
 void TSorvelinWin::compareWithKey() { keyCheck_->compareWithKey(); }
 
 void TSorvelinWin::auditDimensioning() { audit_->audit(); }
+
+// The proposals are one undo step; what could not be added, or has no legible place for its
+// number, is told.
+void TSorvelinWin::proposeDimensionsCommand() {
+  endGestures();
+  const ProposalResult proposal = proposeDimensions(drawing_);
+  if (proposal.added > 0) history_->record(stepName::proposedDimensions);
+  canvas_->viewport()->update();
+  if (proposal.notes.empty()) return;
+  QString text = QString::fromUtf8("Predlagane kote: %1.").arg(proposal.added);
+  for (const std::string& note : proposal.notes) text += u'\n' + QString::fromStdString(note);
+  showMessage(this, QMessageBox::Information, text, QStringLiteral("Predlagaj kote"));
+}
 
 void TSorvelinWin::editDrawingData() {
   DrawingScale scale = drawing_.scale;

@@ -40,6 +40,7 @@ enum CommandId : int {
   cmDrawingData = 201,
   cmCompareWithKey = 202,
   cmAuditDimensioning = 203,
+  cmProposeDimensions = 204,
   cmZoomIn = 300,
   cmZoomOut = 301,
   cmNaturalSize = 302,
@@ -92,6 +93,7 @@ class TSorvelinWin : public QMainWindow {
   void editDrawingData();
   void compareWithKey();
   void auditDimensioning();
+  void proposeDimensionsCommand();
   // Opens the file named on the command line, by its contents (FileCommands::openFile).
   void openNamedFile(const QString& path);
 

@@ -62,6 +62,7 @@ void TSorvelinWin::createMenus() {
              "Pre&veri kotiranje",
              &TSorvelinWin::auditDimensioning,
              {QKeySequence(Qt::CTRL | Qt::Key_K)}},
+            {cmProposeDimensions, "Predla&gaj kote", &TSorvelinWin::proposeDimensionsCommand, {}},
             {0, nullptr, nullptr, {}},
             {cmAbout, "&O programu ..", &TSorvelinWin::showAbout, {QKeySequence(Qt::Key_F1)}}});
 }

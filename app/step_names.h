@@ -9,4 +9,5 @@ inline const QString openDrawing = QStringLiteral("odpiranje risbe");
 inline const QString openDimensioning = QStringLiteral("odpiranje zelbanja");
 inline const QString drawingData = QStringLiteral("podatki o risbi");
 inline const QString recovery = QStringLiteral("obnova risbe");
+inline const QString proposedDimensions = QStringLiteral("predlagane kote");
 }  // namespace stepName

@@ -277,3 +277,8 @@ std::int16_t makeQuickDimension(TDrawing& drawing, std::int16_t figure, Point re
   setPrefix(drawing, i, prefix);
   return i;
 }
+
+void finishLinearDimension(TDrawing& drawing, std::int16_t i) {
+  setTerminators(drawing, i, FigureKind::Line, {});
+  drawing.placeDimensionText(i, chooseNumberClick(drawing, i, 0));
+}

@@ -38,6 +38,10 @@ enum class QuickStage { LinesAndTerminators, Complete };
 std::int16_t makeQuickDimension(TDrawing& drawing, std::int16_t figure, Point release,
                                 DrawingSurface& dc, QuickStage stage = QuickStage::Complete);
 
+// The terminators and the number of the linear dimension in slot i, already laid out and
+// dragged to its place, chosen as the one-gesture dimension chooses them for a line.
+void finishLinearDimension(TDrawing& drawing, std::int16_t i);
+
 // The orientation LineUp's question would be answered with for an oblique line from a to b
 // when the dimension line is released at r: 2 (vertical) when r lies left or right of both
 // ends, else 1 (horizontal) when above or below both, else 3 (aligned).

@@ -8,6 +8,7 @@
 
 #include "document/audit/audit.h"
 #include "document/audit/audit_report.h"
+#include "document/audit/proposal.h"
 #include "document/drawing.h"
 #include "export/export_render.h"
 #include "shapes/metrics.h"
@@ -56,4 +57,23 @@ int runAudit(const AuditCommand& options) {
     std::cout << (objects.empty() ? "]\n" : "\n]\n") << std::flush;
   }
   return allRead ? 0 : 1;
+}
+
+int runPropose(const ProposeCommand& options) {
+  const Conversion& o = options.conversion;
+  fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
+  TDrawing drawing;
+  DrawingData data;
+  std::string warning;
+  if (const std::string error = loadInput(o, drawing, data, warning); !error.empty()) {
+    std::cerr << ("zelbanje-export: " + error + '\n') << std::flush;
+    return 1;
+  }
+  const ProposalResult proposal = proposeDimensions(drawing);
+  for (const std::string& note : proposal.notes) std::cout << note << '\n';
+  if (const std::string error = writeOutput(o, drawing, data); !error.empty()) {
+    std::cerr << ("zelbanje-export: " + error + '\n') << std::flush;
+    return 1;
+  }
+  return 0;
 }

@@ -110,6 +110,8 @@ int exportMain(int argc, char** argv, RunEnd end) {
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   };
+  if (const auto* propose = std::get_if<ProposeCommand>(&command))
+    return endRun(runPropose(*propose), end);
   if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
   if (const auto* check = std::get_if<CheckCommand>(&command))
     return endRun(runCheck(*check, startQt), end);

@@ -12,6 +12,7 @@ const char* const exportUsage =
     "       zelbanje-export --out-dir DIR [--format FORMAT] [options] INPUT...\n"
     "       zelbanje-export --check KEY PUPIL... [--json] [--out-dir DIR]\n"
     "       zelbanje-export --audit FILE... [--json]\n"
+    "       zelbanje-export --propose INPUT OUTPUT.zel\n"
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
@@ -78,6 +79,11 @@ const char* const exportUsage =
     "                   its direction, and which dimensions are given twice; a report for\n"
     "                   each (\"Kotiranje je popolno.\" or its findings, then the numbers\n"
     "                   and dimension lines that are hard to read)\n"
+    "  --propose        add to INPUT (.vor, .dxf or .zel) the fewest dimensions that\n"
+    "                   make its dimensioning complete, in rows outside each part of the\n"
+    "                   drawing, keeping those it has, and write it to OUTPUT (.zel); a\n"
+    "                   line for each proposal that could not be added or has no legible\n"
+    "                   place for its number\n"
     "  -h, --help       show this text\n"
     "  --               the end of the options: every argument after it is a file\n"
     "\n"
@@ -87,7 +93,8 @@ const char* const exportUsage =
     "it is 0 when the key and every PUPIL were read and are of the same drawing, 1 otherwise\n"
     "(the other files are still checked). Files written into an --out-dir folder replace a\n"
     "link found there instead of writing through it.\n"
-    "With --audit it is 0 when every FILE was read, 1 otherwise, whatever the findings.\n";
+    "With --audit it is 0 when every FILE was read, 1 otherwise, whatever the findings;\n"
+    "with --propose 0 when OUTPUT was written, whatever could not be added.\n";
 
 namespace {
 
@@ -113,6 +120,7 @@ struct Words {
   std::optional<DrawingScale> scale;
   std::optional<int> insunits;
   bool audit = false;
+  bool propose = false;
   std::optional<std::string> outDir, format, checkKey;
   std::string queue;
   std::vector<std::string> positional;
@@ -228,6 +236,8 @@ const Option optionTable[] = {
        w.checkKey = c.take();
        return std::string();
      }},
+    {"--propose",
+     [](Words& w, Cursor&, const std::string&) { return (w.propose = true, std::string()); }},
     {"--audit",
      [](Words& w, Cursor&, const std::string&) { return (w.audit = true, std::string()); }},
     {"--json",
@@ -397,6 +407,24 @@ std::string auditCommand(const Words& w, ExportCommand& command) {
   return {};
 }
 
+// The proposal's form: --propose INPUT OUTPUT.zel and nothing else.
+std::string proposeCommand(const Words& w, ExportCommand& command) {
+  if (w.audit || w.checkKey || w.outDir || w.format || w.sheet || w.print || w.noDimensions ||
+      w.jobs || w.json)
+    return "--propose takes INPUT and OUTPUT.zel only";
+  if (w.positional.size() != 2) return "--propose needs INPUT and OUTPUT.zel";
+  ProposeCommand p;
+  takeDrawingOptions(w, p.conversion);
+  p.conversion.input = w.positional[0];
+  p.conversion.output = w.positional[1];
+  if (std::string e = classifyInput(p.conversion); !e.empty()) return e;
+  if (std::string e = classifyOutput(p.conversion); !e.empty()) return e;
+  if (p.conversion.outputFormat != FileFormatId::Dimensioning)
+    return "--propose writes a .zel file: " + p.conversion.output;
+  command = std::move(p);
+  return {};
+}
+
 }  // namespace
 
 std::string classifyInput(Conversion& c) {
@@ -423,6 +451,7 @@ std::string parseExportCommand(const std::vector<std::string>& args, ExportComma
     return {};
   }
   // The mode by its option; each takes the options that apply to it.
+  if (w.propose) return proposeCommand(w, command);
   if (w.audit) return auditCommand(w, command);
   if (w.jobs && !w.outDir) return "--jobs goes with --out-dir";
   if (w.checkKey) return checkCommand(w, command);

@@ -58,10 +58,15 @@ struct AuditCommand {
   bool json = false;               // the reports as one JSON array instead of text
 };
 
+// --propose IN OUT.zel: IN with the dimensions it lacks added, written as a dimensioning file.
+struct ProposeCommand {
+  Conversion conversion;  // the input and the .zel output
+};
+
 struct HelpCommand {};
 
 using ExportCommand =
-    std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand, AuditCommand>;
+    std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand, AuditCommand, ProposeCommand>;
 
 // The input kind of the input's name and the output format of the output's extension;
 // each returns an error message, empty on success.

@@ -141,9 +141,30 @@ int Determination::mainRoot(const AuditModel& model, int part, Axis axis) const 
   return ties.root(axis, least);
 }
 
+// An arc whose centre is the angle's vertex and whose ends its rays point at: its angle.
+int arcOfAngle(const AuditModel& model, const DimensionUnderCheck& d) {
+  const auto close = [](int a, int b) {
+    const int diff = normTenths(a - b);
+    return std::min(diff, 3600 - diff) <= tangentToleranceTenths;
+  };
+  for (std::size_t i = 0; i < model.features.size(); ++i) {
+    const Feature& f = model.features[i];
+    if (f.kind != FeatureKind::Arc || !near(f.centre(), d.vertex)) continue;
+    if ((close(d.ray1, f.start) && close(d.ray2, f.end)) ||
+        (close(d.ray1, f.end) && close(d.ray2, f.start)))
+      return int(i);
+  }
+  return -1;
+}
+
 DimensionMeaning meaningOf(const AuditModel& model, const DimensionUnderCheck& d) {
   DimensionMeaning m;
   if (d.kind == CheckedDimension::Angle) {
+    if (const int arc = arcOfAngle(model, d); arc >= 0) {
+      m.gives = DimensionMeaning::Gives::ArcAngle;
+      m.feature = arc;
+      return m;
+    }
     const int first = angleLine(model, d.vertex, d.ray1, -1);
     const int second = first < 0 ? -1 : angleLine(model, d.vertex, d.ray2, first);
     if (second >= 0) {
@@ -321,6 +342,10 @@ bool Determiner::apply(const DimensionMeaning& m) {
       state_.sized[m.feature] = true;
       break;
     }
+    case DimensionMeaning::Gives::ArcAngle:
+      gave = state_.openArc[m.feature];
+      state_.openArc[m.feature] = false;
+      break;
     case DimensionMeaning::Gives::Length:
       gave = !state_.fixed[m.feature] && !hasLength_[m.feature];
       hasLength_[m.feature] = true;

@@ -31,10 +31,10 @@ struct RedundantDimension {
 
 // What a dimension of the table gives, read against the model.
 struct DimensionMeaning {
-  enum class Gives { Nothing, Tie, Size, Length, Angle } gives = Gives::Nothing;
+  enum class Gives { Nothing, Tie, Size, Length, Angle, ArcAngle } gives = Gives::Nothing;
   Axis axis = Axis::X;  // Tie
   int a = -1, b = -1;   // Tie: the two nodes; Angle: the two line features
-  int feature = -1;     // Size, Length: the feature
+  int feature = -1;     // Size, Length, ArcAngle: the feature
 };
 DimensionMeaning meaningOf(const AuditModel& model, const DimensionUnderCheck& d);
 

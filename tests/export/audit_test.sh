@@ -63,6 +63,19 @@ grep -qF "hole.vor" stdout || fail "hole.vor not audited beside the unreadable o
 grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
 grep -qF "cannot open missing.vor" stderr || fail "missing.vor not told: $(cat stderr)"
 
+# The proposals complete the drawing; the exercise's small hole has no legible place.
+run --propose "$vaja" proposed.zel
+[[ $? -eq 0 ]] || fail "--propose exited with $?: $(cat stderr)"
+grep -qF "brez čitljive lege: ⌀12 (krožnica pri 55, 60 mm)" stdout ||
+  fail "the small hole's number is not listed: $(cat stdout)"
+run --audit proposed.zel
+grep -qxF "Kotiranje je popolno." stdout || fail "after --propose: $(cat stdout)"
+run --propose hole.vor hole.png
+[[ $? -eq 2 ]] || fail "--propose into a picture did not exit with 2"
+run --propose missing.vor out.zel
+[[ $? -eq 1 ]] || fail "--propose of a missing file did not exit with 1"
+[[ ! -e out.zel ]] || fail "--propose of a missing file wrote out.zel"
+
 run --audit
 [[ $? -eq 2 ]] || fail "--audit without a file did not exit with 2"
 grep -qF -- "--audit needs at least one FILE" stderr || fail "no message: $(cat stderr)"
@@ -70,6 +83,7 @@ run --audit hole.vor --sheet
 [[ $? -eq 2 ]] || fail "--audit with --sheet did not exit with 2"
 run --help
 grep -q -- '--audit FILE' stdout || fail "--help does not explain --audit"
+grep -q -- '--propose INPUT' stdout || fail "--help does not explain --propose"
 
 [[ $failures -eq 0 ]] || exit 1
 echo "ok"

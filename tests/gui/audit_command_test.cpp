@@ -7,13 +7,17 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 #include "app/canvas.h"
 #include "app/check/findings_window.h"
 #include "app/main_window.h"
+#include "app/undo_history.h"
 #include "document/audit/audit_report.h"
+#include "document/drawing.h"
 #include "gui_test_support.h"
+#include "shapes/metrics.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ class AuditCommandTest : public QObject {
 
   void standsAfterTheKeyCheckInTheDataMenu();
   void listsAndCirclesTheFindingsUntilAnotherDrawingOpens();
+  void proposalsAreOneUndoStepThatCompletesTheDimensioning();
 
  private:
   void open() {
@@ -106,6 +111,27 @@ void AuditCommandTest::listsAndCirclesTheFindingsUntilAnotherDrawingOpens() {
   QVERIFY(findings->outdated());
   QVERIFY(findings->statusText().contains(QString::fromUtf8("znova preverite kotiranje")));
   QCOMPARE(image(), without);
+}
+
+void AuditCommandTest::proposalsAreOneUndoStepThatCompletesTheDimensioning() {
+  QAction* command = window_->action(cmProposeDimensions);
+  QVERIFY(command != nullptr);
+  QCOMPARE(command->text(), QStringLiteral("Predla&gaj kote"));
+  QUndoStack& stack = window_->history().stack();
+  const int steps = stack.count();
+  const int count = theDrawing().count;
+  QVERIFY(!auditDrawing(theDrawing(), dimTextHeight).complete());
+  command->trigger();
+  QCOMPARE(stack.count(), steps + 1);
+  QCOMPARE(stack.undoText(), QStringLiteral("predlagane kote"));
+  QVERIFY(theDrawing().count >= count);
+  // The file's own dimensions stay, those given twice too: nothing else is left.
+  const AuditResult after = auditDrawing(theDrawing(), dimTextHeight);
+  QVERIFY(!after.findings.empty());
+  for (const AuditFinding& f : after.findings) QCOMPARE(int(f.issue), int(AuditIssue::Redundant));
+  stack.undo();
+  QCOMPARE(int(theDrawing().count), count);
+  QVERIFY(!auditDrawing(theDrawing(), dimTextHeight).complete());
 }
 
 QTEST_MAIN(AuditCommandTest)

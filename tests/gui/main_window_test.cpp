@@ -70,6 +70,7 @@ void MainWindowTest::menuHasTheCommands() {
        {{"O &risbi", 201, {}},
         {"Primerjaj s &ključem …", 202, {}},
         {"Pre&veri kotiranje", 203, {QKeySequence("Ctrl+K")}},
+        {"Predla&gaj kote", 204, {}},
         {"-", 0, {}},
         {"&O programu ..", 200, {QKeySequence("F1")}}}}};
   const QList<QAction*> menus = window.menuBar()->actions();
