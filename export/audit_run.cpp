@@ -61,8 +61,9 @@ int runAudit(const AuditCommand& options) {
 
 int runPropose(const ProposeCommand& options) {
   const Conversion& o = options.conversion;
-  fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
-  TDrawing drawing;
+  LayoutContext layout;
+  layout.fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
+  TDrawing drawing(layout);
   DrawingData data;
   std::string warning;
   if (const std::string error = loadInput(o, drawing, data, warning); !error.empty()) {

@@ -274,7 +274,10 @@ void Determiner::figureTies() {
     const auto first = tangentLineAt(model_, int(i), 1);
     const auto second = tangentLineAt(model_, int(i), 2);
     state_.fillet[i] = first.first >= 0 && second.first >= 0;
-    if (!state_.fillet[i])
+    // A whole circle drawn as an arc, or one too small to part its ends from its centre, has
+    // no end of its own to place.
+    const bool hasEnds = f.radius > nodeTolerance && normTenths(f.end) != normTenths(f.start);
+    if (!state_.fillet[i] && hasEnds)
       state_.openArc[i] =
           !meetsFigure(model_, int(i), f.points[1]) || !meetsFigure(model_, int(i), f.points[2]);
     // A fillet or a slot's end follows from its lines given its radius; another arc's ends

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -38,10 +38,9 @@ struct Interval {
 
 std::int16_t clamp16(double v) { return std::int16_t(std::clamp(std::lround(v), -32000L, 32000L)); }
 
-bool onSheet(Point p) {
-  return !outsideSheetX(p.x) && !outsideSheetY(p.y);
+bool onSheet(const TDrawing& drawing, Point p) {
+  return !outsideSheetX(p.x) && !outsideSheetY(p.y, drawing.layout.canvasScale);
 }
-
 
 class Proposer {
  public:
@@ -128,7 +127,7 @@ class Proposer {
     }
     const double reach = f.radius + firstRow;
     Point release{clamp16(c.x + reach * std::cos(angle)), clamp16(c.y - reach * std::sin(angle))};
-    if (!onSheet(release)) release = c;
+    if (!onSheet(drawing_, release)) release = c;
     add(makeDimension(f.slot, release), sizeName(f));
   }
 
@@ -146,7 +145,7 @@ class Proposer {
     Point release{clamp16(mx), clamp16(my)};
     for (double reach : {double(firstRow), firstRow / 2.0, firstRow / 5.0, 10.0}) {
       const Point r{clamp16(mx + reach * nx), clamp16(my + reach * ny)};
-      if (quickLineUpAnswer(a, b, r) == alignedDimension && onSheet(r)) {
+      if (quickLineUpAnswer(a, b, r) == alignedDimension && onSheet(drawing_, r)) {
         release = r;
         break;
       }
@@ -176,11 +175,11 @@ class Proposer {
 
   // An angle dimension at vertex between the rays to p and q, the one under 180 degrees.
   void addAngle(Point vertex, Point p, Point q) {
-    const int sweep =
-        ((directionAngle(vertex.x, vertex.y, q.x, q.y) - directionAngle(vertex.x, vertex.y, p.x, p.y)) %
-             3600 +
-         3600) %
-        3600;
+    const int sweep = ((directionAngle(vertex.x, vertex.y, q.x, q.y) -
+                        directionAngle(vertex.x, vertex.y, p.x, p.y)) %
+                           3600 +
+                       3600) %
+                      3600;
     if (sweep > 1800) std::swap(p, q);
     const std::int16_t i = drawing_.addAngleDimension(vertex, p, q);
     const FigurePlace place{PlaceKind::Angle, vertex, {}};
@@ -232,8 +231,8 @@ class Proposer {
     int distance = 0;
   };
 
-  static int ownLineOf(const AuditModel& model, const TDrawing& drawing, int part, Axis axis,
-                       int a, int b) {
+  static int ownLineOf(const AuditModel& model, const TDrawing& drawing, int part, Axis axis, int a,
+                       int b) {
     for (int i : model.parts[part].features) {
       const Feature& f = model.features[i];
       if (f.kind != FeatureKind::Line) continue;
@@ -325,7 +324,7 @@ class Proposer {
                                    : Point{clamp16(place), std::int16_t(span.from)};
         const Point probe2 = across ? Point{std::int16_t(span.to), clamp16(place)}
                                     : Point{clamp16(place), std::int16_t(span.to)};
-        if (!onSheet(probe) || !onSheet(probe2)) break;
+        if (!onSheet(drawing_, probe) || !onSheet(drawing_, probe2)) break;
         if (k == rows.size()) rows.emplace_back();
         rows[k].push_back(span);
         side = s;
@@ -347,9 +346,10 @@ class Proposer {
         result_.notes.push_back("ni dodana: dolžina (" + placeWords(place) + ") (ne gre na list)");
         return;
       }
-      const Point release = axis == Axis::X
-                                ? Point{clamp16((line.points[0].x + line.points[1].x) / 2.0), clamp16(at)}
-                                : Point{clamp16(at), clamp16((line.points[0].y + line.points[1].y) / 2.0)};
+      const Point release =
+          axis == Axis::X
+              ? Point{clamp16((line.points[0].x + line.points[1].x) / 2.0), clamp16(at)}
+              : Point{clamp16(at), clamp16((line.points[0].y + line.points[1].y) / 2.0)};
       add(makeDimension(line.slot, release), "dolžina (" + placeWords(place) + ")");
       return;
     }
@@ -370,12 +370,16 @@ class Proposer {
       });
     };
     const bool across = axis == Axis::X;
-    const int toLow = across ? std::min(towards(pa, Side::Top).y - box.top, towards(pb, Side::Top).y - box.top)
-                             : std::min(towards(pa, Side::Left).x - box.left, towards(pb, Side::Left).x - box.left);
-    const int toHigh = across ? std::min(box.bottom - towards(pa, Side::Bottom).y, box.bottom - towards(pb, Side::Bottom).y)
-                              : std::min(box.right - towards(pa, Side::Right).x, box.right - towards(pb, Side::Right).x);
-    const Side preferred = toLow <= toHigh ? (across ? Side::Top : Side::Left)
-                                           : (across ? Side::Bottom : Side::Right);
+    const int toLow =
+        across
+            ? std::min(towards(pa, Side::Top).y - box.top, towards(pb, Side::Top).y - box.top)
+            : std::min(towards(pa, Side::Left).x - box.left, towards(pb, Side::Left).x - box.left);
+    const int toHigh = across ? std::min(box.bottom - towards(pa, Side::Bottom).y,
+                                         box.bottom - towards(pb, Side::Bottom).y)
+                              : std::min(box.right - towards(pa, Side::Right).x,
+                                         box.right - towards(pb, Side::Right).x);
+    const Side preferred =
+        toLow <= toHigh ? (across ? Side::Top : Side::Left) : (across ? Side::Bottom : Side::Right);
     Point p = towards(pa, preferred), q = towards(pb, preferred);
     const FigurePlace place{PlaceKind::FreeDimension, p, q};
     Side side;
@@ -428,7 +432,7 @@ class Proposer {
   void noteIllegible() {
     const CheckedTable table = readForCheck(drawing_);
     std::set<int> illegible;
-    for (const CheckFinding& f : legibilityFindings(table, dimTextHeight)) {
+    for (const CheckFinding& f : legibilityFindings(table, drawing_.layout.dimTextHeight)) {
       if (f.pupilSlot) illegible.insert(*f.pupilSlot);
       if (f.otherSlot && f.problem != LegibilityProblem::NumberOnFigure)
         illegible.insert(*f.otherSlot);

@@ -119,19 +119,19 @@ void AuditCommandTest::proposalsAreOneUndoStepThatCompletesTheDimensioning() {
   QCOMPARE(command->text(), QStringLiteral("Predla&gaj kote"));
   QUndoStack& stack = window_->history().stack();
   const int steps = stack.count();
-  const int count = theDrawing().count;
-  QVERIFY(!auditDrawing(theDrawing(), dimTextHeight).complete());
+  const int count = (*drawing_).count;
+  QVERIFY(!auditDrawing((*drawing_), (*drawing_).layout.dimTextHeight).complete());
   command->trigger();
   QCOMPARE(stack.count(), steps + 1);
   QCOMPARE(stack.undoText(), QStringLiteral("predlagane kote"));
-  QVERIFY(theDrawing().count >= count);
+  QVERIFY((*drawing_).count >= count);
   // The file's own dimensions stay, those given twice too: nothing else is left.
-  const AuditResult after = auditDrawing(theDrawing(), dimTextHeight);
+  const AuditResult after = auditDrawing((*drawing_), (*drawing_).layout.dimTextHeight);
   QVERIFY(!after.findings.empty());
   for (const AuditFinding& f : after.findings) QCOMPARE(int(f.issue), int(AuditIssue::Redundant));
   stack.undo();
-  QCOMPARE(int(theDrawing().count), count);
-  QVERIFY(!auditDrawing(theDrawing(), dimTextHeight).complete());
+  QCOMPARE(int((*drawing_).count), count);
+  QVERIFY(!auditDrawing((*drawing_), (*drawing_).layout.dimTextHeight).complete());
 }
 
 QTEST_MAIN(AuditCommandTest)

@@ -55,7 +55,7 @@ TEST_P(ProposalTest, LeavesTheDrawingDetermined) {
   const ProposalResult proposal = proposeDimensions(drawing);
   std::string notes;
   for (const std::string& n : proposal.notes) notes += n + '\n';
-  const AuditResult audit = auditDrawing(drawing, dimTextHeight);
+  const AuditResult audit = auditDrawing(drawing, drawing.layout.dimTextHeight);
   EXPECT_TRUE(audit.complete()) << auditSummaryText(audit) << notes;
   if (c.fewest >= 0) {
     EXPECT_EQ(proposal.added, c.fewest) << notes;
@@ -73,7 +73,8 @@ TEST_P(ProposalTest, LeavesTheDrawingDetermined) {
   for (const DimensionUnderCheck& d : table.dimensions) {
     const TShape& s = *drawing.shapeAt(d.slot);
     for (Point p : {s.dimStart, s.dimEnd})
-      EXPECT_FALSE(outsideSheetX(p.x) || outsideSheetY(p.y)) << "slot " << d.slot;
+      EXPECT_FALSE(outsideSheetX(p.x) || outsideSheetY(p.y, layout.canvasScale))
+          << "slot " << d.slot;
     for (const DimensionUnderCheck& e : table.dimensions)
       if (e.slot > d.slot) {
         EXPECT_FALSE(dimensionLinesCross(d, e)) << d.slot << " x " << e.slot;
@@ -92,7 +93,7 @@ TEST_F(TableTest, ProposalKeepsTheDimensionsGiven) {
   const ProposalResult proposal = proposeDimensions(drawing);
   EXPECT_EQ(proposal.added, 1);
   EXPECT_EQ(drawing.shapeAt(0)->dimStart, top);
-  EXPECT_TRUE(auditDrawing(drawing, dimTextHeight).complete());
+  EXPECT_TRUE(auditDrawing(drawing, drawing.layout.dimTextHeight).complete());
 }
 
 }  // namespace
