@@ -596,6 +596,7 @@ DxfConversion convertDxfModel(const DxfModel& model, const DxfPlacing& placing,
   }
   report.scale = mapped.scale;
   report.entities = mapped.counts.entities;
+  report.entities.cut = report.entities.cut || model.cut;
   report.chordError = chordErrors[mapped.chordError];
   std::copy(std::begin(mapped.report.curves), std::end(mapped.report.curves), report.curves);
   report.textsSplit = mapped.report.textsSplit;

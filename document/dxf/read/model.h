@@ -114,6 +114,9 @@ struct DxfModel {
   std::map<std::string, DxfBlock> blocks;  // by upper-case name
   std::map<std::string, DxfLayer> layers;  // by upper-case name
   int paperSpaceEntities = 0;
+  // Reading stopped keeping entities, layers and blocks: the model would have outgrown the
+  // memory it may take for the file's size.
+  bool cut = false;
   int insunits = 0;
   double dimscale = 1.0;  // $DIMSCALE: CAD programs set their plot scale's reciprocal
   std::string acadver;

@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr std::size_t modelBytesPerPairByte = 16;
+constexpr std::size_t modelAllowanceBytes = std::size_t(16) << 20;
+
 // An MTEXT's text beyond this is not read: every paragraph of a text is cut to 24
 // characters anyway, and no drawing holds a page of text in one entity.
 constexpr std::size_t maxMTextBytes = 65536;
@@ -102,7 +105,8 @@ enum class EntitySource : bool { GroupsOnly, LibraryCall };
 
 class Adapter : public DL_CreationAdapter {
  public:
-  explicit Adapter(DxfModel& model) : model_(model) {}
+  // storeBound: the bytes the model's entities, layers and blocks may take.
+  Adapter(DxfModel& model, std::size_t storeBound) : model_(model), storeBound_(storeBound) {}
 
   void processCodeValuePair(unsigned int code, const std::string& value) override {
     if (code == 0) return beginObject(value);
@@ -133,11 +137,16 @@ class Adapter : public DL_CreationAdapter {
     layer.frozen = (data.flags & 1) != 0;
     layer.off = getAttributes().getColor() < 0 || data.off;
     layer.linetype = upper(getAttributes().getLinetype());
+    if (!store(sizeof(DxfLayer) + mapNodeBytes)) return;
     model_.layers[upper(data.name)] = layer;
   }
 
   void addBlock(const DL_BlockData& data) override {
     closePolyline();
+    if (!store(sizeof(DxfBlock) + mapNodeBytes)) {
+      block_ = &discarded_;  // its entities are not kept either
+      return;
+    }
     block_ = &model_.blocks[upper(data.name)];
     *block_ = DxfBlock{{data.bpx, data.bpy, data.bpz}, {}};
   }
@@ -305,6 +314,8 @@ class Adapter : public DL_CreationAdapter {
       ++model_.paperSpaceEntities;
       return false;
     }
+    // Twice its size: the vector it goes into may hold as much again in reserve.
+    if (!store(2 * sizeof(DxfEntity))) return false;
     DxfEntity e{std::move(shape), "0", "BYLAYER", {}};
     if (fromLibraryCall) {
       e.layer = upper(getAttributes().getLayer());
@@ -316,7 +327,23 @@ class Adapter : public DL_CreationAdapter {
     return true;
   }
 
+  // What a map's node takes beside its value: links, colour and the key's string.
+  static constexpr std::size_t mapNodeBytes = 96;
+
+  // Counts bytes the model takes; false, and the model marked as cut, beyond the bound.
+  bool store(std::size_t bytes) {
+    if (model_.cut || stored_ + bytes > storeBound_) {
+      model_.cut = true;
+      return false;
+    }
+    stored_ += bytes;
+    return true;
+  }
+
   DxfModel& model_;
+  std::size_t storeBound_;
+  std::size_t stored_ = 0;
+  DxfBlock discarded_;  // where the entities of a block that is not kept go: nowhere
   RawObject current_, completed_;
   std::string section_;
   DxfBlock* block_ = nullptr;  // owned by the model
@@ -341,7 +368,9 @@ struct MemoryFile {
 bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& reason,
                   const ReadingControl* control) {
   try {
-    Adapter adapter(model);
+    // The model may take a small multiple of what the library reads, and a fixed allowance
+    // for small drawings.
+    Adapter adapter(model, modelBytesPerPairByte * acceptedPairs.size() + modelAllowanceBytes);
     auto dxf = std::make_unique<DL_Dxf>();
     // Reading an empty stream sets the reader's start state, which only its in() sets;
     // the pairs themselves go through the FILE reader, the one that reports every pair.
