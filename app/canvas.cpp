@@ -15,6 +15,7 @@
 
 #include "app/marker.h"
 #include "app/sheet_outline.h"
+#include "app/slot_bounds.h"
 #include "app/tool.h"
 #include "app/view_mapping.h"
 #include "document/drawing.h"
@@ -291,7 +292,12 @@ void TCanvas::renderWhole() {
     QtSurface surface(painter, metrics());
     surface.setPenZoom(zoom_);
     setScreenMapping(surface, drawing_.layout.canvasScale);
-    drawing_.drawAll(surface, Dimensions::Drawn);
+    // Only the slots that reach into the viewport: on a zoomed view of a full table most
+    // lie outside it.
+    slotBounds_.update(drawing_, logical, logicalDpiX(), logicalDpiY());
+    const QRectF visible = viewTransform().inverted().mapRect(QRectF(image_.rect()));
+    drawing_.drawAll(surface, Dimensions::Drawn,
+                     [&](int i) { return slotBounds_.reaches(i, visible, zoom_); });
     if (viewOverlay_) viewOverlay_(surface);
     for (Point p : shownMarkers_) paintMarker(surface, p, drawing_.layout.canvasScale);
   };

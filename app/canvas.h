@@ -20,6 +20,7 @@
 
 #include "app/canvas_surfaces.h"
 #include "app/canvas_tool_context.h"
+#include "app/slot_bounds.h"
 #include "document/drawing_data.h"
 #include "platform/point.h"
 
@@ -76,6 +77,8 @@ class TCanvas : public QAbstractScrollArea {
   void showDrawing();
   // The box of the drawing's figures and dimensions in logical pixels; empty: none.
   QRect drawingBox() const;
+  // The per-slot boxes the whole repaint skips slots by.
+  const SlotBounds& slotBounds() const { return slotBounds_; }
   // Zooms about a viewport point (the viewport's centre when none is given).
   void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt);
   void zoomIn();
@@ -163,6 +166,7 @@ class TCanvas : public QAbstractScrollArea {
   bool dragActive_ = false;
   QImage image_;
   bool wholeRepaintPending_ = true;
+  SlotBounds slotBounds_;
   // The click markers of the gestures under way, drawn again at every whole repaint; the
   // tools take them off themselves when their gestures end.
   std::vector<Point> shownMarkers_;

@@ -140,6 +140,10 @@ class TDrawing {
 
   // Rendering pass: the caller has set the mapping.
   void drawAll(DrawingSurface& dc, Dimensions dimensions);
+  // The same pass over the slots drawn(i) lets through; after(i), when given, follows each
+  // slot drawn (a view measures or skips slots by it).
+  void drawAll(DrawingSurface& dc, Dimensions dimensions, const std::function<bool(int)>& drawn,
+               const std::function<void(int)>& after = {});
   std::int16_t drawSlot(int i, DrawingSurface& dc, Dimensions dimensions);
   // Slot i's dimension alone (lines, terminators, number) in the dimension pen.
   std::int16_t drawDimension(int i, DrawingSurface& dc);

@@ -15,11 +15,21 @@ Pen solidPen(std::int16_t widthInPixels, Colour colour, const CanvasScale& scale
 }  // namespace
 
 void TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions) {
+  drawAll(dc, dimensions, [](int) { return true; });
+}
+
+void TDrawing::drawAll(DrawingSurface& dc, Dimensions dimensions,
+                       const std::function<bool(int)>& drawn,
+                       const std::function<void(int)>& after) {
   dimPen = solidPen(dimPenWidth, dimColour, layout.canvasScale);
   shapePen = solidPen(shapePenWidth, shapeColour, layout.canvasScale);
   dc.selectBrush(Brush::Hollow);
   const Pen previous = dc.selectPen(shapePen);
-  for (int i = 0; i < count; ++i) drawSlot(i, dc, dimensions);
+  for (int i = 0; i < count; ++i) {
+    if (!drawn(i)) continue;
+    drawSlot(i, dc, dimensions);
+    if (after) after(i);
+  }
   dc.selectPen(previous);
 }
 

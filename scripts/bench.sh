@@ -18,7 +18,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     -DZELBANJE_BENCH=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_drawing \
-  bench_repaint bench_drag bench_files bare_qt_pdf bare_qt_window >/dev/null
+  bench_repaint bench_drag bench_zoom bench_files bare_qt_pdf bare_qt_window >/dev/null
 
 # BENCH_BEFORE=COMMIT also builds that commit's zelbanje-export (once, in a folder of the
 # build folder) and times its canvas PNG beside this one's.
@@ -53,7 +53,7 @@ for i in $(seq -w 1 $copies); do
   cp "$work/big500.dxf" "$work/many/big$i.dxf"
 done
 
-for b in bench_repaint bench_drag bench_files; do
+for b in bench_repaint bench_drag bench_zoom bench_files; do
   "$build/bench/$b" --benchmark_format=json --benchmark_out="$work/$b.json" \
     --benchmark_out_format=json >/dev/null 2>"$work/$b.err" || {
     cat "$work/$b.err" >&2
@@ -115,6 +115,15 @@ for w in sorted({k[0] for k in drag}):
     if (w, True) in drag and (w, False) in drag:
         row(f"drag step at {w} px: 500 / 1 shapes", "", "",
             f"{drag[(w, True)]['step_ms'] / drag[(w, False)]['step_ms']:.2f} (independent: about 1)")
+zoom = {b["name"]: b for b in runs("bench_zoom")}
+b = zoom["BM_ZoomStep"]
+row("zoom step, 500 slots at 1366 x 768, ladder", f"median {b['median_ms']:.2f} ms", "",
+    f"worst {b['worst_ms']:.2f} ms (goal <= 8 ms)")
+for name, b in sorted(zoom.items()):
+    if name.startswith("BM_ScrollStep"):
+        percent = name.split("zoom_percent:")[1].split("/")[0]
+        row(f"scroll step at {percent} %, 500 slots", f"median {b['median_ms']:.2f} ms", "",
+            f"worst {b['worst_ms']:.2f} ms (goal <= 8 ms)")
 files = {b["name"]: b for b in runs("bench_files")}
 for name in ("BM_ReadDrawingFile", "BM_ReadDimensioningFile", "BM_WriteDimensioningFile", "BM_WriteDxf",
              "BM_SheetPdf", "BM_CanvasPng"):
