@@ -3,10 +3,12 @@
 #include "app/check/audit_command.h"
 
 #include <QAction>
+#include <sstream>
 
 #include "app/canvas.h"
 #include "app/check/findings_window.h"
 #include "document/audit/audit_report.h"
+#include "document/audit/proposal.h"
 #include "document/check/checked_table.h"
 #include "document/check/marker_placement.h"
 #include "document/check/overlay.h"
@@ -16,14 +18,33 @@
 
 namespace {
 
-// The circled marks of every finding, numbered in the window's order.
-CheckResult marksOf(const TDrawing& drawing, const AuditResult& result) {
+// The drawing with the proposals added, in a table of its own.
+std::unique_ptr<TDrawing> proposedCopy(const TDrawing& drawing) {
+  std::stringstream bytes;
+  drawing.writeDimensioningBytes(bytes, DrawingData{}, drawing.layout.canvasScale.canvasPixelWidth);
+  auto copy = std::make_unique<TDrawing>(drawing.layout);
+  DrawingData data;
+  if (copy->readDimensioningFile(bytes, data).status != DimensioningReadStatus::Ok) return copy;
+  proposeDimensions(*copy);
+  return copy;
+}
+
+// The circled marks of every finding, numbered in the window's order; a missing size shows
+// the proposal's dimension as a ghost.
+CheckResult marksOf(const TDrawing& drawing, const TDrawing& proposed, const AuditResult& result) {
   CheckResult marks;
   marks.sameDrawing = true;
   std::vector<Point> at;
   for (const AuditFinding& f : result.findings) {
     CheckFinding mark;
-    mark.verdict = Verdict::Extra;  // circled, with no ghost of a key
+    mark.verdict = Verdict::Extra;  // circled, with no ghost
+    const bool size =
+        f.issue == AuditIssue::MissingDiameter || f.issue == AuditIssue::MissingRadius;
+    if (size && f.slot < proposed.count && proposed.shapeAt(f.slot) &&
+        proposed.shapeAt(f.slot)->hasDimension != 0) {
+      mark.verdict = Verdict::Missing;
+      mark.keySlot = f.slot;
+    }
     mark.number = int(marks.findings.size()) + 1;
     mark.mark = f.mark;
     marks.findings.push_back(mark);
@@ -58,7 +79,8 @@ CheckFindingsWindow* DimensioningAudit::findingsWindow() const { return findings
 
 void DimensioningAudit::audit() {
   result_ = auditDrawing(drawing_, drawing_.layout.dimTextHeight);
-  marks_ = marksOf(drawing_, result_);
+  proposed_ = proposedCopy(drawing_);
+  marks_ = marksOf(drawing_, *proposed_, result_);
   shown_ = true;
   highlighted_ = 0;
   if (!findingsWindow_) {
@@ -95,7 +117,7 @@ void DimensioningAudit::audit() {
 
 void DimensioningAudit::showOverlay() {
   canvas_.setViewOverlay([this](DrawingSurface& dc) {
-    if (shown_) drawCheckOverlay(dc, drawing_, marks_, highlighted_);
+    if (shown_ && proposed_) drawCheckOverlay(dc, *proposed_, marks_, highlighted_);
   });
 }
 
@@ -111,6 +133,7 @@ void DimensioningAudit::drawingChanged() {
   if (!shown_) return;
   canvas_.setViewOverlay({});
   shown_ = false;
+  proposed_.reset();
   result_ = AuditResult{};
   marks_ = CheckResult{};
   highlighted_ = 0;

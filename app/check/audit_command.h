@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "document/audit/audit.h"
 #include "document/check/comparison.h"
@@ -26,6 +27,8 @@ class DimensioningAudit : public QObject {
 
   bool shown() const { return shown_; }
   const AuditResult& result() const { return result_; }
+  // The marks drawn over the canvas: a missing size as the proposal's ghost.
+  const CheckResult& marks() const { return marks_; }
   CheckFindingsWindow* findingsWindow() const;
 
  private:
@@ -35,6 +38,9 @@ class DimensioningAudit : public QObject {
   QWidget* window_;
   TCanvas& canvas_;
   TDrawing& drawing_;
+  // A copy of the drawing with the proposals added: where a missing size would go, drawn
+  // as a ghost.
+  std::unique_ptr<TDrawing> proposed_;
   bool shown_ = false;
   AuditResult result_;
   // The marks as the check's overlay draws them: the structural findings numbered 1, 2, ...

@@ -36,6 +36,7 @@ class AuditCommandTest : public QObject {
   void standsAfterTheKeyCheckInTheDataMenu();
   void listsAndCirclesTheFindingsUntilAnotherDrawingOpens();
   void proposalsAreOneUndoStepThatCompletesTheDimensioning();
+  void aMissingSizeShowsTheProposalsGhost();
 
  private:
   void open() {
@@ -132,6 +133,26 @@ void AuditCommandTest::proposalsAreOneUndoStepThatCompletesTheDimensioning() {
   stack.undo();
   QCOMPARE(int((*drawing_).count), count);
   QVERIFY(!auditDrawing((*drawing_), (*drawing_).layout.dimTextHeight).complete());
+}
+
+void AuditCommandTest::aMissingSizeShowsTheProposalsGhost() {
+  int circle = -1;
+  for (int i = 0; i < drawing_->count && circle < 0; ++i)
+    if (drawing_->slots[i].kind == ShapeKind::Circle && drawing_->shapeAt(i)->hasDimension != 0)
+      circle = i;
+  QVERIFY(circle >= 0);
+  drawing_->deleteDimension(std::int16_t(circle));
+  const QImage without = image();
+  window_->action(cmAuditDimensioning)->trigger();
+  const DimensioningAudit& audit = window_->dimensioningAudit();
+  const AuditResult& result = audit.result();
+  QVERIFY(!result.findings.empty());
+  QCOMPARE(result.findings[0].issue, AuditIssue::MissingDiameter);
+  QCOMPARE(result.findings[0].slot, circle);
+  const CheckFinding& mark = audit.marks().findings[0];
+  QVERIFY(mark.verdict == Verdict::Missing);
+  QCOMPARE(mark.keySlot, std::optional<int>(circle));
+  QVERIFY(image() != without);
 }
 
 QTEST_MAIN(AuditCommandTest)
