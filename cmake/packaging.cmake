@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package `cpack -G DEB` builds from it:
-# both programs, the desktop entry, the software-centre entry, the file types, the program
-# icon, the manual pages, the shell completion and the package's documents.
+# both programs, the desktop entry, the software-centre entry, the file types, their
+# thumbnailer, the program icon, the manual pages, the shell completion and the package's documents.
 include(GNUInstallDirs)
 
 install(TARGETS zelbanje zelbanje-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -14,6 +14,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/si.zelbanje.Zelbanje.metainfo.xml
 # The shared MIME database takes one file per package, named after it.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/zelbanje-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME zelbanje.xml)
+# File managers draw the files' thumbnails with zelbanje-export --thumbnail.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/zelbanje.thumbnailer
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 # The desktop entry's Icon=zelbanje, found in the hicolor theme: the program's own icon and
 # its enlargements.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/_SorvelinIcon.png

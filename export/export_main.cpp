@@ -24,6 +24,7 @@
 #include "export/export_options.h"
 #include "export/export_render.h"
 #include "export/output_guard.h"
+#include "export/thumbnail.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ int exportMain(int argc, char** argv, RunEnd end) {
   };
   if (const auto* propose = std::get_if<ProposeCommand>(&command))
     return endRun(runPropose(*propose), end);
+  if (const auto* thumbnail = std::get_if<ThumbnailCommand>(&command)) {
+    startQt();
+    const std::string error = writeThumbnail(*thumbnail);
+    return endRun(error.empty() ? 0 : fail(error, 1), end);
+  }
   if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
   if (const auto* check = std::get_if<CheckCommand>(&command))
     return endRun(runCheck(*check, startQt), end);

@@ -13,6 +13,7 @@ const char* const exportUsage =
     "       zelbanje-export --check KEY PUPIL... [--json] [--out-dir DIR]\n"
     "       zelbanje-export --audit FILE... [--json]\n"
     "       zelbanje-export --propose INPUT OUTPUT.zel\n"
+    "       zelbanje-export --thumbnail SIZE INPUT OUTPUT\n"
     "\n"
     "Converts and renders drawings without a display.\n"
     "\n"
@@ -84,6 +85,10 @@ const char* const exportUsage =
     "                   drawing, keeping those it has, and write it to OUTPUT (.zel); a\n"
     "                   line for each proposal that could not be added or has no legible\n"
     "                   place for its number\n"
+    "  --thumbnail SIZE the canvas picture of INPUT with its dimensions, cut to the\n"
+    "                   drawing and fitted in SIZE x SIZE pixels (1 to 4096) on white,\n"
+    "                   written to OUTPUT as a PNG image whatever its name; file\n"
+    "                   managers show it for .vor and .zel files\n"
     "  -h, --help       show this text\n"
     "  --               the end of the options: every argument after it is a file\n"
     "\n"
@@ -121,6 +126,7 @@ struct Words {
   std::optional<int> insunits;
   bool audit = false;
   bool propose = false;
+  std::optional<int> thumbnail;
   std::optional<std::string> outDir, format, checkKey;
   std::string queue;
   std::vector<std::string> positional;
@@ -175,6 +181,16 @@ std::string jobsOption(Words& w, const std::string& value) {
   int jobs = 0;
   if (!parseJobs(value, jobs)) return "--jobs must be a whole number from 1 to 256: " + value;
   w.jobs = jobs;
+  return {};
+}
+
+std::string thumbnailOption(Words& w, Cursor& c) {
+  if (c.atEnd()) return "--thumbnail needs a size in pixels";
+  const std::string& value = c.take();
+  int size = 0;
+  if (!parseWidth(value, size) || size > 4096)
+    return "--thumbnail must be a whole number from 1 to 4096: " + value;
+  w.thumbnail = size;
   return {};
 }
 
@@ -238,6 +254,7 @@ const Option optionTable[] = {
      }},
     {"--propose",
      [](Words& w, Cursor&, const std::string&) { return (w.propose = true, std::string()); }},
+    {"--thumbnail", [](Words& w, Cursor& c, const std::string&) { return thumbnailOption(w, c); }},
     {"--audit",
      [](Words& w, Cursor&, const std::string&) { return (w.audit = true, std::string()); }},
     {"--json",
@@ -425,6 +442,24 @@ std::string proposeCommand(const Words& w, ExportCommand& command) {
   return {};
 }
 
+// The thumbnail's form: --thumbnail SIZE INPUT OUTPUT and nothing else.
+std::string thumbnailCommand(const Words& w, ExportCommand& command) {
+  if (w.checkKey || w.audit || w.propose || w.outDir || w.format || w.sheet || w.print ||
+      w.noDimensions || w.width || w.jobs || w.sheetSize || w.scale || w.insunits || w.json)
+    return "--thumbnail takes SIZE, INPUT and OUTPUT only";
+  if (w.positional.size() != 2) return "--thumbnail needs INPUT and OUTPUT";
+  Conversion c;
+  c.input = w.positional[0];
+  if (std::string e = classifyInput(c); !e.empty()) return e;
+  ThumbnailCommand thumbnail;
+  thumbnail.size = *w.thumbnail;
+  thumbnail.input = w.positional[0];
+  thumbnail.output = w.positional[1];
+  thumbnail.inputKind = c.inputKind;
+  command = std::move(thumbnail);
+  return {};
+}
+
 }  // namespace
 
 std::string classifyInput(Conversion& c) {
@@ -451,6 +486,7 @@ std::string parseExportCommand(const std::vector<std::string>& args, ExportComma
     return {};
   }
   // The mode by its option; each takes the options that apply to it.
+  if (w.thumbnail) return thumbnailCommand(w, command);
   if (w.propose) return proposeCommand(w, command);
   if (w.audit) return auditCommand(w, command);
   if (w.jobs && !w.outDir) return "--jobs goes with --out-dir";

@@ -63,10 +63,19 @@ struct ProposeCommand {
   Conversion conversion;  // the input and the .zel output
 };
 
+// --thumbnail SIZE: the canvas picture of INPUT, with its dimensions, fitted in SIZE x SIZE
+// pixels on white, written to OUTPUT as a PNG whatever its name (file managers pick the name).
+struct ThumbnailCommand {
+  int size = 128;
+  std::string input;
+  std::string output;
+  InputKind inputKind = InputKind::Drawing;
+};
+
 struct HelpCommand {};
 
-using ExportCommand =
-    std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand, AuditCommand, ProposeCommand>;
+using ExportCommand = std::variant<HelpCommand, Conversion, BatchCommand, CheckCommand,
+                                   AuditCommand, ProposeCommand, ThumbnailCommand>;
 
 // The input kind of the input's name and the output format of the output's extension;
 // each returns an error message, empty on success.

@@ -248,6 +248,15 @@ std::string damageReport(const DimensioningReadResult& r) {
 
 }  // namespace
 
+void renderCanvasOn(QPainter& painter, int width, int height, TDrawing& drawing,
+                    bool withDimensions) {
+  renderCanvas(painter, width, height, drawing, withDimensions);
+}
+
+std::string writePicture(const std::string& output, AtLink atLink, const QImage& image) {
+  return writeImage({output, atLink}, image);
+}
+
 bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
                    const Conversion& o, const DrawingData& data) {
   return renderSheet(painter, metrics, drawing, o, data);

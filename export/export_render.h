@@ -8,6 +8,7 @@
 #include "document/drawing_data.h"
 #include "export/export_options.h"
 
+class QImage;
 class QPainter;
 class QPdfWriter;
 class DrawingSurface;
@@ -37,6 +38,13 @@ std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const s
 
 // The canvas height that shows the whole sheet for a canvas width.
 int canvasHeightFor(int width);
+
+// The canvas view, width x height canvas pixels on white, drawn on a painter (whose own
+// transform still applies).
+void renderCanvasOn(QPainter& painter, int width, int height, TDrawing& drawing,
+                    bool withDimensions);
+// The image as a PNG file, replaced only once complete; an error message, empty on success.
+std::string writePicture(const std::string& output, AtLink atLink, const QImage& image);
 
 // The printed sheet drawn on a painter whose device the metrics describe.
 bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,

@@ -73,6 +73,8 @@ std::string inputOverwrittenBy(const ExportCommand& command) {
     if (c->print) return {};
     return firstOverwritten({{c->output, c->atOutputLink}}, {c->input});
   }
+  if (const auto* t = std::get_if<ThumbnailCommand>(&command))
+    return firstOverwritten({{t->output, AtLink::Follow}}, {t->input});
   if (const auto* batch = std::get_if<BatchCommand>(&command)) {
     std::vector<Planned> outputs;
     for (const BatchJob& job : batchJobs(*batch))

@@ -25,6 +25,11 @@ run() {
   env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$export_bin" "$@" >stdout 2>stderr
 }
 
+# The words of a command line as one, run without a display.
+run_words() {
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$@" >stdout 2>stderr
+}
+
 expect_ok() {
   run "$@" || fail "zelbanje-export $* exited with $?: $(cat stderr)"
 }
@@ -111,6 +116,28 @@ case $case_name in
     grep -q '^<svg width="185mm" height="249.75mm"$' v.svg || fail "v.svg declares $(grep '^<svg' v.svg)"
     grep -q '^ viewBox="0 0 1850 2498"$' v.svg || fail "v.svg's view box is $(grep viewBox v.svg)"
     expect_files small.PNG v.png v.svg
+    ;;
+  thumbnails)
+    # The file managers' command, word for word from the thumbnailer entry, with the
+    # program found on the PATH as they find it.
+    exec_line=$(sed -n 's/^Exec=//p' "$source_dir/resources/zelbanje.thumbnailer")
+    mkdir bin && ln -s "$export_bin" bin/zelbanje-export
+    for size in 128 256; do
+      command=${exec_line//%s/$size}
+      command=${command//%i/$source_dir/tests/data/vaja1_dimensioned.zel}
+      command=${command//%o/$work/thumb-$size.png}
+      PATH=$work/bin:$PATH run_words $command || fail "the thumbnailer's '$command' exited with $?: $(cat stderr)"
+      [[ $(png_size "thumb-$size.png") == ${size}x${size} ]] || fail "thumb-$size.png is $(png_size "thumb-$size.png")"
+    done
+    rm -r bin
+    # A thumbnail of a .vor, named as file managers name their temporaries, and the refusals.
+    expect_ok --thumbnail 96 "$vaja" thumb.tmp
+    [[ $(png_size thumb.tmp) == 96x96 ]] || fail "thumb.tmp is $(png_size thumb.tmp)"
+    expect_refusal 2 "--thumbnail must be a whole number from 1 to 4096: 0" --thumbnail 0 "$vaja" t.png
+    expect_refusal 2 "--thumbnail takes SIZE, INPUT and OUTPUT only" --thumbnail 64 "$vaja" t.png --sheet
+    expect_refusal 2 "--thumbnail needs INPUT and OUTPUT" --thumbnail 64 "$vaja"
+    expect_refusal 1 "cannot open missing.zel" --thumbnail 64 missing.zel t.png
+    expect_files thumb-128.png thumb-256.png thumb.tmp
     ;;
   sheet_outputs)
     filled_zel d.zel

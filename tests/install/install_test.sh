@@ -120,7 +120,8 @@ case $case_name in
                 ./usr/share/doc/zelbanje/copyright ./usr/share/doc/zelbanje/changelog.gz \
                 ./usr/share/man/man1/zelbanje.1.gz ./usr/share/man/man1/zelbanje-export.1.gz \
                 ./usr/share/metainfo/si.zelbanje.Zelbanje.metainfo.xml \
-                ./usr/share/mime/packages/zelbanje.xml ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png; do
+                ./usr/share/mime/packages/zelbanje.xml ./usr/share/thumbnailers/zelbanje.thumbnailer \
+                ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
     # As a packager would check it: no error or warning (the lintian-overrides file, if one
