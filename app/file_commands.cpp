@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/background_reading.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/recovery/recovered_drawing.h"
 #include "app/recovery/recovery_copy.h"
 #include "document/drawing.h"
+#include "document/drawing_snapshot.h"
 #include "document/dxf/write/writer.h"
 #include "document/files/drawing_opening.h"
 #include "document/files/input_file.h"
@@ -102,7 +104,17 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   // A DXF drawing goes into the drawing area of the sheet size on screen.
   DxfPlacing placing;
   placing.sheetSize = data_.sheetSize;
-  DrawingOpening opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
+  // Read into a table of its own, so the drawing on screen stays until the reading is done.
+  TDrawing table(drawing_.layout);
+  DrawingData read = data_;
+  DrawingOpening opened;
+  const std::string name = chosen.toStdString();
+  const auto readAside = [&] {
+    return readInBackground(window_, [&](const ReadingControl& control) {
+      opened = openingReader()(in, table, read, name, placing, control);
+    });
+  };
+  if (!readAside()) return Opened::nothing;
   if (opened.format == DrawingFormat::Dxf && !opened.refused && opened.dxf.fitsAsMillimetres &&
       showMessage(window_, QMessageBox::Question,
                   aboutFile(chosen, QString::fromStdString(unitsQuestionText(opened.dxfInsunits))),
@@ -112,8 +124,12 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     in.clear();
     in.seekg(0);
     placing.insunits = millimetreUnits;
-    opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
+    read = data_;
+    if (!readAside()) return Opened::nothing;
   }
+  const bool dimensioningRefused = opened.format == DrawingFormat::Dimensioning &&
+                                   opened.dimensioning.status == DimensioningReadStatus::Refused;
+  if (!opened.refused && !dimensioningRefused) install(table, read);
   if (opened.format == DrawingFormat::Dimensioning) {
     names_.fileName = chosen;
     names_.dimFileTitle = fileTitleOf(chosen);
@@ -166,7 +182,14 @@ bool FileCommands::openDimensioningAt(const QString& chosen) {
     showFileError(chosen);
     return false;
   }
-  if (!tellDimensioning(chosen, drawing_.readDimensioningFile(in, data_))) return false;
+  TDrawing table(drawing_.layout);
+  DrawingData read = data_;
+  DimensioningReadResult result;
+  if (!readInBackground(
+          window_, [&](const ReadingControl&) { result = table.readDimensioningFile(in, read); }))
+    return false;
+  if (result.status != DimensioningReadStatus::Refused) install(table, read);
+  if (!tellDimensioning(chosen, result)) return false;
   names_.drawingFilePath.clear();
   tookDimensioningFile(chosen, stamp);
   return true;
@@ -200,6 +223,10 @@ void FileCommands::showRefusedFile(const QString& path) {
   showMessage(window_, QMessageBox::Critical,
               aboutFile(path, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !")),
               warningCaption);
+}
+
+void FileCommands::install(const TDrawing& table, const DrawingData& read) {
+  restoreSnapshot(takeSnapshot(table, read), drawing_, data_);
 }
 
 FileCommands::Opened FileCommands::openFile(const QString& path) {

@@ -88,6 +88,8 @@ class FileCommands {
   // written; tell: say when it is open in another window or cannot be locked.
   void tookDimensioningFile(const QString& path, const FileStamp& stamp);
   void followDimensioningFile(bool tell);
+  // A table read aside becomes the drawing on screen, every field as it was read.
+  void install(const TDrawing& table, const DrawingData& read);
   // Asked when target changed on disk since it was read or written here: true to replace
   // it; otherwise *instead holds what was done in its place (a save under another name).
   bool mayReplaceChanged(const QString& target, bool* instead);

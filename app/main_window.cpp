@@ -239,6 +239,7 @@ void TSorvelinWin::rememberView() {
 // The new drawing shows, clean of the old one's marks, before its report: a dimensioning
 // file as it was last shown, any other drawing whole.
 void TSorvelinWin::showOpened(const QString& path, FileCommands::Opened how) {
+  canvas_->requestRepaint();  // the table was read aside and put in place whole
   keyCheck_->drawingChanged();
   audit_->drawingChanged();
   canvas_->clearSnapMarker();

@@ -175,12 +175,16 @@ int runChildGestures(int argc, char** argv, bool quit) {
   app.setFileToOpen(sampleDrawing);
   app.initMainWindow();
   std::unique_ptr<ChildGestures> gestures;
-  // After the opening the start queued.
-  QTimer::singleShot(0, &app, [&] {
+  // Once the opening the start queued has put the drawing on screen.
+  QTimer opened;
+  QObject::connect(&opened, &QTimer::timeout, &app, [&] {
+    if (app.window()->files.drawingFileTitle.isEmpty()) return;
+    opened.stop();
     gestures = std::make_unique<ChildGestures>(*app.window(), app.drawing(), journal,
                                                unsigned(std::atoi(argv[3])), quit);
     journal.add('G');
   });
+  opened.start(20);
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
   return app.exec();
 }
