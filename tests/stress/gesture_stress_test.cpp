@@ -1,6 +1,8 @@
-// Seeded random presses, moves, releases and right clicks with all seven tools on the real
+// Seeded random presses, moves, releases and right clicks with all the tools on the real
 // main window, every choice dialog answered at random: the table stays consistent after
-// every gesture, and a save and a reopen give back the same bytes.
+// every gesture, and a save and a reopen give back the same bytes. The first half runs on a
+// drawing with room for dimensions, with undo and redo among the gestures (redoing what was
+// undone must give back the same bytes); the second half on a full table.
 //
 //   gesture_stress_test GESTURES [SEED]
 #include <QApplication>
@@ -10,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "app/choice_dialog.h"
 #include "app/main_window.h"
 #include "app/tool_palette.h"
+#include "app/undo_history.h"
 #include "document/drawing.h"
 #include "document/files/dimensioning_record.h"
 #include "shapes/metrics.h"
@@ -138,24 +143,56 @@ class StressRun {
 
     // The question about unsaved changes before an open is answered by dropping them.
     boxes_.answer = QMessageBox::Discard;
-    open(full.fileName(), maxShapes, 0);
+    open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"), 18, 0);
+    undoing_ = true;
     for (long g = 1; g <= gestures_; ++g) {
-      if (g == gestures_ / 2 + 1)
-        open(QStringLiteral(ZELBANJE_SOURCE_DIR "/examples/vaja1.vor"), 18, g);
-      gesture();
+      if (g == gestures_ / 2 + 1) {
+        undoing_ = false;
+        open(full.fileName(), maxShapes, g);
+      }
+      if (undoing_ && random_.chance(10))
+        undoAndRedo(g);
+      else
+        gesture();
       QCoreApplication::processEvents();  // the canvas repaints as it would between gestures
       checkTable(g);
       if (g % gesturesPerCheck == 0) checkSaveAndReopen(g);
     }
-    std::printf("%ld gestures (seed %u), %ld dialogs answered, %d shapes at the end: ok\n",
-                gestures_, seed_, answerer_.answered, int(drawing_.count));
+    std::printf(
+        "%ld gestures (seed %u), %ld dialogs answered, %ld undo and redo checks, %d shapes at "
+        "the end: ok\n",
+        gestures_, seed_, answerer_.answered, undoChecks_, int(drawing_.count));
     return 0;
   }
 
  private:
+  QByteArray tableBytes() const {
+    std::ostringstream out;
+    drawing_.writeDimensioningBytes(out, window_.data,
+                                    drawing_.layout.canvasScale.canvasPixelWidth);
+    return QByteArray::fromStdString(out.str());
+  }
+
+  // A few steps back and forward again: the same bytes; sometimes one step back to go on
+  // from there. Never back past the last opening, so the table keeps its room.
+  void undoAndRedo(long g) {
+    const int room = window_.history().stack().index() - openedIndex_;
+    if (room <= 0) return;
+    const QByteArray before = tableBytes();
+    const int steps = 1 + random_.below(std::min(room, 3));
+    for (int i = 0; i < steps; ++i) window_.undo();
+    for (int i = 0; i < steps; ++i) window_.redo();
+    ++undoChecks_;
+    if (tableBytes() != before)
+      failWith("redoing " + std::to_string(steps) + " undone steps changed the drawing", g, seed_);
+    if (random_.chance(30)) window_.undo();
+    points_ = figurePoints();
+  }
+
   void open(const QString& path, int figures, long g) {
     chooser_.answers << path;
     window_.openDrawing();
+    openedIndex_ = window_.history().stack().index();
     if (drawing_.count != figures || drawing_.loadedCount != figures)
       failWith(path.toStdString() + " opened with " + std::to_string(drawing_.count) + " figures",
                g, seed_);
@@ -228,6 +265,7 @@ class StressRun {
       failWith("the saved file has " + std::to_string(saved.size()) + " bytes", g, seed_);
     chooser_.answers << path;
     window_.openDimensioning();
+    openedIndex_ = window_.history().stack().index();
     // Reading makes every slot a loaded one.
     if (drawing_.count * dimensioningRecordSize + headerBytes != saved.size() ||
         drawing_.loadedCount != drawing_.count || window_.files.dimFileTitle != name)
@@ -269,6 +307,9 @@ class StressRun {
   TDrawing drawing_;  // made before the window that shows it
   TSorvelinWin window_{drawing_};
   std::vector<QPoint> points_;
+  bool undoing_ = false;
+  long undoChecks_ = 0;
+  int openedIndex_ = 0;
 };
 
 }  // namespace
