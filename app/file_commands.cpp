@@ -14,6 +14,7 @@
 #include "app/message_box.h"
 #include "app/recovery/recovered_drawing.h"
 #include "app/recovery/recovery_copy.h"
+#include "app/scale_choice.h"
 #include "document/drawing.h"
 #include "document/drawing_snapshot.h"
 #include "document/dxf/write/writer.h"
@@ -151,13 +152,34 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   this->opened(chosen, Opened::asDrawing);
-  if (opened.report.empty()) return Opened::asDrawing;
+  // A DXF drawing that fits the sheet at other scales too is offered them in its report.
+  const std::vector<DrawingScale> others =
+      opened.format == DrawingFormat::Dxf ? otherScales(opened.dxf.fittingScales, drawing_.scale)
+                                          : std::vector<DrawingScale>{};
+  if (opened.report.empty() && others.empty()) return Opened::asDrawing;
   // Only a report of something not read warns; one of what was moved or redrawn informs.
   const QString text = aboutFile(chosen, QString::fromStdString(opened.report));
-  if (opened.reportWarns)
-    showMessage(window_, QMessageBox::Warning, text, warningCaption);
-  else
-    showMessage(window_, QMessageBox::Information, text, QStringLiteral("Odprta risba"));
+  const QMessageBox::Icon icon =
+      opened.reportWarns ? QMessageBox::Warning : QMessageBox::Information;
+  const QString caption = opened.reportWarns ? warningCaption : QStringLiteral("Odprta risba");
+  if (others.empty()) {
+    showMessage(window_, icon, text, caption);
+    return Opened::asDrawing;
+  }
+  const std::optional<DrawingScale> scale =
+      askScale(window_, icon, text, caption, drawing_.scale, others);
+  if (!scale) return Opened::asDrawing;
+  // Read again at the chosen scale: the table is replaced once more, still one opening.
+  in.clear();
+  in.seekg(0);
+  placing.scale = *scale;
+  opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
+  data_.drawingTitle[0] = '\0';
+  this->opened(chosen, Opened::asDrawing);
+  if (opened.reportWarns) {
+    showMessage(window_, QMessageBox::Warning,
+                aboutFile(chosen, QString::fromStdString(opened.report)), warningCaption);
+  }
   return Opened::asDrawing;
 }
 
