@@ -152,11 +152,13 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   data_.drawingTitle[0] = '\0';
   window_->setWindowTitle(names_.fileName);
   this->opened(chosen, Opened::asDrawing);
-  // A DXF drawing that fits the sheet at other scales too is offered them in its report.
+  if (opened.report.empty()) return Opened::asDrawing;
+  // A DXF drawing placed on the sheet by the program (not kept where the file has it) is
+  // offered the other scales at which it fits.
+  const bool placed = opened.format == DrawingFormat::Dxf &&
+                      (opened.dxf.moved || !(opened.dxf.scale == DrawingScale{}));
   const std::vector<DrawingScale> others =
-      opened.format == DrawingFormat::Dxf ? otherScales(opened.dxf.fittingScales, drawing_.scale)
-                                          : std::vector<DrawingScale>{};
-  if (opened.report.empty() && others.empty()) return Opened::asDrawing;
+      placed ? otherScales(opened.dxf.fittingScales, drawing_.scale) : std::vector<DrawingScale>{};
   // Only a report of something not read warns; one of what was moved or redrawn informs.
   const QString text = aboutFile(chosen, QString::fromStdString(opened.report));
   const QMessageBox::Icon icon =
@@ -173,8 +175,9 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   in.clear();
   in.seekg(0);
   placing.scale = *scale;
-  opened = openDrawingFile(in, drawing_, data_, chosen.toStdString(), placing);
-  data_.drawingTitle[0] = '\0';
+  read = data_;
+  if (!readAside() || opened.refused) return Opened::asDrawing;
+  install(table, read);
   this->opened(chosen, Opened::asDrawing);
   if (opened.reportWarns) {
     showMessage(window_, QMessageBox::Warning,

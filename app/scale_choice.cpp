@@ -8,12 +8,12 @@
 
 namespace {
 
-// Answers a box can give besides the two that keep the drawing as it is (Ok and Close);
-// more than the scales there are.
+// Answers a box can give besides the two that keep the drawing as it is (Ok and Close),
+// and besides the yes and no of questions; more than the scales there are.
 constexpr std::array<QMessageBox::StandardButton, 11> scaleAnswers{
-    QMessageBox::Yes,    QMessageBox::YesToAll, QMessageBox::No,   QMessageBox::NoToAll,
-    QMessageBox::Save,   QMessageBox::SaveAll,  QMessageBox::Open, QMessageBox::Retry,
-    QMessageBox::Ignore, QMessageBox::Apply,    QMessageBox::Reset};
+    QMessageBox::Open,   QMessageBox::Save,    QMessageBox::SaveAll, QMessageBox::Retry,
+    QMessageBox::Ignore, QMessageBox::Apply,   QMessageBox::Reset,   QMessageBox::RestoreDefaults,
+    QMessageBox::Help,   QMessageBox::Discard, QMessageBox::Abort};
 
 QString scaleText(DrawingScale s) { return QString::fromStdString(s.text()); }
 

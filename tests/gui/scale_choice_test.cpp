@@ -92,16 +92,16 @@ void ScaleChoiceTest::theReportOffersTheOtherScales() {
 }
 
 void ScaleChoiceTest::aScaleChosenOpensTheDrawingAgainAtIt() {
-  // The buttons after the first stand for Yes, YesToAll, ... in the order of the scales.
+  // The buttons after the first stand for Open, Save, ... in the order of the scales.
   boxes_->answer = QMessageBox::Ok;
   openSmallPart();
   const QStringList texts = boxes_->shown.front().buttonTexts;
   const int enlarged = int(texts.indexOf(QStringLiteral("5:1")));
   QVERIFY(enlarged > 0);
   const QMessageBox::StandardButton answers[] = {
-      QMessageBox::Yes,    QMessageBox::YesToAll, QMessageBox::No,   QMessageBox::NoToAll,
-      QMessageBox::Save,   QMessageBox::SaveAll,  QMessageBox::Open, QMessageBox::Retry,
-      QMessageBox::Ignore, QMessageBox::Apply};
+      QMessageBox::Open,   QMessageBox::Save,   QMessageBox::SaveAll, QMessageBox::Retry,
+      QMessageBox::Ignore, QMessageBox::Apply,  QMessageBox::Reset,   QMessageBox::RestoreDefaults,
+      QMessageBox::Help,   QMessageBox::Discard};
 
   // A fresh window, and this time the 5:1 button.
   window_.reset();
