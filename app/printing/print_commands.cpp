@@ -37,8 +37,7 @@ std::int16_t printOnJob(PrintJob& job, TDrawing& drawing, const DrawingData& dat
 }  // namespace
 
 // Owned by the main window through its unique_ptr, so no Qt parent.
-PrintCommands::PrintCommands(QWidget* mainWindow)
-    : mainWindow_(mainWindow), printer_(std::make_unique<TPrinter>()) {}
+PrintCommands::PrintCommands(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 PrintCommands::~PrintCommands() = default;
 
@@ -61,7 +60,7 @@ void PrintCommands::printMarkedSheet(TDrawing& pupil, const DrawingData& data, T
 
 void PrintCommands::printJob(SheetSize sheetSize, const std::string& jobTitle,
                              const std::function<bool(PrintJob&, ElementCounter&)>& paint) {
-  TPrinter& printer = *printer_;
+  TPrinter& printer = this->printer();
   const QString title = QString::fromStdString(jobTitle);
   printer.error = PrintResult::None;
   if (printer.status() != TPrinter::ready) {
@@ -87,8 +86,11 @@ void PrintCommands::printJob(SheetSize sheetSize, const std::string& jobTitle,
   userAbort = 0;
 }
 
-void PrintCommands::choosePrinter() {
-  if (printer_) printer_->setup(mainWindow_);
-}
+void PrintCommands::choosePrinter() { printer().setup(mainWindow_); }
 
-TPrinter& PrintCommands::printer() { return *printer_; }
+// The print server is asked for the default printer only when printing is first wanted, so
+// the window opens without waiting for it.
+TPrinter& PrintCommands::printer() {
+  if (!printer_) printer_ = std::make_unique<TPrinter>();
+  return *printer_;
+}

@@ -33,6 +33,7 @@ class PrintCommands : public QObject {
                         const std::string& title);
   void choosePrinter();
 
+  // The printer object, looking up the default printer when first asked for.
   TPrinter& printer();
 
  private:
