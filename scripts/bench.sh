@@ -116,7 +116,7 @@ for w in sorted({k[0] for k in drag}):
         row(f"drag step at {w} px: 500 / 1 shapes", "", "",
             f"{drag[(w, True)]['step_ms'] / drag[(w, False)]['step_ms']:.2f} (independent: about 1)")
 zoom = {b["name"]: b for b in runs("bench_zoom")}
-b = zoom["BM_ZoomStep"]
+b = next(b for name, b in zoom.items() if name.startswith("BM_ZoomStep"))
 row("zoom step, 500 slots at 1366 x 768, ladder", f"median {b['median_ms']:.2f} ms", "",
     f"worst {b['worst_ms']:.2f} ms (goal <= 8 ms)")
 for name, b in sorted(zoom.items()):
