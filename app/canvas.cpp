@@ -58,7 +58,29 @@ TCanvas::TCanvas(QWidget* parent, TDrawing& drawing)
 TCanvas::~TCanvas() { drawing_.setCanvasServices(nullptr); }
 
 DeviceMetrics TCanvas::metrics() const {
-  return DeviceMetrics{logicalDpiX(), logicalDpiY(), image_.width(), image_.height()};
+  // The drawing sees the viewport's logical pixels whatever the screen's pixel ratio.
+  const QSize logical = imageLogicalRect().size().toSize();
+  return DeviceMetrics{logicalDpiX(), logicalDpiY(), logical.width(), logical.height()};
+}
+
+double TCanvas::penZoom() const {
+  // Pens keep the device pixels they have on a ratio-1 screen, so one-pixel lines stay one
+  // device pixel: sharp, and dotted in XOR as there.
+  return zoom_ * image_.devicePixelRatio();
+}
+
+QRectF TCanvas::imageLogicalRect() const {
+  return QRectF(QPointF(0, 0), image_.deviceIndependentSize());
+}
+
+bool TCanvas::imageFitsViewport() const {
+  const double ratio = viewport()->devicePixelRatioF();
+  return image_.devicePixelRatio() == ratio && image_.size() == devicePixelsOf(viewport()->size());
+}
+
+QSize TCanvas::devicePixelsOf(QSize logical) const {
+  const double ratio = viewport()->devicePixelRatioF();
+  return QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
 }
 
 QSize TCanvas::logicalSize() const {
@@ -170,7 +192,7 @@ Point TCanvas::toUnits(QPointF position) const {
 }
 
 void TCanvas::surfacesReleased() {
-  if (image_.size() != viewport()->size()) resizeImage();
+  if (!imageFitsViewport()) resizeImage();
 }
 
 void TCanvas::requestRepaint() { viewChanged(); }
@@ -273,7 +295,10 @@ void TCanvas::zoomToWholeSheet() {
 }
 
 void TCanvas::resizeImage() {
-  image_ = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  // Device pixels, so lines and numbers are drawn at the screen's own resolution; painters
+  // on it still take logical (viewport) coordinates.
+  image_ = QImage(devicePixelsOf(viewport()->size().expandedTo(QSize(1, 1))), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(viewport()->devicePixelRatioF());
   wholeRepaintPending_ = true;
 }
 
@@ -281,21 +306,21 @@ void TCanvas::renderWhole() {
   wholeRepaintPending_ = false;
   const auto render = [this](QPainter& painter) {
     painter.setWorldTransform(QTransform());
-    painter.fillRect(image_.rect(), palette().color(QPalette::Dark));
+    painter.fillRect(imageLogicalRect(), palette().color(QPalette::Dark));
     const QSize logical = logicalSize();
     if (logical.isEmpty()) {  // no scale before the first layout
-      painter.fillRect(image_.rect(), Qt::white);
+      painter.fillRect(imageLogicalRect(), Qt::white);
       return;
     }
     painter.setWorldTransform(viewTransform());
     painter.fillRect(QRect(QPoint(0, 0), logical), Qt::white);
     QtSurface surface(painter, metrics());
-    surface.setPenZoom(zoom_);
+    surface.setPenZoom(penZoom());
     setScreenMapping(surface, drawing_.layout.canvasScale);
     // Only the slots that reach into the viewport: on a zoomed view of a full table most
     // lie outside it.
     slotBounds_.update(drawing_, logical, logicalDpiX(), logicalDpiY());
-    const QRectF visible = viewTransform().inverted().mapRect(QRectF(image_.rect()));
+    const QRectF visible = viewTransform().inverted().mapRect(imageLogicalRect());
     drawing_.drawAll(surface, Dimensions::Drawn,
                      [&](int i) { return slotBounds_.reaches(i, visible, zoom_); });
     if (viewOverlay_) viewOverlay_(surface);
@@ -362,11 +387,19 @@ void TCanvas::showSnapMarker(std::optional<Point> target) {
 }
 
 void TCanvas::paintEvent(QPaintEvent* event) {
-  if (image_.size() != viewport()->size() && !surfaces_.anyHeld()) resizeImage();
+  if (!imageFitsViewport() && !surfaces_.anyHeld()) resizeImage();
   if (wholeRepaintPending_) renderWhole();
   QPainter painter(viewport());
   const QRect shown = event->rect();
-  painter.drawImage(shown, image_, shown);
+  if (image_.devicePixelRatio() == 1.0) {
+    painter.drawImage(shown, image_, shown);
+  } else {
+    // Pixel for pixel: the whole image at the origin, cut to the update region by the
+    // painter's clip, instead of a logical rectangle that may end within a device pixel.
+    painter.setClipRect(shown);
+    painter.drawImage(QPointF(0, 0), image_);
+    painter.setClipping(false);
+  }
   paintOverlays(painter);
 }
 
@@ -374,7 +407,7 @@ void TCanvas::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   updateScrollRanges();
   // A held painter keeps the old image until it is released.
-  if (!surfaces_.anyHeld() && image_.size() != viewport()->size()) resizeImage();
+  if (!surfaces_.anyHeld() && !imageFitsViewport()) resizeImage();
 }
 
 void TCanvas::scrollContentsBy(int, int) { viewChanged(); }

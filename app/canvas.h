@@ -151,6 +151,12 @@ class TCanvas : public QAbstractScrollArea {
   QTransform viewTransform() const;
   void renderWhole();
   void resizeImage();
+  // The off-screen image in viewport (logical) pixels, and whether it has the viewport's
+  // size at the screen's current pixel ratio.
+  QRectF imageLogicalRect() const;
+  double penZoom() const;
+  bool imageFitsViewport() const;
+  QSize devicePixelsOf(QSize logical) const;
   DeviceMetrics metrics() const;
   void paintOverlays(QPainter& painter) const;
   void showSnapMarker(std::optional<Point> target);

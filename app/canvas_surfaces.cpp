@@ -32,7 +32,7 @@ DrawingSurface* CanvasSurfaces::getCanvasSurface() {
   else
     painter_ = std::make_unique<QPainter>(&canvas_.image_);
   painter_->setWorldTransform(canvas_.viewTransform());
-  held_.push_back(std::make_unique<Held>(*painter_, canvas_.metrics(), canvas_.zoom()));
+  held_.push_back(std::make_unique<Held>(*painter_, canvas_.metrics(), canvas_.penZoom()));
   return &held_.back()->surface;
 }
 
@@ -53,5 +53,9 @@ void CanvasSurfaces::releaseCanvasSurface(DrawingSurface* surface) {
 QRect CanvasSurfaces::takeDamage() {
   QRect drawn;
   for (const auto& held : held_) drawn |= held->surface.takeDamage();
-  return drawn;
+  // The surfaces count the image's device pixels; the viewport is updated in logical ones.
+  const double ratio = canvas_.image_.devicePixelRatio();
+  if (ratio == 1.0 || drawn.isEmpty()) return drawn;
+  return QRectF(drawn.x() / ratio, drawn.y() / ratio, drawn.width() / ratio, drawn.height() / ratio)
+      .toAlignedRect();
 }
