@@ -116,7 +116,10 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
     });
   };
   if (!readAside()) return Opened::nothing;
-  if (opened.format == DrawingFormat::Dxf && !opened.refused && opened.dxf.fitsAsMillimetres &&
+  const bool unitsQuestion =
+      opened.format == DrawingFormat::Dxf && !opened.refused && opened.dxf.fitsAsMillimetres;
+  if (unitsQuestion && beforeQuestion_) beforeQuestion_();
+  if (unitsQuestion &&
       showMessage(window_, QMessageBox::Question,
                   aboutFile(chosen, QString::fromStdString(unitsQuestionText(opened.dxfInsunits))),
                   QStringLiteral("Odpri risbo"),

@@ -39,6 +39,9 @@ class FileCommands {
   // opening: the window shows the new drawing behind the report.
   using Shown = std::function<void(const QString& path, Opened how)>;
   void setBeforeReport(Shown shown) { beforeReport_ = std::move(shown); }
+  // Runs before a question about a file just read (its units), which belongs to the report:
+  // the window takes the marks of its view off the drawing still on screen.
+  void setBeforeQuestion(std::function<void()> clear) { beforeQuestion_ = std::move(clear); }
   // "Odpri risbo": the reader chosen by the file's contents (a dimensioning file as
   // "&Odpri zelbanje" opens it, a DXF drawing, a drawing file; a binary file refused).
   Opened openDrawing();
@@ -99,6 +102,7 @@ class FileCommands {
   DrawingData& data_;
   FileNames& names_;
   Shown beforeReport_;
+  std::function<void()> beforeQuestion_;
   DrawingFileLock lock_;
   QHash<QString, FileStamp> stamps_;
 };

@@ -49,6 +49,7 @@ TSorvelinWin::TSorvelinWin(TDrawing& drawing)
   createHistory();
   fileCommands_.setBeforeReport(
       [this](const QString& path, FileCommands::Opened how) { showOpened(path, how); });
+  fileCommands_.setBeforeQuestion([this] { clearViewMarks(); });
 }
 
 void TSorvelinWin::createHistory() {
@@ -238,11 +239,15 @@ void TSorvelinWin::rememberView() {
 
 // The new drawing shows, clean of the old one's marks, before its report: a dimensioning
 // file as it was last shown, any other drawing whole.
-void TSorvelinWin::showOpened(const QString& path, FileCommands::Opened how) {
-  canvas_->requestRepaint();  // the table was read aside and put in place whole
+void TSorvelinWin::clearViewMarks() {
   keyCheck_->drawingChanged();
   audit_->drawingChanged();
   canvas_->clearSnapMarker();
+}
+
+void TSorvelinWin::showOpened(const QString& path, FileCommands::Opened how) {
+  canvas_->requestRepaint();  // the table was read aside and put in place whole
+  clearViewMarks();
   viewFile_ =
       how == FileCommands::Opened::asDimensioning ? QFileInfo(path).absoluteFilePath() : QString();
   const std::optional<TCanvas::View> remembered =

@@ -138,6 +138,8 @@ class TSorvelinWin : public QMainWindow {
   // Before another drawing replaces this one: its gestures end, its file's view is kept.
   void leaveDrawing();
   void rememberView();
+  // The comparison's and the audit's marks and the snap marker off the canvas.
+  void clearViewMarks();
   void showOpened(const QString& path, FileCommands::Opened how);
   void recordGesture(TTool* tool, Qt::MouseButton button);
   void recordOpened(bool opened, const QString& stepName);

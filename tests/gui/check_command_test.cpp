@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,7 @@ class KeyCheckTest : public QObject {
   void changesOfTheDrawingTakeTheFindingsAway();
   void viewsAndGesturesThatChangeNothingKeepThem();
   void anOpeningsReportShowsOverACleanCanvas();
+  void theUnitsQuestionShowsOverACleanCanvas();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing_data();
   void aKeyThatCannotBeUsedIsReportedAndChangesNothing();
   void savePdfWritesTheMarkedSheetAndItsLegend();
@@ -328,6 +330,27 @@ void KeyCheckTest::anOpeningsReportShowsOverACleanCanvas() {
   QCOMPARE(int(boxes.shown.size()), 1);
   QCOMPARE(boxes.overlayBehind, std::vector<bool>{false});
   QCOMPARE(boxes.snapMarkerBehind, std::vector<bool>{false});
+}
+
+// A question about the drawing just read (its units) is part of its report: the last
+// drawing's findings are off the canvas before it too.
+void KeyCheckTest::theUnitsQuestionShowsOverACleanCanvas() {
+  compareWith(keyFile);
+  QVERIFY(canvas()->hasViewOverlay());
+  std::string dxf =
+      "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n240\n21\n0\n0\nENDSEC\n0\nEOF\n";
+  const QString path = dir_->filePath(QStringLiteral("metres.dxf"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(dxf.c_str());
+  file.close();
+  WatchingBoxes boxes(*canvas());
+  chooser_->answers << path;
+  window_->action(cmOpenDrawing)->trigger();
+  QVERIFY(!boxes.shown.empty());
+  QCOMPARE(boxes.shown.front().icon, QMessageBox::Question);
+  QCOMPARE(boxes.overlayBehind.front(), false);
 }
 
 void KeyCheckTest::changesOfTheDrawingTakeTheFindingsAway_data() {
