@@ -42,10 +42,12 @@ class TTool {
   // the snap marker while the pointer hovers).
   virtual bool snapsToPoints() const { return false; }
 
+  // The resource name ("LineUp"), and the name a person reads ("Kotiraj").
   const QString& name() const { return name_; }
-  // The palette's tooltip: "Kota daljice, kroga ali loka (LineUp)".
+  const QString& shownName() const { return shownName_; }
+  // The palette's tooltip: "Kota daljice, kroga ali loka (Kotiraj)".
   virtual QString toolTip() const;
-  // The status-bar hint of the step the tool expects next: "LineUp: klikni konec …".
+  // The status-bar hint of the step the tool expects next: "Kotiraj: klikni konec …".
   QString nextStepHint() const;
   // Forgets why the last press changed nothing; the canvas calls it before each press.
   void clearMessage() { message_ = nullptr; }
@@ -70,6 +72,7 @@ class TTool {
 
  private:
   QString name_;
+  QString shownName_;
   ToolTexts texts_;
   const char* message_ = nullptr;
 };

@@ -14,7 +14,7 @@ QString printerString(int id) {
     case 32518:
       return QStringLiteral(
           "pri tiskanju je prišlo do napake. Preverite tiskalnik ali z ukazom "
-          "»Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+          "»Izbira tiskalnika« izberite drugega, tudi »PDF v datoteko« za "
           "tiskanje v datoteko PDF");
     case 32519: return QStringLiteral("Napaka pri tiskanju");
     default: return {};

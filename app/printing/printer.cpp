@@ -64,7 +64,10 @@ std::unique_ptr<QPrinter> fileDeviceWithoutSettings() {
 
 }  // namespace
 
-QString PrinterEntry::label() const { return device + printerString(32512) + port; }
+QString PrinterEntry::label() const {
+  if (device == fileDevice && port == filePort) return QStringLiteral("PDF v datoteko");
+  return device + printerString(32512) + port;
+}
 
 // Without a default destination (no print server, no queue, or none chosen as default)
 // the file printer is set, so printing works out of the box by writing a PDF.

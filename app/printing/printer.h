@@ -84,7 +84,7 @@ class TPrinter {
   static std::vector<PrinterEntry> installedPrinters();
   // The print server's default destination; empty when there is none.
   static PrinterEntry defaultPrinter();
-  // "PDF on FILE:": asks for a file name and writes a PDF.
+  // "PDF v datoteko": asks for a file name and writes a PDF.
   static PrinterEntry filePrinter();
 
  private:

@@ -174,17 +174,17 @@ void DesktopHabitsTest::saveDialogStartsBesideAFileOpenedByName() {
 void DesktopHabitsTest::paletteTellsAboutEachTool() {
   TToolPalette* palette = window_->palette();
   const char* expected[][2] = {
-      {"Kota daljice, kroga ali loka (LineUp)", "LineUp: klikni konec daljice ali krožnico"},
-      {"Prosta kota med dvema točkama (AbsLineUp)", "AbsLineUp: klikni prvo točko proste kote"},
-      {"Kota kota (Angle)", "Angle: klikni vrh kota"},
-      {"Puščica na koncu kotirne črte (Arrow)",
-       "Arrow: klikni konec kotirne črte in izberi puščico"},
-      {"Številka kote in predpona (Length)",
-       "Length: levi klik postavi številko kote, desni zamenja predpono"},
-      {"Premik kote (Hand)", "Hand: pritisni na koto in jo povleci"},
-      {"Brisanje kote (Delete)", "Delete: klikni koto, ki jo želiš izbrisati"},
+      {"Kota daljice, kroga ali loka (Kotiraj)", "Kotiraj: klikni konec daljice ali krožnico"},
+      {"Prosta kota med dvema točkama (Prosta kota)", "Prosta kota: klikni prvo točko proste kote"},
+      {"Kota kota (Kot)", "Kot: klikni vrh kota"},
+      {"Puščica na koncu kotirne črte (Puščica)",
+       "Puščica: klikni konec kotirne črte in izberi puščico"},
+      {"Številka kote in predpona (Številka)",
+       "Številka: levi klik postavi številko kote, desni zamenja predpono"},
+      {"Premik kote (Premik)", "Premik: pritisni na koto in jo povleci"},
+      {"Brisanje kote (Brisanje)", "Brisanje: klikni koto, ki jo želiš izbrisati"},
       {"Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto",
-       "Kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"}};
+       "Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"}};
   for (int row = 0; row < 8; ++row) {
     const QPoint inCell(16, 32 * row + 16);
     QHelpEvent help(QEvent::ToolTip, inCell, palette->mapToGlobal(inCell));
@@ -215,25 +215,24 @@ void DesktopHabitsTest::hintFollowsTheToolsNextStep() {
     QTest::mouseClick(window_->palette(), Qt::LeftButton, {}, QPoint(16, 32 * row + 16));
   };
   select(0);
-  QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni konec daljice ali krožnico"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kotiraj: klikni konec daljice ali krožnico"));
   click(3000, 3000);
-  QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni drugi konec daljice ali krožnico"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kotiraj: klikni drugi konec daljice ali krožnico"));
   click(12000, 3000);
-  QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni konec daljice ali krožnico"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kotiraj: klikni konec daljice ali krožnico"));
   select(1);
   click(3000, 11000);
-  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni drugo točko proste kote"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Prosta kota: klikni drugo točko proste kote"));
   select(2);
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: klikni vrh kota"));
   click(14500, 3000);
-  QCOMPARE(window_->toolHint(),
-           QStringLiteral("Angle: pritisni na prvi krak in povleci do drugega"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: pritisni na prvi krak in povleci do drugega"));
   QTest::mousePress(canvas, Qt::LeftButton, {}, at(16000, 4000));
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: povleci do drugega kraka in spusti gumb"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: povleci do drugega kraka in spusti gumb"));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(16000, 4000));
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: klikni vrh kota"));
   select(1);  // its first point was given up with the change of tool
-  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Prosta kota: klikni prvo točko proste kote"));
 }
 
 void DesktopHabitsTest::programButtonsAreSlovenian() {

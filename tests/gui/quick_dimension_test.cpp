@@ -90,9 +90,10 @@ void QuickDimensionTest::cleanup() {
 
 void QuickDimensionTest::selectedAtStart() {
   QVERIFY(dynamic_cast<TQuickDimensionTool*>(window_->currentTool()) != nullptr);
-  QCOMPARE(window_->toolHint(),
-           QStringLiteral(
-               "Kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"));
+  QCOMPARE(
+      window_->toolHint(),
+      QStringLiteral(
+          "Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"));
 }
 
 void QuickDimensionTest::oneDragForEachKindIsOneStep() {
@@ -155,15 +156,17 @@ void QuickDimensionTest::aMissedPressSaysWhy() {
   };
   press({6000, 1000});  // empty paper above the plate
   QCOMPARE(window_->toolHint(),
-           QStringLiteral("Kota: Pod kazalcem ni daljice, krožnice ali loka."));
+           QStringLiteral("Hitra kota: Pod kazalcem ni daljice, krožnice ali loka."));
   drag({7000, 3000}, {7000, 2000});
-  QCOMPARE(window_->toolHint(),
-           QStringLiteral(
-               "Kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"));
+  QCOMPARE(
+      window_->toolHint(),
+      QStringLiteral(
+          "Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"));
   // A press on the line itself, away from its dimension line.
   press({5000, 3000});
-  QCOMPARE(window_->toolHint(),
-           QStringLiteral("Kota: Ta lik je že kotiran: premakni kotirno črto ali jo izbriši."));
+  QCOMPARE(
+      window_->toolHint(),
+      QStringLiteral("Hitra kota: Ta lik je že kotiran: premakni kotirno črto ali jo izbriši."));
 }
 
 enum ToolRow { lineUp, absLineUp, angle, arrow, length, hand, deleting };
@@ -172,12 +175,12 @@ void QuickDimensionTest::everyToolSaysWhyNothingChanged_data() {
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("hint");
   QTest::newRow("LineUp") << int(lineUp)
-                          << QStringLiteral("LineUp: Pod kazalcem ni daljice, krožnice ali loka.");
+                          << QStringLiteral("Kotiraj: Pod kazalcem ni daljice, krožnice ali loka.");
   QTest::newRow("Arrow") << int(arrow)
-                         << QStringLiteral("Arrow: Pod kazalcem ni konca kotirne črte.");
-  QTest::newRow("Length") << int(length) << QStringLiteral("Length: Pod kazalcem ni kote.");
-  QTest::newRow("Hand") << int(hand) << QStringLiteral("Hand: Pod kazalcem ni kotirne črte.");
-  QTest::newRow("Delete") << int(deleting) << QStringLiteral("Delete: Pod kazalcem ni kote.");
+                         << QStringLiteral("Puščica: Pod kazalcem ni konca kotirne črte.");
+  QTest::newRow("Length") << int(length) << QStringLiteral("Številka: Pod kazalcem ni kote.");
+  QTest::newRow("Hand") << int(hand) << QStringLiteral("Premik: Pod kazalcem ni kotirne črte.");
+  QTest::newRow("Delete") << int(deleting) << QStringLiteral("Brisanje: Pod kazalcem ni kote.");
 }
 
 void QuickDimensionTest::everyToolSaysWhyNothingChanged() {
@@ -199,11 +202,11 @@ void QuickDimensionTest::lineUpOnTwoFiguresSaysSo() {
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 5000}));
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 3000}));
   QCOMPARE(window_->toolHint(),
-           QStringLiteral("LineUp: Drugi klik ni na istem liku kot prvi: kota ni dodana."));
+           QStringLiteral("Kotiraj: Drugi klik ni na istem liku kot prvi: kota ni dodana."));
   QCOMPARE(fileBytes(*drawing_, *window_), before);
   // The next press brings the step's hint back.
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, at({17500, 5000}));
-  QCOMPARE(window_->toolHint(), QStringLiteral("LineUp: klikni drugi konec daljice ali krožnico"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kotiraj: klikni drugi konec daljice ali krožnico"));
 }
 
 void QuickDimensionTest::theAngleShowsItsValueWhileSwinging() {
@@ -212,9 +215,9 @@ void QuickDimensionTest::theAngleShowsItsValueWhileSwinging() {
   QTest::mouseClick(canvas, Qt::LeftButton, {}, at({14000, 12000}));  // the vertex, on paper
   QTest::mousePress(canvas, Qt::LeftButton, {}, at({16000, 12000}));  // the arm, to the right
   QTest::mouseMove(canvas, at({14000, 11000}));                       // straight up: 90°
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: kot: 90°"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: kot: 90°"));
   QTest::mouseMove(canvas, at({14000, 13000}));  // straight down: the other way round
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: kot: 270°"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: kot: 270°"));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, at({14000, 13000}));
   // The angle added is the one the status bar said.
   const auto& made = dynamic_cast<const TAngle&>(*drawing_->shapeAt(drawing_->count - 1));

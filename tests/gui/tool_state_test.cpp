@@ -204,7 +204,7 @@ void ToolStateTest::gestureEndsCleanly() {
   }
   if (ending == Ending::toolChange) {
     QCOMPARE(window_->toolHint(),
-             QStringLiteral("Length: levi klik postavi številko kote, desni zamenja predpono"));
+             QStringLiteral("Številka: levi klik postavi številko kote, desni zamenja predpono"));
     select(row);
   }
   QCOMPARE(window_->toolHint(), firstStep);

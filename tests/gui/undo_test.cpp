@@ -261,7 +261,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   click({5000, 11000});
   window_->canvas()->repaint();
   QVERIFY(window_->canvas()->image() != clean);
-  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni drugo točko proste kote"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Prosta kota: klikni drugo točko proste kote"));
   window_->action(cmUndo)->trigger();
   window_->action(cmRedo)->trigger();
   QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
@@ -269,7 +269,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
            std::int16_t(0));
   window_->canvas()->repaint();
   QCOMPARE(window_->canvas()->image(), clean);  // both markers gone
-  QCOMPARE(window_->toolHint(), QStringLiteral("AbsLineUp: klikni prvo točko proste kote"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Prosta kota: klikni prvo točko proste kote"));
   // The next click is a first click again: it adds nothing.
   click({9000, 11000});
   QCOMPARE(fileBytes(*drawing_, *window_), dimensioned);
@@ -282,7 +282,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   press(grip);
   QTest::mouseMove(window_->canvas(), at(Point{grip.x, std::int16_t(grip.y - 800)}));
   QVERIFY(window_->canvas()->dragActive());
-  QCOMPARE(window_->toolHint(), QStringLiteral("Hand: spusti gumb, ko je kota na pravem mestu"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Premik: spusti gumb, ko je kota na pravem mestu"));
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(!window_->canvas()->dragActive());
   release(Point{grip.x, std::int16_t(grip.y - 800)});
@@ -307,7 +307,7 @@ void UndoTest::undoGivesUpAPendingClickAndARunningDrag() {
   window_->action(cmUndo)->trigger();
   release({17000, 3000});
   QCOMPARE(fileBytes(*drawing_, *window_), opened);
-  QCOMPARE(window_->toolHint(), QStringLiteral("Angle: klikni vrh kota"));
+  QCOMPARE(window_->toolHint(), QStringLiteral("Kot: klikni vrh kota"));
   window_->canvas()->repaint();
   window_->action(cmRedo)->trigger();
   window_->canvas()->repaint();

@@ -92,7 +92,7 @@ QString generalError(const char* title) {
   return QStringLiteral(
              "Risba »%1« ni bila natisnjena: pri tiskanju je prišlo do napake. "
              "Preverite tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, "
-             "tudi »PDF on FILE:« za tiskanje v datoteko PDF.")
+             "tudi »PDF v datoteko« za tiskanje v datoteko PDF.")
       .arg(QString::fromUtf8(title));
 }
 

@@ -20,7 +20,7 @@ TEST(PrintErrorReport, TextForEachErrorValue) {
   const ReportRow rows[] = {
       {PrintResult::General,
        "Risba »VAJA1.VOR« ni bila natisnjena: pri tiskanju je prišlo do napake. Preverite "
-       "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF on FILE:« za "
+       "tiskalnik ali z ukazom »Izbira tiskalnika« izberite drugega, tudi »PDF v datoteko« za "
        "tiskanje v datoteko PDF."},
       {PrintResult::Canceled, "Risba »VAJA1.VOR« ni bila natisnjena: tiskanje je bilo preklicano."},
       {PrintResult::Aborted,

@@ -80,7 +80,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   // the queue back.
   bool settingsSeen = false;
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {
-    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     whenModal<QPageSetupDialog>([&](QPageSetupDialog* settings) {
       settingsSeen = settings->parentWidget() == d;
       settings->accept();
@@ -94,10 +94,10 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
 
   // OK takes the selection.
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {
-    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     d->okButton()->click();
   });
-  EXPECT_EQ(chosenLabel(window), "PDF on FILE:");
+  EXPECT_EQ(chosenLabel(window), "PDF v datoteko");
 }
 
 // Without a print server the choice opens on the file printer, its only entry.
@@ -107,12 +107,12 @@ TEST_F(PrintGui, ChoiceWithoutAPrintServerShowsTheFilePrinter) {
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {
     EXPECT_EQ(d->printerList()->count(), 1);
     EXPECT_EQ(d->printerList()->currentIndex(), 0);
-    EXPECT_EQ(d->printerList()->currentText(), "PDF on FILE:");
+    EXPECT_EQ(d->printerList()->currentText(), "PDF v datoteko");
     EXPECT_EQ(d->okButton()->text(), "V redu");
     EXPECT_EQ(d->cancelButton()->text(), "Prekliči");
     d->cancelButton()->click();
   });
-  EXPECT_EQ(chosenLabel(window), "PDF on FILE:");
+  EXPECT_EQ(chosenLabel(window), "PDF v datoteko");
 }
 
 TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
@@ -128,7 +128,7 @@ TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
   window.data = fixtureData("Ščitnik žage v PDF");
   window.files.drawingFileTitle = "VAJA1.VOR";
   withPrinterChoice(window, [&](PrinterSetupDialog* d) {
-    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF on FILE:"));
+    d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     d->okButton()->click();
   });
 

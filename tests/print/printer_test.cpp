@@ -24,7 +24,7 @@ TEST(Printer, ListHoldsEveryQueueOnceAndTheFilePrinterSorted) {
   const QString uri = queueDeviceUri();
   ASSERT_TRUE(uri.startsWith("cups-pdf:/")) << uri.toStdString();
   EXPECT_EQ(labels.count(QString(testQueue) + " on " + uri), 1) << labels.join('|').toStdString();
-  EXPECT_EQ(labels.count("PDF on FILE:"), 1);
+  EXPECT_EQ(labels.count("PDF v datoteko"), 1);
   EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(), [](const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
   }));
@@ -46,7 +46,7 @@ TEST(Printer, WithoutAPrintServerStartsWithTheFilePrinter) {
   EXPECT_TRUE(TPrinter::defaultPrinter().isEmpty());
   TPrinter printer;
   EXPECT_EQ(printer.current(), TPrinter::filePrinter());
-  EXPECT_EQ(printer.current().label(), "PDF on FILE:");
+  EXPECT_EQ(printer.current().label(), "PDF v datoteko");
   EXPECT_TRUE(printer.isFilePrinter());
   EXPECT_EQ(printer.status(), TPrinter::ready);
   EXPECT_NE(printer.makeDevice(), nullptr);
