@@ -1,12 +1,14 @@
 // The canvas on a screen of pixel ratio 2 (the test runs with QT_SCALE_FACTOR=2): lines and
 // numbers drawn in device pixels, the XOR feedback erased exactly, and the file of a gesture
-// byte for byte the one a ratio-1 screen writes (a child run of this program at ratio 1).
+// byte for byte the one a ratio-1 screen writes (a child run of this program at ratio 1);
+// the last two also at ratios 1.25 and 1.5.
 #include <QAction>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -179,6 +181,10 @@ class HidpiCanvasTest : public QObject {
 
   void swingErasedExactly() {
     Bench b("L 100 100 500 100\n");
+    const double ratio = b.viewport()->devicePixelRatioF();
+    QVERIFY(ratio > 1.0);
+    QCOMPARE(b.canvas()->image().devicePixelRatio(), ratio);
+    QCOMPARE(b.canvas()->image().width(), int(std::ceil(b.viewport()->width() * ratio)));
     b.tool(angleTool);
     b.click({2000, 3000});
     b.press({4000, 3000});
