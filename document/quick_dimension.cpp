@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string>
 
 #include "document/check/checked_table.h"
 #include "document/check/legibility.h"
@@ -140,14 +139,14 @@ std::unique_ptr<TDrawing> scratchCopy(const TDrawing& drawing) {
   return copy;
 }
 
-// Characters of the number: its digits (and sign), with the prefix the gesture gives it.
-int numberCharacters(const TDrawing& drawing, std::int16_t i, bool withPrefix) {
+// Characters of the number as the check counts them, with the prefix the gesture gives it:
+// the value is measured on a trial copy, since it is set only when the number is placed.
+int charactersOfNumber(const TDrawing& drawing, std::int16_t i, std::uint8_t prefix) {
   const auto trial = scratchCopy(drawing);
   const TShape& shape = *trial->shapeAt(i);
-  const Point middle = midpoint(shape.dimStart, shape.dimEnd);
-  trial->placeDimensionText(i, middle);
-  const int digits = int(std::to_string(trial->shapeAt(i)->value).size());
-  return digits + (withPrefix ? 1 : 0);
+  trial->placeDimensionText(i, midpoint(shape.dimStart, shape.dimEnd));
+  const TShape& measured = *trial->shapeAt(i);
+  return numberCharacters(measured.value, prefix, measured.suffixChar);
 }
 
 std::uint8_t prefixFor(FigureKind kind) {
@@ -171,7 +170,7 @@ std::int16_t terminatorKind(const TDrawing& drawing, std::int16_t i, FigureKind 
   const TShape& shape = *drawing.shapeAt(i);
   const double length = distanceTo(shape.dimStart, shape.dimEnd);
   const double numberWidth = 0.6 * std::abs(double(drawing.layout.dimTextHeight)) *
-                             numberCharacters(drawing, i, prefixFor(kind) != 0);
+                             charactersOfNumber(drawing, i, prefixFor(kind));
   return length >= 3.0 * drawing.layout.arrowLength + numberWidth ? insideArrows
                                                                   : outsideArrowsWithTails;
 }

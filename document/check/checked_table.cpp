@@ -142,12 +142,16 @@ void copyAnnotation(const TShape& shape, DimensionUnderCheck& d) {
 }
 
 int charactersDrawn(const DimensionUnderCheck& d) {
-  char digits[16];
-  const int n = std::snprintf(digits, sizeof digits, "%d", d.value);
-  return n + (d.prefix != 0 ? 1 : 0) + (d.suffix != 0 ? 1 : 0);
+  return numberCharacters(d.value, d.prefix, d.suffix);
 }
 
 }  // namespace
+
+int numberCharacters(int value, std::uint8_t prefix, std::uint8_t suffix) {
+  char digits[16];
+  const int n = std::snprintf(digits, sizeof digits, "%d", value);
+  return n + (prefix != 0 ? 1 : 0) + (suffix != 0 ? 1 : 0);
+}
 
 CheckedTable readForCheck(const TDrawing& drawing) {
   CheckedTable table;

@@ -59,6 +59,9 @@ struct CheckedTable {
 
 CheckedTable readForCheck(const TDrawing& drawing);
 
+// The characters a number is drawn with: prefix, digits (and sign) and suffix.
+int numberCharacters(int value, std::uint8_t prefix, std::uint8_t suffix);
+
 // The box the number covers: |dimTextHeight| high and 0.6 |dimTextHeight| wide for each
 // character drawn (prefix, digits, suffix), standing on textPos as drawText aligns it
 // (textAlign across, the bottom edge on textPos) and turned by textAngle in tenths of a
