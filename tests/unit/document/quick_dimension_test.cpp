@@ -101,6 +101,11 @@ TEST_P(QuickDimensionTest, GivesWhatTheToolsGive) {
   }
   playByHand(*byHand, handSlot, g, click, prefix, kind == ShapeKind::Arc);
   EXPECT_EQ(records(drawing), records(*byHand));
+  // The placement chosen is one the teacher's check finds nothing to say about.
+  for (const CheckFinding& f :
+       legibilityFindings(readForCheck(drawing), drawing.layout.dimTextHeight)) {
+    EXPECT_NE(f.pupilSlot, std::optional<int>(i)) << int(f.problem);
+  }
   EXPECT_EQ(made.prefixChar, prefix);
 }
 
