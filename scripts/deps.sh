@@ -8,11 +8,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev zlib1g-dev
   fonts-osifont fonts-liberation2 fontconfig
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libcairo2-dev libfreetype-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool desktop-file-utils
-    shared-mime-info lintian appstream man-db clang clang-format libclang-rt-14-dev ccache python3-ezdxf librecad)
+    shared-mime-info lintian appstream man-db qpdf clang clang-format libclang-rt-14-dev ccache python3-ezdxf librecad)
 fi
 
 missing=()
