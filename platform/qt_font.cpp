@@ -1,5 +1,6 @@
 // Font descriptions to Qt fonts: face stand-ins resolved through fontconfig by family name,
-// negative heights as the em size, positive heights as the cell height.
+// negative heights as the em size, positive heights as the cell height; the faces of the
+// face tables sized by them.
 #include "platform/qt_font.h"
 
 #include <QFontMetricsF>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/cp1250.h"
@@ -70,7 +72,9 @@ QString textForFace(std::string_view bytes, const std::string& face) {
 QFont qtFontFor(const Font& font, double deviceScale, bool smooth) {
   const QString family = qtFamilyFor(font.face);
   QFont qfont(family);
-  qfont.setPixelSize(emSize(font, family, deviceScale));
+  const std::optional<FaceId> tableFace = tableFaceFor(font);
+  const SizedFace sized = tableFace ? sizedFace(font, *tableFace, deviceScale) : SizedFace{};
+  qfont.setPixelSize(tableFace ? sized.em : emSize(font, family, deviceScale));
   // The classic weights use the same 1..1000 scale; 0 means "any", that is normal.
   qfont.setWeight(QFont::Weight(font.weight > 0 ? std::clamp(font.weight, 1, 1000) : 400));
   qfont.setItalic(font.italic);
@@ -78,7 +82,10 @@ QFont qtFontFor(const Font& font, double deviceScale, bool smooth) {
   qfont.setStrikeOut(font.strikeOut);
   qfont.setKerning(false);
   qfont.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
-  applyWidth(qfont, font.width);
+  if (!tableFace)
+    applyWidth(qfont, font.width);
+  else if (font.width > 0)
+    qfont.setStretch(sized.stretch);
   return qfont;
 }
 

@@ -9,11 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fonts/face_metrics.h"
 #include "platform/surface.h"
-
-// The face of the dimension numbers, which shows a square and a diameter sign for two
-// of its character codes.
-inline constexpr const char* dimensionFace = "GreekMathSymbols";
 
 // The installed family that stands in for a face name (matched without regard to case);
 // other names pass through, an empty name gives the sans-serif stand-in.
@@ -24,7 +21,8 @@ QString textForFace(std::string_view bytes, const std::string& face);
 
 // The Qt font for a description, sized in logical units. deviceScale is the number of
 // device pixels per logical unit; it only matters for a height of 0 (the default size).
-// smooth turns antialiasing of the glyphs on.
+// smooth turns antialiasing of the glyphs on. A face of the face tables takes its em and
+// stretch from them.
 QFont qtFontFor(const Font& font, double deviceScale, bool smooth);
 
 // A Qt font with its metrics on a device of some resolution.

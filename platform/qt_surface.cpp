@@ -449,10 +449,14 @@ bool QtSurface::textOut(int x, int y, const char* bytes, int length) {
   return true;
 }
 
-// Measured as textOut lays the text out, rounded up so a text that is said to fit does.
+// A face of the face tables is measured by them, as every surface measures it; another as
+// textOut lays it out. Rounded up, so a text that is said to fit does.
 Extent QtSurface::textExtent(const char* bytes, int length) {
   if (length <= 0) return {};
   State& s = *state_;
+  if (const std::optional<FaceId> face = tableFaceFor(s.font))
+    return textExtentOf(sizedFace(s.font, *face, s.scaleY),
+                        std::string_view(bytes, std::size_t(length)));
   const QString text = textForFace(std::string_view(bytes, std::size_t(length)), s.font.face);
   const QFontMetricsF& metrics = s.currentFont().metrics;
   return {int(std::ceil(metrics.horizontalAdvance(text))),
