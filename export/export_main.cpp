@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "document/utf8_text.h"
+#include "document/words.h"
 #include "export/audit_run.h"
 #include "export/batch_export.h"
 #include "export/check_run.h"
@@ -25,6 +28,7 @@
 #include "export/export_render.h"
 #include "export/output_guard.h"
 #include "export/thumbnail.h"
+#include "platform/qt_words.h"
 
 namespace {
 
@@ -89,6 +93,14 @@ int endRun(int status, RunEnd end) {
 }  // namespace
 
 int exportMain(int argc, char** argv, RunEnd end) {
+  // The system's reasons (strerror) in the user's own words and characters on every path,
+  // also those that never start Qt (which takes the whole locale); numbers keep their form.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
+  // Slovenian, or English when LANGUAGE asks for it: chosen before anything is said, and
+  // before the worker processes are forked, so that they speak the same.
+  if (languageAsksForEnglish(std::getenv("LANGUAGE")) && loadEnglishWords())
+    installWordsLookup(englishWords);
   ExportCommand command;
   const std::string usageError =
       parseExportCommand(std::vector<std::string>(argv + 1, argv + argc), command);

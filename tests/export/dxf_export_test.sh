@@ -9,6 +9,7 @@ set -uo pipefail
 case_name=$1
 export_bin=$2
 source_dir=$3
+source "$source_dir/tests/support/system_reason.sh"
 dimensioned=$source_dir/tests/data/vaja1_dimensioned.zel
 vaja=$source_dir/examples/vaja1.vor
 
@@ -158,7 +159,7 @@ PY
     # A folder that does not exist.
     env -u DISPLAY "$export_bin" "$dimensioned" missing/drawing.dxf >stdout 2>stderr
     [[ $? -eq 1 ]] || fail "a missing folder did not fail"
-    grep -q 'No such file or directory' stderr || fail "no reason given: $(cat stderr)"
+    grep -qF "$(system_reason 2)" stderr || fail "no reason given: $(cat stderr)"
     ;;
   *)
     echo "unknown case $case_name" >&2

@@ -20,6 +20,9 @@ fail() {
   failures=$((failures + 1))
 }
 
+source "$source_dir/tests/support/system_reason.sh"
+no_space=$(system_reason 28)  # ENOSPC
+
 # No display at all: the command must choose its own platform.
 run() {
   env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$export_bin" "$@" >stdout 2>stderr
@@ -246,7 +249,7 @@ case $case_name in
         else
           failures_seen=$((failures_seen + 1))
           cmp -s "$mnt/out.$kind" old.out || fail "a failed .$kind write with ${free_kb}K free changed the old file"
-          grep -qF "No space left on device" stderr || fail ".$kind with ${free_kb}K free: $(cat stderr)"
+          grep -qF "$no_space" stderr || fail ".$kind with ${free_kb}K free: $(cat stderr)"
         fi
         listing=$(ls -A "$mnt" | tr '\n' ' ')
         [[ $listing == "fill out.$kind " ]] || fail "left on the full disk: $listing"
@@ -260,7 +263,7 @@ case $case_name in
       TMPDIR=$mnt run "$vaja" --print
       status=$?
       [[ $status -eq 1 ]] || fail "--print on a full temporary folder exited with $status"
-      grep -qF "No space left on device" stderr || fail "--print on a full disk: $(cat stderr)"
+      grep -qF "$no_space" stderr || fail "--print on a full disk: $(cat stderr)"
     fi
     rm -f small.vor old.out reference.*
     expect_files small

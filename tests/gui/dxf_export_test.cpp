@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "app/canvas.h"
 #include "app/main_window.h"
@@ -136,7 +138,7 @@ void DxfExportTest::failedExportSaysWhy() {
   QCOMPARE(boxes_->shown[0].text,
            QStringLiteral("izvoz.dxf\n\nRisbe ni bilo mogoče izvoziti v DXF !"));
   QCOMPARE(boxes_->shown[0].caption, QStringLiteral("Opozorilo"));
-  QCOMPARE(boxes_->shown[0].detail, QStringLiteral("No such file or directory"));
+  QCOMPARE(boxes_->shown[0].detail, QString::fromLocal8Bit(std::strerror(ENOENT)));
   QVERIFY(!QFile::exists(dir_->filePath("ni")));
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
 
 #include "app/main_window.h"
@@ -294,10 +295,10 @@ void FileCommandsTest::namedFileThatCannotBeOpenedKeepsTheDrawing() {
 void FileCommandsTest::failedSaveKeepsThePreviousFile_data() {
   QTest::addColumn<QString>("target");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("missing folder") << "ni/vaja.zel"
-                                  << "No such file or directory";
-  QTest::newRow("folder replaced by a file") << "datoteka/vaja.zel"
-                                             << "Not a directory";
+  // The reason as the system words it in the test's language.
+  QTest::newRow("missing folder") << "ni/vaja.zel" << QString::fromLocal8Bit(std::strerror(ENOENT));
+  QTest::newRow("folder replaced by a file")
+      << "datoteka/vaja.zel" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
 }
 
 void FileCommandsTest::failedSaveKeepsThePreviousFile() {

@@ -425,7 +425,7 @@ TEST_F(DimensioningFileTest, BytesAfterTheLastRecordAreNotedAndNotRead) {
   EXPECT_EQ(longer.status, DimensioningReadStatus::Ok);
   EXPECT_EQ(longer.recordsRead, 1);
   EXPECT_TRUE(longer.trailingBytes);
-  EXPECT_EQ(dimensioningReportText(longer), trailingBytesReport);
+  EXPECT_EQ(dimensioningReportText(longer), trailingBytesReport());
   EXPECT_EQ(write(back), file);
   // A file cut short is damaged, and has nothing after its records.
   const DimensioningReadResult cut = read(file.substr(0, file.size() - 1), back);

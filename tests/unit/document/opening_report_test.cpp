@@ -8,22 +8,6 @@
 
 namespace {
 
-const CountedForms kota{"kota", "koti", "kote", "kot"};
-
-TEST(OpeningReport, CountsInTheirGrammaticalNumber) {
-  struct Case {
-    long n;
-    const char* text;
-  } cases[] = {
-      {1, "1 kota"},       {2, "2 koti"},     {3, "3 kote"},     {4, "4 kote"},
-      {5, "5 kot"},        {11, "11 kot"},    {12, "12 kot"},    {20, "20 kot"},
-      {21, "21 kot"},      {0, "0 kot"},      {101, "101 kota"}, {102, "102 koti"},
-      {103, "103 kote"},   {104, "104 kote"}, {111, "111 kot"},  {201, "201 kota"},
-      {1002, "1002 koti"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(counted(c.n, kota), c.text) << c.n;
-}
-
 TEST(OpeningReport, TellsWhatADxfDrawingLost) {
   DxfReport r;
   r.figures = 212;

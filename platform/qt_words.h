@@ -1,0 +1,27 @@
+// The English texts of the document layer and of zelbanje-export, from the translation
+// embedded in this library (QtCore only, so programs without Qt's GUI library can use it).
+//
+// A program chooses the language once at start:
+//   if (languageAsksForEnglish(std::getenv("LANGUAGE")) && loadEnglishWords())
+//     installWordsLookup(englishWords);            // document/words.h
+// and may choose again later: installWordsLookup(nullptr) is Slovenian again.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Whether the LANGUAGE variable asks for English: it starts with "en" ("en", "en_GB:en").
+// Nothing else of the locale counts, so a machine set up in English still speaks Slovenian.
+bool languageAsksForEnglish(const char* language);
+
+// Loads the English translation once; false (the texts stay Slovenian) when it cannot be
+// read. Needs no QCoreApplication. Call it before englishWords, from one thread.
+bool loadEnglishWords();
+
+// A WordsLookup: the English text for the Slovenian one in its context, with "%n" left in
+// counted texts in the English form for the count; nothing before loadEnglishWords or for a
+// text the translation lacks. Safe from several threads once loaded.
+std::optional<std::string> englishWords(const char* context, const char* text, int count);
+
+// Where the English translation is, as a Qt resource path (for a QTranslator of its own).
+inline constexpr char englishWordsResource[] = ":/zelbanje/words/zelbanje-words_en.qm";
