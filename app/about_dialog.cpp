@@ -37,19 +37,20 @@ std::uint64_t freeMemoryBytes() {
 }
 
 TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("O programu"));
+  setWindowTitle(tr("O programu"));
   auto* frame = new QFrame(this);
   frame->setFrameShape(QFrame::Box);
   frame->setFrameShadow(QFrame::Sunken);
   auto* lines = new QVBoxLayout(frame);
-  for (const char* text : {"Zelbanje", "Kotiranje tehničnih risb", "Version 1.0"}) {
-    auto* label = new QLabel(QString::fromUtf8(text), frame);
+  for (const QString& text :
+       {QStringLiteral("Zelbanje"), tr("Kotiranje tehničnih risb"), tr("Version 1.0")}) {
+    auto* label = new QLabel(text, frame);
     label->setAlignment(Qt::AlignHCenter);
     lines->addWidget(label);
   }
   lines->addSpacing(12);
   auto* memoryRow = new QHBoxLayout;
-  memoryRow->addWidget(new QLabel(QStringLiteral("Prosti pomnilnik:"), frame));
+  memoryRow->addWidget(new QLabel(tr("Prosti pomnilnik:"), frame));
   auto* memory = new QLabel(QString::number(freeMemoryBytes()), frame);
   memory->setObjectName(QStringLiteral("freeMemory"));
   memoryRow->addWidget(memory, 1);
@@ -57,7 +58,7 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->setCenterButtons(true);
-  setSlovenianButtonTexts(*buttons);
+  setButtonTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);

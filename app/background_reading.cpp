@@ -66,8 +66,9 @@ bool readInBackground(QWidget* owner, const std::function<void(const ReadingCont
   QTimer show;
   show.setSingleShot(true);
   QObject::connect(&show, &QTimer::timeout, &loop, [&] {
-    dialog = new QProgressDialog(QStringLiteral("Odpiram risbo …"), QStringLiteral("Prekliči"), 0,
-                                 100, owner);
+    dialog = new QProgressDialog(
+        QCoreApplication::translate("BackgroundReading", "Odpiram risbo …"),
+        QCoreApplication::translate("BackgroundReading", "Prekliči"), 0, 100, owner);
     dialog->setWindowTitle(QStringLiteral("Zelbanje"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoClose(false);

@@ -31,7 +31,7 @@ TChoiceDialog::TChoiceDialog(QWidget* parent, const char* resourceName, QWidget*
       clickX(clickX),
       clickY(clickY),
       canvas_(canvas) {
-  setWindowTitle(QStringLiteral("IZBERI"));
+  setWindowTitle(tr("IZBERI"));
   setObjectName(QString::fromLatin1(resourceName));
   setFont(QFont(QStringLiteral("Arial"), 10));
   auto* row = new QHBoxLayout(this);

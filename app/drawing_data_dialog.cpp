@@ -49,7 +49,7 @@ void readField(const QLineEdit* edit, char (&field)[N]) {
 
 TDrawingDataDialog::TDrawingDataDialog(QWidget* parent, DrawingData& data, DrawingScale& scale)
     : QDialog(parent), data_(data), scale_(scale) {
-  setWindowTitle(QStringLiteral("Podatki o risbi"));
+  setWindowTitle(tr("Podatki o risbi"));
   createControls();
   transferSet();
 }
@@ -64,12 +64,12 @@ void TDrawingDataDialog::createControls() {
 
   auto* fields = new QGroupBox(this);
   auto* grid = new QGridLayout(fields);
-  const std::pair<const char*, QLineEdit*> rows[] = {{"Naziv risbe:", titleEdit_},
-                                                     {"Risal:", drawnByEdit_},
-                                                     {"Datum:", dateEdit_},
-                                                     {"Osnovna šola:", schoolEdit_}};
+  const std::pair<const char*, QLineEdit*> rows[] = {{QT_TR_NOOP("Naziv risbe:"), titleEdit_},
+                                                     {QT_TR_NOOP("Risal:"), drawnByEdit_},
+                                                     {QT_TR_NOOP("Datum:"), dateEdit_},
+                                                     {QT_TR_NOOP("Osnovna šola:"), schoolEdit_}};
   for (int row = 0; row < 4; ++row) {
-    auto* label = new QLabel(QString::fromUtf8(rows[row].first), fields);
+    auto* label = new QLabel(tr(rows[row].first), fields);
     label->setBuddy(rows[row].second);
     grid->addWidget(label, row, 0, Qt::AlignRight);
     grid->addWidget(rows[row].second, row, 1);
@@ -80,7 +80,7 @@ void TDrawingDataDialog::createControls() {
   for (QLineEdit* edit : {titleEdit_, drawnByEdit_, schoolEdit_}) edit->setMinimumWidth(textWidth);
   dateEdit_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
 
-  auto* format = new QGroupBox(QStringLiteral("Format"), this);
+  auto* format = new QGroupBox(tr("Format"), this);
   a4Button_ = new QRadioButton(QStringLiteral("A4"), format);
   a5Button_ = new QRadioButton(QStringLiteral("A5"), format);
   a4Button_->setObjectName(QStringLiteral("a4"));
@@ -94,7 +94,7 @@ void TDrawingDataDialog::createControls() {
   scaleBox_->setObjectName(QStringLiteral("scale"));
   for (const DrawingScale& scale : standardScales)
     scaleBox_->addItem(QString::fromStdString(scale.text()));
-  auto* scaleLabel = new QLabel(QStringLiteral("&Merilo"), this);
+  auto* scaleLabel = new QLabel(tr("&Merilo"), this);
   scaleLabel->setBuddy(scaleBox_);
   auto* side = new QVBoxLayout;
   side->addWidget(format);
@@ -103,7 +103,7 @@ void TDrawingDataDialog::createControls() {
   side->addStretch();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  setSlovenianButtonTexts(*buttons);
+  setButtonTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -146,8 +146,7 @@ void TDrawingDataDialog::checkDate() {
     if (parseDate(text, data_.drawingDate)) {
       dateEdit_->setText(fromCp1250(text));
     } else {
-      showMessage(this, QMessageBox::Critical, QStringLiteral("Napačen datum !"),
-                  QStringLiteral("Opozorilo"));
+      showMessage(this, QMessageBox::Critical, tr("Napačen datum !"), tr("Opozorilo"));
       dateEdit_->setFocus(Qt::OtherFocusReason);
       data_.drawingDate = DateRecord{};
     }

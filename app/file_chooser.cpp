@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/file_dialog_columns.h"
 #include "app/slovenian_texts.h"
 
 namespace {
@@ -21,8 +22,9 @@ QString& dialogDirectory() {
 QString runDialog(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, request.title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new FileDialogColumns(&dialog));
   dialog.setAcceptMode(mode);
-  setSlovenianLabels(dialog);
+  setFileDialogLabels(dialog);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(request.filter);

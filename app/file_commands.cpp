@@ -2,6 +2,7 @@
 // messages the user must see, and what becomes of the caption and the file names.
 #include "app/file_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString warningCaption = QStringLiteral("Opozorilo");
+QString warningCaption() { return QCoreApplication::translate("FileCommands", "Opozorilo"); }
 constexpr int millimetreUnits = 4;  // the $INSUNITS code of millimetres
 
 std::filesystem::path toPath(const QString& name) {
@@ -37,10 +38,12 @@ std::filesystem::path toPath(const QString& name) {
 QString damagedFileText(const DimensioningReadResult& result) {
   // Without the announced count (the file ends before it) there is no "of M" to tell.
   if (result.recordsExpected == 0)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "FileCommands",
         "Datoteka je poškodovana ali nepopolna: ni bilo mogoče prebrati "
         "nobenega elementa.");
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "FileCommands",
              "Datoteka je poškodovana ali nepopolna: prebranih je bilo %1 od %2 "
              "elementov.")
       .arg(result.recordsRead)
@@ -75,8 +78,9 @@ FileCommands::FileCommands(QWidget* window, TDrawing& drawing, DrawingData& data
     : window_(window), drawing_(drawing), data_(data), names_(names) {}
 
 void FileCommands::showFileError(const QString& path) {
-  showMessage(window_, QMessageBox::Warning, aboutFile(path, QStringLiteral("Opozorilo")),
-              QStringLiteral("Napaka pri odpiranju datoteke !"));
+  showMessage(window_, QMessageBox::Warning,
+              aboutFile(path, QCoreApplication::translate("FileCommands", "Opozorilo")),
+              QCoreApplication::translate("FileCommands", "Napaka pri odpiranju datoteke !"));
 }
 
 void FileCommands::opened(const QString& path, Opened how) {
@@ -84,8 +88,8 @@ void FileCommands::opened(const QString& path, Opened how) {
 }
 
 FileCommands::Opened FileCommands::openDrawing() {
-  FileRequest request =
-      formatRequest(QStringLiteral("Odpri risbo"), FileFormatId::DrawingFile, names_.fileName);
+  FileRequest request = formatRequest(QCoreApplication::translate("FileCommands", "Odpri risbo"),
+                                      FileFormatId::DrawingFile, names_.fileName);
   request.filter = drawingFilters();
   const QString chosen = fileChooser().chooseOpen(window_, request);
   if (chosen.isEmpty()) return Opened::nothing;
@@ -122,7 +126,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   if (unitsQuestion &&
       showMessage(window_, QMessageBox::Question,
                   aboutFile(chosen, QString::fromStdString(unitsQuestionText(opened.dxfInsunits))),
-                  QStringLiteral("Odpri risbo"),
+                  QCoreApplication::translate("FileCommands", "Odpri risbo"),
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
     // Read again as millimetres; the table is replaced once more, still one opening.
     in.clear();
@@ -166,7 +170,9 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   const QString text = aboutFile(chosen, QString::fromStdString(opened.report));
   const QMessageBox::Icon icon =
       opened.reportWarns ? QMessageBox::Warning : QMessageBox::Information;
-  const QString caption = opened.reportWarns ? warningCaption : QStringLiteral("Odprta risba");
+  const QString caption = opened.reportWarns
+                              ? warningCaption()
+                              : QCoreApplication::translate("FileCommands", "Odprta risba");
   if (others.empty()) {
     showMessage(window_, icon, text, caption);
     return Opened::asDrawing;
@@ -184,7 +190,7 @@ FileCommands::Opened FileCommands::openByContents(const QString& chosen) {
   this->opened(chosen, Opened::asDrawing);
   if (opened.reportWarns) {
     showMessage(window_, QMessageBox::Warning,
-                aboutFile(chosen, QString::fromStdString(opened.report)), warningCaption);
+                aboutFile(chosen, QString::fromStdString(opened.report)), warningCaption());
   }
   return Opened::asDrawing;
 }
@@ -193,8 +199,8 @@ bool FileCommands::openDimensioning() {
   names_.fileName.clear();
   names_.dimFileTitle.clear();
   const QString chosen = fileChooser().chooseOpen(
-      window_,
-      formatRequest(QStringLiteral("Odpri zelbanje"), FileFormatId::Dimensioning, QString()));
+      window_, formatRequest(QCoreApplication::translate("FileCommands", "Odpri zelbanje"),
+                             FileFormatId::Dimensioning, QString()));
   if (chosen.isEmpty()) return false;
   return openDimensioningAt(chosen);
 }
@@ -233,24 +239,26 @@ bool FileCommands::tellDimensioning(const QString& path, const DimensioningReadR
   opened(path, Opened::asDimensioning);
   if (result.status == DimensioningReadStatus::Damaged)
     showMessage(window_, QMessageBox::Warning, aboutFile(path, damagedFileText(result)),
-                warningCaption);
+                warningCaption());
   if (const std::string report = dimensioningReportText(result); !report.empty())
     showMessage(window_, QMessageBox::Warning, aboutFile(path, QString::fromStdString(report)),
-                warningCaption);
+                warningCaption());
   return true;
 }
 
 bool FileCommands::isOpenable(const QString& path) {
   if (notARegularFile(toPath(path)).empty()) return true;
   showMessage(window_, QMessageBox::Warning,
-              aboutFile(path, QString::fromUtf8(notARegularFileReport)), warningCaption);
+              aboutFile(path, QString::fromUtf8(notARegularFileReport)), warningCaption());
   return false;
 }
 
 void FileCommands::showRefusedFile(const QString& path) {
-  showMessage(window_, QMessageBox::Critical,
-              aboutFile(path, QStringLiteral("Vsebina datoteke ni zapisana v pravilnem formatu !")),
-              warningCaption);
+  showMessage(
+      window_, QMessageBox::Critical,
+      aboutFile(path, QCoreApplication::translate(
+                          "FileCommands", "Vsebina datoteke ni zapisana v pravilnem formatu !")),
+      warningCaption());
 }
 
 void FileCommands::install(const TDrawing& table, const DrawingData& read) {
@@ -282,12 +290,13 @@ bool FileCommands::openRecoveryCopy(const QString& path, const RecoveryInfo& inf
 
 bool FileCommands::saveDimensioning() {
   const QString chosen = fileChooser().chooseSave(
-      window_, formatRequest(QStringLiteral("Shrani zelbanje"), FileFormatId::Dimensioning,
-                             proposedSaveName(names_)));
+      window_, formatRequest(QCoreApplication::translate("FileCommands", "Shrani zelbanje"),
+                             FileFormatId::Dimensioning, proposedSaveName(names_)));
   if (chosen.isEmpty()) return false;
   const QString target = withDimensioningSuffix(chosen);
   if (const QString why = heldElsewhere(target); !why.isEmpty()) {
-    showMessage(window_, QMessageBox::Information, why, QStringLiteral("Shrani zelbanje"));
+    showMessage(window_, QMessageBox::Information, why,
+                QCoreApplication::translate("FileCommands", "Shrani zelbanje"));
     return saveDimensioning();
   }
   return writeTo(target);
@@ -306,12 +315,15 @@ void FileCommands::followDimensioningFile(bool tell) {
   if (state == DrawingFileLock::State::elsewhere)
     showMessage(
         window_, QMessageBox::Information,
-        QStringLiteral("Zelbanje »%1« je odprto v drugem oknu (%2).").arg(name, lock_.holder()),
+        QCoreApplication::translate("FileCommands", "Zelbanje »%1« je odprto v drugem oknu (%2).")
+            .arg(name, lock_.holder()),
         QStringLiteral("Zelbanje"));
   else if (state == DrawingFileLock::State::impossible)
     showMessage(window_, QMessageBox::Information,
-                QStringLiteral("Ob zelbanju »%1« ni mogoče narediti zaklepa, zato program ne bo "
-                               "opazil, če ga odprete še v drugem oknu.")
+                QCoreApplication::translate(
+                    "FileCommands",
+                    "Ob zelbanju »%1« ni mogoče narediti zaklepa, zato program ne bo "
+                    "opazil, če ga odprete še v drugem oknu.")
                     .arg(name),
                 QStringLiteral("Zelbanje"));
 }
@@ -322,7 +334,8 @@ QString FileCommands::heldElsewhere(const QString& target) {
   const DrawingFileLock::State state =
       target == names_.dimFilePath ? lock_.follow(target) : probe.follow(target);
   if (state != DrawingFileLock::State::elsewhere) return QString();
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "FileCommands",
              "Zelbanje »%1« je odprto v drugem oknu (%2), zato ga shranite pod drugim imenom.")
       .arg(fileTitleOf(target), lock.holder());
 }
@@ -332,13 +345,15 @@ bool FileCommands::mayReplaceChanged(const QString& target, bool* instead) {
   if (known == stamps_.constEnd() || !known->exists() || stampOf(target) == *known) return true;
   const QMessageBox::StandardButton answer = askNamed(
       window_, QMessageBox::Warning,
-      QStringLiteral("Zelbanje »%1« je bilo na disku spremenjeno, odkar ga je program prebral "
-                     "ali shranil. Ga res želite nadomestiti?")
+      QCoreApplication::translate(
+          "FileCommands",
+          "Zelbanje »%1« je bilo na disku spremenjeno, odkar ga je program prebral "
+          "ali shranil. Ga res želite nadomestiti?")
           .arg(fileTitleOf(target)),
-      QStringLiteral("Shrani"),
-      {{QMessageBox::Save, QStringLiteral("Shrani pod drugim imenom")},
-       {QMessageBox::Yes, QStringLiteral("Nadomesti")},
-       {QMessageBox::Cancel, QStringLiteral("Prekliči")}});
+      QCoreApplication::translate("FileCommands", "Shrani"),
+      {{QMessageBox::Save, QCoreApplication::translate("FileCommands", "Shrani pod drugim imenom")},
+       {QMessageBox::Yes, QCoreApplication::translate("FileCommands", "Nadomesti")},
+       {QMessageBox::Cancel, QCoreApplication::translate("FileCommands", "Prekliči")}});
   if (answer == QMessageBox::Yes) return true;
   *instead = answer == QMessageBox::Save && saveDimensioning();
   return false;
@@ -347,7 +362,8 @@ bool FileCommands::mayReplaceChanged(const QString& target, bool* instead) {
 bool FileCommands::save() {
   if (names_.dimFilePath.isEmpty()) return saveDimensioning();
   if (const QString why = whyNotInPlace(); !why.isEmpty()) {
-    showMessage(window_, QMessageBox::Information, why, QStringLiteral("Shrani"));
+    showMessage(window_, QMessageBox::Information, why,
+                QCoreApplication::translate("FileCommands", "Shrani"));
     return saveDimensioning();
   }
   return writeTo(names_.dimFilePath);
@@ -359,7 +375,8 @@ QString FileCommands::whyNotInPlace() {
   // The file is replaced by a new one written beside it, so its folder must take files too.
   const QFileInfo folder(file.absolutePath());
   if ((file.exists() && !file.isWritable()) || !folder.isWritable())
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "FileCommands",
                "Zelbanja »%1« ni dovoljeno spreminjati, zato ga shranite pod drugim imenom.")
         .arg(file.fileName());
   return QString();
@@ -370,8 +387,10 @@ bool FileCommands::writeTo(const QString& target) {
   if (const std::error_code failed = drawing_.writeDimensioningFile(
           toPath(target), data_, drawing_.layout.canvasScale.canvasPixelWidth)) {
     // The writer left any earlier file as it was; keep naming the file that holds the data.
-    showFailure(window_, aboutFile(target, QStringLiteral("Zelbanja ni bilo mogoče shraniti !")),
-                warningCaption, failed);
+    showFailure(window_,
+                aboutFile(target, QCoreApplication::translate(
+                                      "FileCommands", "Zelbanja ni bilo mogoče shraniti !")),
+                warningCaption(), failed);
     return false;
   }
   names_.fileName = target;
@@ -400,8 +419,8 @@ bool FileCommands::isOwnSource(const QString& target) const {
 
 void FileCommands::exportDxf() {
   const QString chosen = fileChooser().chooseSave(
-      window_,
-      formatRequest(QStringLiteral("Izvozi v DXF"), FileFormatId::Dxf, dxfNameFor(names_)));
+      window_, formatRequest(QCoreApplication::translate("FileCommands", "Izvozi v DXF"),
+                             FileFormatId::Dxf, dxfNameFor(names_)));
   if (chosen.isEmpty()) return;
   const QString target =
       fileTitleOf(chosen).contains(u'.') ? chosen : chosen + dottedExtension(FileFormatId::Dxf);
@@ -410,11 +429,15 @@ void FileCommands::exportDxf() {
   if (isOwnSource(target) &&
       showMessage(
           window_, QMessageBox::Question,
-          QString::fromUtf8("To je risba, ki je odprta. Jo res želite nadomestiti z izvozom?"),
-          QStringLiteral("Izvozi v DXF"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+          QCoreApplication::translate(
+              "FileCommands", "To je risba, ki je odprta. Jo res želite nadomestiti z izvozom?"),
+          QCoreApplication::translate("FileCommands", "Izvozi v DXF"),
+          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   if (const std::error_code failed = writeDxfFile(toPath(target), drawing_)) {
-    showFailure(window_, aboutFile(target, QStringLiteral("Risbe ni bilo mogoče izvoziti v DXF !")),
-                warningCaption, failed);
+    showFailure(window_,
+                aboutFile(target, QCoreApplication::translate(
+                                      "FileCommands", "Risbe ni bilo mogoče izvoziti v DXF !")),
+                warningCaption(), failed);
   }
 }

@@ -1,6 +1,7 @@
 // Locks beside dimensioning files, with the name of the user and computer holding them.
 #include "app/file_lock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString DrawingFileLock::lockPathOf(const QString& path) {
@@ -28,7 +29,8 @@ DrawingFileLock::State DrawingFileLock::follow(const QString& path) {
   lock->getLockInfo(&pid, &host, &application);
   // The lock file belongs to the user whose program made it.
   const QString user = QFileInfo(lockPathOf(path)).owner();
-  holder_ = (user.isEmpty() ? QStringLiteral("neznan uporabnik") : user) + QStringLiteral(", ") +
-            (host.isEmpty() ? QStringLiteral("neznan računalnik") : host);
+  holder_ = (user.isEmpty() ? QCoreApplication::translate("FileLock", "neznan uporabnik") : user) +
+            QStringLiteral(", ") +
+            (host.isEmpty() ? QCoreApplication::translate("FileLock", "neznan računalnik") : host);
   return state_ = State::elsewhere;
 }

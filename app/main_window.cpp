@@ -106,7 +106,7 @@ void TSorvelinWin::closeCommand() { close(); }
 
 bool TSorvelinWin::canClose() {
   if (hasUnsavedChanges()) return mayDiscardDrawing();
-  return showMessage(this, QMessageBox::Question, QStringLiteral("Izhod iz programa ?"), QString(),
+  return showMessage(this, QMessageBox::Question, tr("Izhod iz programa ?"), QString(),
                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
@@ -117,14 +117,13 @@ QString TSorvelinWin::drawingName() const {
   if (!title.isEmpty()) return title;
   if (!files.dimFileTitle.isEmpty()) return files.dimFileTitle;
   if (!files.drawingFileTitle.isEmpty()) return files.drawingFileTitle;
-  return QStringLiteral("brez imena");
+  return tr("brez imena");
 }
 
 bool TSorvelinWin::mayDiscardDrawing() {
   if (!hasUnsavedChanges()) return true;
   const QMessageBox::StandardButton answer = showMessage(
-      this, QMessageBox::Question,
-      QStringLiteral("Shranim spremembe risbe »%1«?").arg(drawingName()),
+      this, QMessageBox::Question, tr("Shranim spremembe risbe »%1«?").arg(drawingName()),
       QStringLiteral("Zelbanje"), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   if (answer == QMessageBox::Save) return save();
   return answer == QMessageBox::Discard;
@@ -165,7 +164,7 @@ bool TSorvelinWin::recoverDrawing(const QString& copyPath, const RecoveryInfo& i
   if (!fileCommands_.openRecoveryCopy(copyPath, info)) return false;
   showOpened(QString(), FileCommands::Opened::asDrawing);  // the whole drawing in view
   // Not marked saved: the caption says the changes are still to be saved.
-  history_->record(stepName::recovery);
+  history_->record(stepName::recovery());
   // The old copy may go only once this program's own holds the drawing.
   if (autosave_) autosave_->flush();
   return true;
@@ -173,6 +172,10 @@ bool TSorvelinWin::recoverDrawing(const QString& copyPath, const RecoveryInfo& i
 
 void TSorvelinWin::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    return;
+  }
   // Whoever sets the caption sets it without the mark; the window adds it.
   if (event->type() != QEvent::WindowTitleChange || showingCaption_) return;
   caption_ = windowTitle();
@@ -268,7 +271,7 @@ void TSorvelinWin::openDrawing() {
 void TSorvelinWin::openDimensioning() {
   leaveDrawing();
   if (!mayDiscardDrawing()) return;
-  recordOpened(fileCommands_.openDimensioning(), stepName::openDimensioning);
+  recordOpened(fileCommands_.openDimensioning(), stepName::openDimensioning());
 }
 
 void TSorvelinWin::openNamedFile(const QString& path) {
@@ -282,8 +285,8 @@ void TSorvelinWin::openNamedFile(const QString& path) {
 
 void TSorvelinWin::recordOpenedFile(FileCommands::Opened opened) {
   recordOpened(opened != FileCommands::Opened::nothing,
-               opened == FileCommands::Opened::asDimensioning ? stepName::openDimensioning
-                                                              : stepName::openDrawing);
+               opened == FileCommands::Opened::asDimensioning ? stepName::openDimensioning()
+                                                              : stepName::openDrawing());
 }
 
 void TSorvelinWin::openRecentFile(const QString& path) {
@@ -377,11 +380,10 @@ void TSorvelinWin::recordGesture(TTool* tool, Qt::MouseButton button) {
 void TSorvelinWin::updateEditActions() {
   const QUndoStack& stack = history_->stack();
   undoAction_->setEnabled(stack.canUndo());
-  undoAction_->setText(stack.canUndo() ? QStringLiteral("&Razveljavi: ") + stack.undoText()
-                                       : QStringLiteral("&Razveljavi"));
+  undoAction_->setText(stack.canUndo() ? tr("&Razveljavi: ") + stack.undoText()
+                                       : tr("&Razveljavi"));
   redoAction_->setEnabled(stack.canRedo());
-  redoAction_->setText(stack.canRedo() ? QStringLiteral("&Uveljavi: ") + stack.redoText()
-                                       : QStringLiteral("&Uveljavi"));
+  redoAction_->setText(stack.canRedo() ? tr("&Uveljavi: ") + stack.redoText() : tr("&Uveljavi"));
 }
 
 TTool* TSorvelinWin::currentTool() const { return palette_ ? palette_->selectedTool() : nullptr; }
@@ -412,12 +414,12 @@ void TSorvelinWin::auditDimensioning() { audit_->audit(); }
 void TSorvelinWin::proposeDimensionsCommand() {
   endGestures();
   const ProposalResult proposal = proposeDimensions(drawing_);
-  if (proposal.added > 0) history_->record(stepName::proposedDimensions);
+  if (proposal.added > 0) history_->record(stepName::proposedDimensions());
   canvas_->viewport()->update();
   if (proposal.notes.empty()) return;
-  QString text = QString::fromUtf8("Predlagane kote: %1.").arg(proposal.added);
+  QString text = tr("Predlagane kote: %1.").arg(proposal.added);
   for (const std::string& note : proposal.notes) text += u'\n' + QString::fromStdString(note);
-  showMessage(this, QMessageBox::Information, text, QStringLiteral("Predlagaj kote"));
+  showMessage(this, QMessageBox::Information, text, tr("Predlagaj kote"));
 }
 
 void TSorvelinWin::editDrawingData() {
@@ -427,6 +429,6 @@ void TSorvelinWin::editDrawingData() {
   drawing_.changeScale(scale);
   setCaptionToDrawingTitle();
   // Cancel keeps the texts but not a date already taken from its field.
-  history_->record(stepName::drawingData);
+  history_->record(stepName::drawingData());
   canvas_->viewport()->update();  // the outline follows the sheet size
 }

@@ -48,6 +48,8 @@ enum CommandId : int {
   cmWholeSheet = 304,
   cmSnapToPoints = 305,
   cmShowDrawing = 306,
+  cmSlovenian = 307,
+  cmEnglish = 308,
 };
 
 class TSorvelinWin : public QMainWindow {
@@ -123,6 +125,10 @@ class TSorvelinWin : public QMainWindow {
   void createPalette();
   void createMenus();
   void createViewMenu();
+  void createLanguageMenu(QMenu* viewMenu);
+  void chooseLanguage(int id);
+  // The menus, the tool hint and the caption in the language now in use.
+  void retranslate();
   void layOut();
   void setCaptionToDrawingTitle();
   void closeCommand();

@@ -1,11 +1,15 @@
 // The main window's menus: "&Risba" with its recent files, "&Urejanje", "Po&gled" with the
 // zoom and the remembered snapping, "&Podatki"; each item carries its command id.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QSettings>
+#include <tuple>
 
 #include "app/canvas.h"
+#include "app/language.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "app/recent_files.h"
 
 void TSorvelinWin::createMenus() {
@@ -21,54 +25,68 @@ void TSorvelinWin::createMenus() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(item.text));
+      QAction* action = menu->addAction(tr(item.text));
       action->setData(item.id);
       action->setShortcuts(item.keys);
       connect(action, &QAction::triggered, this, item.handler);
     }
   };
-  QMenu* drawingMenu = menuBar()->addMenu(QStringLiteral("&Risba"));
-  addItems(
-      drawingMenu,
-      {{cmOpenDrawing,
-        "Odpri &risbo",
-        &TSorvelinWin::openDrawing,
-        {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-       {cmOpenDimensioning,
-        "&Odpri zelbanje",
-        &TSorvelinWin::openDimensioning,
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
-       {cmSave, "S&hrani", &TSorvelinWin::saveInPlaceCommand, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-       {cmSaveDimensioning,
-        "&Shrani zelbanje",
-        &TSorvelinWin::saveCommand,
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-       {cmExportDxf, "Izvozi v &DXF", &TSorvelinWin::exportDxf, {}},
-       {0, nullptr, nullptr, {}},
-       {cmPrint, "&Tiskanje", &TSorvelinWin::printDrawing, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-       {cmChoosePrinter, "&Izbira tiskalnika", &TSorvelinWin::choosePrinter, {}},
-       {0, nullptr, nullptr, {}}});
-  recentMenu_ = drawingMenu->addMenu(QStringLiteral("&Nedavne datoteke"));
-  fillRecentMenu();
+  QMenu* drawingMenu = menuBar()->addMenu(tr("&Risba"));
   addItems(drawingMenu,
-           {{0, nullptr, nullptr, {}},
-            {cmQuit, "&Konec", &TSorvelinWin::closeCommand, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
+           {{cmOpenDrawing,
+             QT_TR_NOOP("Odpri &risbo"),
+             &TSorvelinWin::openDrawing,
+             {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+            {cmOpenDimensioning,
+             QT_TR_NOOP("&Odpri zelbanje"),
+             &TSorvelinWin::openDimensioning,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+            {cmSave,
+             QT_TR_NOOP("S&hrani"),
+             &TSorvelinWin::saveInPlaceCommand,
+             {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+            {cmSaveDimensioning,
+             QT_TR_NOOP("&Shrani zelbanje"),
+             &TSorvelinWin::saveCommand,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+            {cmExportDxf, QT_TR_NOOP("Izvozi v &DXF"), &TSorvelinWin::exportDxf, {}},
+            {0, nullptr, nullptr, {}},
+            {cmPrint,
+             QT_TR_NOOP("&Tiskanje"),
+             &TSorvelinWin::printDrawing,
+             {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+            {cmChoosePrinter, QT_TR_NOOP("&Izbira tiskalnika"), &TSorvelinWin::choosePrinter, {}},
+            {0, nullptr, nullptr, {}}});
+  recentMenu_ = drawingMenu->addMenu(tr("&Nedavne datoteke"));
+  fillRecentMenu();
+  addItems(drawingMenu, {{0, nullptr, nullptr, {}},
+                         {cmQuit,
+                          QT_TR_NOOP("&Konec"),
+                          &TSorvelinWin::closeCommand,
+                          {QKeySequence(Qt::CTRL | Qt::Key_Q)}}});
   createEditMenu();
   createViewMenu();
-  addItems(menuBar()->addMenu(QStringLiteral("&Podatki")),
-           {{cmDrawingData, "O &risbi", &TSorvelinWin::editDrawingData, {}},
-            {cmCompareWithKey, "Primerjaj s &ključem …", &TSorvelinWin::compareWithKey, {}},
-            {cmAuditDimensioning,
-             "Pre&veri kotiranje",
-             &TSorvelinWin::auditDimensioning,
-             {QKeySequence(Qt::CTRL | Qt::Key_K)}},
-            {cmProposeDimensions, "Predla&gaj kote", &TSorvelinWin::proposeDimensionsCommand, {}},
-            {0, nullptr, nullptr, {}},
-            {cmAbout, "&O programu ..", &TSorvelinWin::showAbout, {QKeySequence(Qt::Key_F1)}}});
+  addItems(
+      menuBar()->addMenu(tr("&Podatki")),
+      {{cmDrawingData, QT_TR_NOOP("O &risbi"), &TSorvelinWin::editDrawingData, {}},
+       {cmCompareWithKey, QT_TR_NOOP("Primerjaj s &ključem …"), &TSorvelinWin::compareWithKey, {}},
+       {cmAuditDimensioning,
+        QT_TR_NOOP("Pre&veri kotiranje"),
+        &TSorvelinWin::auditDimensioning,
+        {QKeySequence(Qt::CTRL | Qt::Key_K)}},
+       {cmProposeDimensions,
+        QT_TR_NOOP("Predla&gaj kote"),
+        &TSorvelinWin::proposeDimensionsCommand,
+        {}},
+       {0, nullptr, nullptr, {}},
+       {cmAbout,
+        QT_TR_NOOP("&O programu .."),
+        &TSorvelinWin::showAbout,
+        {QKeySequence(Qt::Key_F1)}}});
 }
 
 void TSorvelinWin::createEditMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Urejanje"));
+  QMenu* menu = menuBar()->addMenu(tr("&Urejanje"));
   undoAction_ = menu->addAction(QString());
   undoAction_->setData(int(cmUndo));
   undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -105,25 +123,27 @@ QSettings viewSettings() {
 
 // Zoom and snapping: views of the drawing, not changes of it.
 void TSorvelinWin::createViewMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("Po&gled"));
+  QMenu* menu = menuBar()->addMenu(tr("Po&gled"));
   const auto add = [this, menu](int id, const char* text, QList<QKeySequence> keys,
                                 void (TCanvas::*zoom)()) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = menu->addAction(tr(text));
     action->setData(id);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, zoom] { (canvas_.get()->*zoom)(); });
   };
-  add(cmZoomIn, "Po&večaj",
+  add(cmZoomIn, QT_TR_NOOP("Po&večaj"),
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       &TCanvas::zoomIn);
-  add(cmZoomOut, "Po&manjšaj", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TCanvas::zoomOut);
-  add(cmNaturalSize, "&Naravna velikost", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+  add(cmZoomOut, QT_TR_NOOP("Po&manjšaj"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      &TCanvas::zoomOut);
+  add(cmNaturalSize, QT_TR_NOOP("&Naravna velikost"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
       &TCanvas::zoomToNaturalSize);
-  add(cmFitWidth, "Na š&irino", {}, &TCanvas::zoomToWidth);
-  add(cmWholeSheet, "Cel &list", {}, &TCanvas::zoomToWholeSheet);
-  add(cmShowDrawing, "Po&kaži risbo", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &TCanvas::showDrawing);
+  add(cmFitWidth, QT_TR_NOOP("Na š&irino"), {}, &TCanvas::zoomToWidth);
+  add(cmWholeSheet, QT_TR_NOOP("Cel &list"), {}, &TCanvas::zoomToWholeSheet);
+  add(cmShowDrawing, QT_TR_NOOP("Po&kaži risbo"), {QKeySequence(Qt::CTRL | Qt::Key_9)},
+      &TCanvas::showDrawing);
   menu->addSeparator();
-  QAction* snap = menu->addAction(QString::fromUtf8("Lovi &točke"));
+  QAction* snap = menu->addAction(tr("Lovi &točke"));
   snap->setData(cmSnapToPoints);
   snap->setCheckable(true);
   snap->setChecked(viewSettings().value(snapSetting, true).toBool());
@@ -132,11 +152,64 @@ void TSorvelinWin::createViewMenu() {
     canvas_->setSnapping(on);
     viewSettings().setValue(snapSetting, on);
   });
+  menu->addSeparator();
+  createLanguageMenu(menu);
 }
 
-QAction* TSorvelinWin::action(int id) const {
-  for (QAction* menu : menuBar()->actions())
-    for (QAction* item : menu->menu()->actions())
-      if (item->data().toInt() == id && !item->isSeparator()) return item;
+// Each language by its own name, so whoever cannot read the other finds their own.
+void TSorvelinWin::createLanguageMenu(QMenu* viewMenu) {
+  QMenu* menu = viewMenu->addMenu(tr("&Jezik"));
+  auto* group = new QActionGroup(menu);
+  for (const auto& [id, name, language] :
+       {std::tuple{cmSlovenian, QStringLiteral("Slovenščina"), UiLanguage::Slovenian},
+        std::tuple{cmEnglish, QStringLiteral("English"), UiLanguage::English}}) {
+    QAction* item = menu->addAction(name);
+    item->setData(int(id));
+    item->setCheckable(true);
+    item->setChecked(languageInUse() == language);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, id = int(id)] { chooseLanguage(id); });
+  }
+}
+
+void TSorvelinWin::chooseLanguage(int id) {
+  const UiLanguage chosen = id == cmEnglish ? UiLanguage::English : UiLanguage::Slovenian;
+  if (chosen == languageInUse()) return;
+  rememberLanguage(chosen);
+  // The menus are rebuilt by the LanguageChange that follows; the item that called here
+  // goes with them once the event loop runs again.
+  useLanguage(chosen);
+  showMessage(this, QMessageBox::Information,
+              tr("Meniji, orodja in vrstica stanja so že v izbranem jeziku. Okna, ki so "
+                 "odprta, in koraki, ki jih lahko razveljavite, ostanejo v prejšnjem jeziku "
+                 "do naslednjega zagona programa."),
+              tr("Jezik"));
+}
+
+void TSorvelinWin::retranslate() {
+  // Menus made anew: their texts come from one table each, in the language now in use.
+  const QList<QAction*> menus = menuBar()->actions();
+  menuBar()->clear();
+  for (QAction* menu : menus)
+    if (menu->menu()) menu->menu()->deleteLater();
+  createMenus();
+  updateEditActions();
+  updateToolHint();
+}
+
+namespace {
+
+QAction* findAction(const QList<QAction*>& actions, int id) {
+  for (QAction* item : actions) {
+    if (item->menu()) {
+      if (QAction* found = findAction(item->menu()->actions(), id)) return found;
+    } else if (item->data().toInt() == id && !item->isSeparator()) {
+      return item;
+    }
+  }
   return nullptr;
 }
+
+}  // namespace
+
+QAction* TSorvelinWin::action(int id) const { return findAction(menuBar()->actions(), id); }

@@ -19,7 +19,7 @@ QMessageBox::StandardButton QtMessageBoxes::show(QWidget* owner, QMessageBox::Ic
   if (!detail.isEmpty()) box.setInformativeText(detail);
   // A question with "Ne" asks before something is replaced: Enter leaves it as it is.
   if (buttons.testFlag(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
-  setSlovenianButtonTexts(box);
+  setButtonTexts(box);
   return QMessageBox::StandardButton(box.exec());
 }
 

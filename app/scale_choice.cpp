@@ -1,6 +1,7 @@
 // The scale buttons stand for standard buttons of the box, each answer its own.
 #include "app/scale_choice.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstddef>
 
@@ -33,15 +34,18 @@ std::optional<DrawingScale> askScale(QWidget* owner, QMessageBox::Icon icon, con
                                      const std::vector<DrawingScale>& others) {
   QStringList names;
   for (const DrawingScale& s : others) names << scaleText(s);
-  const QString question = text + QStringLiteral("\n\nRisba gre na list tudi v merilu ") +
-                           names.join(QStringLiteral(", ")) +
-                           QStringLiteral(". Jo odprem v drugem merilu?");
+  const QString question =
+      text + QStringLiteral("\n\n") +
+      QCoreApplication::translate("ScaleChoice",
+                                  "Risba gre na list tudi v merilu %1. Jo odprem v drugem merilu?")
+          .arg(names.join(QStringLiteral(", ")));
   std::vector<NamedButton> buttons{
-      {QMessageBox::Ok, QStringLiteral("Obdrži merilo ") + scaleText(current)}};
+      {QMessageBox::Ok,
+       QCoreApplication::translate("ScaleChoice", "Obdrži merilo %1").arg(scaleText(current))}};
   const std::size_t n = std::min(others.size(), scaleAnswers.size());
   for (std::size_t i = 0; i < n; ++i) buttons.push_back({scaleAnswers[i], names[int(i)]});
   // The last button answers Escape: the drawing stays as it opened.
-  buttons.push_back({QMessageBox::Close, QStringLiteral("Zapri")});
+  buttons.push_back({QMessageBox::Close, QCoreApplication::translate("ScaleChoice", "Zapri")});
   const QMessageBox::StandardButton answer = askNamed(owner, icon, question, caption, buttons);
   for (std::size_t i = 0; i < n; ++i) {
     if (answer == scaleAnswers[i]) return others[i];

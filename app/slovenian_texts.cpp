@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,9 @@ constexpr Translation qtTexts[] = {
     {"QPlatformTheme", "Apply", "Uporabi"},
     {"QPlatformTheme", "Reset", "Ponastavi"},
     {"QPlatformTheme", "Restore Defaults", "Obnovi privzete"},
+    // The accessible names of the file dialog's listing and its side bar.
+    {"QFileDialog", "Files", "Datoteke"},
+    {"QFileDialog", "Sidebar", "Stranska vrstica"},
     // The page settings of the printer choice ("Nastavi"): what Qt's catalogue leaves
     // English, its page orders under the print dialog's name.
     {"QPageSetupWidget", "Page Layout", "Postavitev strani"},
@@ -62,10 +66,17 @@ struct ButtonText {
 };
 
 constexpr ButtonText buttonTexts[] = {
-    {QMessageBox::Ok, "V redu"},   {QMessageBox::Cancel, "Prekliči"},
-    {QMessageBox::Save, "Shrani"}, {QMessageBox::Discard, "Ne shrani"},
-    {QMessageBox::Yes, "Da"},      {QMessageBox::No, "Ne"},
+    {QMessageBox::Ok, QT_TRANSLATE_NOOP("StandardButtons", "V redu")},
+    {QMessageBox::Cancel, QT_TRANSLATE_NOOP("StandardButtons", "Prekliči")},
+    {QMessageBox::Save, QT_TRANSLATE_NOOP("StandardButtons", "Shrani")},
+    {QMessageBox::Discard, QT_TRANSLATE_NOOP("StandardButtons", "Ne shrani")},
+    {QMessageBox::Yes, QT_TRANSLATE_NOOP("StandardButtons", "Da")},
+    {QMessageBox::No, QT_TRANSLATE_NOOP("StandardButtons", "Ne")},
 };
+
+QString buttonText(const char* text) {
+  return QCoreApplication::translate("StandardButtons", text);
+}
 
 }  // namespace
 
@@ -78,34 +89,49 @@ QString QtDialogTexts::translate(const char* context, const char* sourceText,
   return {};
 }
 
-void installSlovenianTranslations(QCoreApplication& application) {
+std::vector<QTranslator*> slovenianTranslators(QCoreApplication& application) {
+  std::vector<QTranslator*> translators;
   // English when Qt's catalogue is not installed; the program's own texts are Slovenian.
   auto* qtTexts = new QTranslator(&application);
   if (qtTexts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qtTexts);
-  // Installed last, so asked first.
-  QCoreApplication::installTranslator(new QtDialogTexts(&application));
+    translators.push_back(qtTexts);
+  else
+    delete qtTexts;
+  translators.push_back(new QtDialogTexts(&application));
+  return translators;
 }
 
-void setSlovenianButtonTexts(QMessageBox& box) {
+void installSlovenianTranslations(QCoreApplication& application) {
+  // Installed last, so asked first.
+  for (QTranslator* translator : slovenianTranslators(application))
+    QCoreApplication::installTranslator(translator);
+}
+
+void setButtonTexts(QMessageBox& box) {
   for (const ButtonText& b : buttonTexts)
     if (QAbstractButton* button = box.button(QMessageBox::StandardButton(b.button)))
-      button->setText(QString::fromUtf8(b.text));
+      button->setText(buttonText(b.text));
 }
 
-void setSlovenianButtonTexts(QDialogButtonBox& buttons) {
+void setButtonTexts(QDialogButtonBox& buttons) {
   for (const ButtonText& b : buttonTexts)
     if (QPushButton* button = buttons.button(QDialogButtonBox::StandardButton(b.button)))
-      button->setText(QString::fromUtf8(b.text));
+      button->setText(buttonText(b.text));
 }
 
-void setSlovenianLabels(QFileDialog& dialog) {
+void setFileDialogLabels(QFileDialog& dialog) {
+  const auto text = [](const char* source) {
+    return QCoreApplication::translate("FileDialogLabels", source);
+  };
   const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
   dialog.setLabelText(QFileDialog::Accept,
-                      saving ? QStringLiteral("Shrani") : QStringLiteral("Odpri"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Prekliči"));
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Išči v:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime datoteke:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta datotek:"));
+                      saving ? text(QT_TRANSLATE_NOOP("FileDialogLabels", "Shrani"))
+                             : text(QT_TRANSLATE_NOOP("FileDialogLabels", "Odpri")));
+  dialog.setLabelText(QFileDialog::Reject, text(QT_TRANSLATE_NOOP("FileDialogLabels", "Prekliči")));
+  dialog.setLabelText(QFileDialog::LookIn, text(QT_TRANSLATE_NOOP("FileDialogLabels", "Išči v:")));
+  dialog.setLabelText(QFileDialog::FileName,
+                      text(QT_TRANSLATE_NOOP("FileDialogLabels", "Ime datoteke:")));
+  dialog.setLabelText(QFileDialog::FileType,
+                      text(QT_TRANSLATE_NOOP("FileDialogLabels", "Vrsta datotek:")));
 }

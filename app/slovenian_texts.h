@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QTranslator>
+#include <vector>
 
 class QCoreApplication;
 class QDialogButtonBox;
@@ -19,11 +20,15 @@ class QtDialogTexts : public QTranslator {
   bool isEmpty() const override { return false; }
 };
 
-// Qt's Slovenian catalogue when it is installed, then QtDialogTexts, which is asked first.
+// Qt's Slovenian catalogue when it is installed, then QtDialogTexts, owned by application
+// and not yet installed; installed in that order, QtDialogTexts is asked first.
+std::vector<QTranslator*> slovenianTranslators(QCoreApplication& application);
+// Installs them.
 void installSlovenianTranslations(QCoreApplication& application);
 
-// "V redu", "Prekliči", "Shrani", "Ne shrani", "Da", "Ne" on the buttons present.
-void setSlovenianButtonTexts(QMessageBox& box);
-void setSlovenianButtonTexts(QDialogButtonBox& buttons);
-// The labels and buttons of an open or save dialog (by its accept mode).
-void setSlovenianLabels(QFileDialog& dialog);
+// The program's own texts on the buttons present: "V redu", "Prekliči", "Shrani",
+// "Ne shrani", "Da", "Ne", or their translations.
+void setButtonTexts(QMessageBox& box);
+void setButtonTexts(QDialogButtonBox& buttons);
+// The labels and buttons of an open or save dialog (by its accept mode), likewise.
+void setFileDialogLabels(QFileDialog& dialog);

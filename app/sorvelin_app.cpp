@@ -6,16 +6,16 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/recovery/recovery_copy.h"
 #include "app/recovery/recovery_offer.h"
-#include "app/slovenian_texts.h"
 #include "document/drawing.h"
 
 TSorvelinApp::TSorvelinApp(int& argc, char** argv)
     : QApplication(argc, argv), drawing_(std::make_unique<TDrawing>()) {
   setApplicationName(QStringLiteral("Zelbanje"));
-  installSlovenianTranslations(*this);
+  useLanguage(startLanguage());
 #ifndef QT_NO_SESSIONMANAGER
   connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     if (!window_) return;

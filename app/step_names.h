@@ -1,13 +1,23 @@
 // The names of the undo steps that are no tool's gesture, as the "&Urejanje" menu shows
-// them after "Razveljavi: " (a gesture's step is named by its tool).
+// them after "Razveljavi: " (a gesture's step is named by its tool), in the language chosen
+// when the step is taken.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace stepName {
-inline const QString openDrawing = QStringLiteral("odpiranje risbe");
-inline const QString openDimensioning = QStringLiteral("odpiranje zelbanja");
-inline const QString drawingData = QStringLiteral("podatki o risbi");
-inline const QString recovery = QStringLiteral("obnova risbe");
-inline const QString proposedDimensions = QStringLiteral("predlagane kote");
+inline QString openDrawing() {
+  return QCoreApplication::translate("TSorvelinWin", "odpiranje risbe");
+}
+inline QString openDimensioning() {
+  return QCoreApplication::translate("TSorvelinWin", "odpiranje zelbanja");
+}
+inline QString drawingData() {
+  return QCoreApplication::translate("TSorvelinWin", "podatki o risbi");
+}
+inline QString recovery() { return QCoreApplication::translate("TSorvelinWin", "obnova risbe"); }
+inline QString proposedDimensions() {
+  return QCoreApplication::translate("TSorvelinWin", "predlagane kote");
+}
 }  // namespace stepName

@@ -2,6 +2,7 @@
 // the mouse handlers of the base do nothing.
 #include "app/tool.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "app/resource_names.h"
@@ -9,16 +10,25 @@
 
 namespace {
 
-// The name a person reads; the resource name stays the key of icons, cursors and settings.
-QString shownNameOf(const QString& name) {
+// The texts of the tools, in the language chosen when they are read.
+QString translated(const char* text) { return QCoreApplication::translate("TTool", text); }
+
+// The name a person reads, before translation; the resource name stays the key of icons,
+// cursors and settings.
+const char* shownNameOf(const QString& name) {
   static const std::pair<const char*, const char*> names[] = {
-      {"LineUp", "Kotiraj"},  {"AbsLineUp", "Prosta kota"}, {"Angle", "Kot"},
-      {"Arrow", "Puščica"},   {"Length", "Številka"},       {"Hand", "Premik"},
-      {"Delete", "Brisanje"}, {"Kota", "Hitra kota"},
+      {"LineUp", QT_TRANSLATE_NOOP("TTool", "Kotiraj")},
+      {"AbsLineUp", QT_TRANSLATE_NOOP("TTool", "Prosta kota")},
+      {"Angle", QT_TRANSLATE_NOOP("TTool", "Kot")},
+      {"Arrow", QT_TRANSLATE_NOOP("TTool", "Puščica")},
+      {"Length", QT_TRANSLATE_NOOP("TTool", "Številka")},
+      {"Hand", QT_TRANSLATE_NOOP("TTool", "Premik")},
+      {"Delete", QT_TRANSLATE_NOOP("TTool", "Brisanje")},
+      {"Kota", QT_TRANSLATE_NOOP("TTool", "Hitra kota")},
   };
   for (const auto& [resource, shown] : names)
-    if (name == QLatin1String(resource)) return QString::fromUtf8(shown);
-  return name;
+    if (name == QLatin1String(resource)) return shown;
+  return nullptr;
 }
 
 }  // namespace
@@ -37,20 +47,22 @@ void TTool::mouseMove(Point) {}
 void TTool::leftUp() {}
 void TTool::abandonGesture() {}
 
+QString TTool::shownName() const { return shownName_ != nullptr ? translated(shownName_) : name_; }
+
 QString TTool::toolTip() const {
-  if (texts_.tip == nullptr) return shownName_;
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(texts_.tip), shownName_);
+  if (texts_.tip == nullptr) return shownName();
+  return QStringLiteral("%1 (%2)").arg(translated(texts_.tip), shownName());
 }
 
 QString TTool::nextStepHint() const {
   const char* step = message_ != nullptr ? message_ : laterStep();
   if (step == nullptr) step = texts_.firstStep;
-  if (step == nullptr) return shownName_;
-  return shownName_ + QStringLiteral(": ") + QString::fromUtf8(step);
+  if (step == nullptr) return shownName();
+  return shownName() + QStringLiteral(": ") + translated(step);
 }
 
 QString TTool::stepName(Qt::MouseButton) const {
-  return texts_.stepName != nullptr ? QString::fromUtf8(texts_.stepName) : shownName_;
+  return texts_.stepName != nullptr ? translated(texts_.stepName) : shownName();
 }
 
 std::int16_t TTool::askLineUp(Point clickPixels) const {

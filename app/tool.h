@@ -13,8 +13,8 @@
 
 class ToolContext;
 
-// What the user reads about a tool, in the tool's own words; a null text falls back to
-// the tool's name.
+// What the user reads about a tool, in the tool's own words, as source texts of the "TTool"
+// translation context; a null text falls back to the tool's name.
 struct ToolTexts {
   const char* tip = nullptr;        // the palette's tooltip, before the tool's name
   const char* firstStep = nullptr;  // the status-bar hint while no gesture is under way
@@ -42,9 +42,10 @@ class TTool {
   // the snap marker while the pointer hovers).
   virtual bool snapsToPoints() const { return false; }
 
-  // The resource name ("LineUp"), and the name a person reads ("Kotiraj").
+  // The resource name ("LineUp"), and the name a person reads ("Kotiraj") in the language
+  // chosen now.
   const QString& name() const { return name_; }
-  const QString& shownName() const { return shownName_; }
+  QString shownName() const;
   // The palette's tooltip: "Kota daljice, kroga ali loka (Kotiraj)".
   virtual QString toolTip() const;
   // The status-bar hint of the step the tool expects next: "Kotiraj: klikni konec …".
@@ -72,7 +73,7 @@ class TTool {
 
  private:
   QString name_;
-  QString shownName_;
+  const char* shownName_;  // null for a tool of no known name: it shows its resource name
   ToolTexts texts_;
   const char* message_ = nullptr;
 };

@@ -99,17 +99,16 @@ void DimensioningAudit::audit() {
     lines.push_back({QStringLiteral("%1. %2").arg(++number).arg(
                          QString::fromStdString(describeAuditFinding(f))),
                      number});
-  if (!result_.legibility.empty()) lines.push_back({QString::fromUtf8("Čitljivost:"), 0});
+  if (!result_.legibility.empty()) lines.push_back({tr("Čitljivost:"), 0});
   for (const CheckFinding& f : result_.legibility)
     lines.push_back(
         {QStringLiteral("%1. %2").arg(f.number).arg(QString::fromStdString(describeFinding(f))),
          ++number});
   const std::string summary = auditSummaryText(result_);
-  findingsWindow_->showLines(
-      QString::fromUtf8("Preveri kotiranje"),
-      QString::fromStdString(summary.substr(0, summary.find('\n'))), lines,
-      QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
-                        "ugotovitve znova preverite kotiranje."));
+  findingsWindow_->showLines(tr("Preveri kotiranje"),
+                             QString::fromStdString(summary.substr(0, summary.find('\n'))), lines,
+                             tr("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
+                                "ugotovitve znova preverite kotiranje."));
   findingsWindow_->show();
   findingsWindow_->raise();
   showOverlay();

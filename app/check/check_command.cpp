@@ -3,6 +3,7 @@
 #include "app/check/check_command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString warningCaption = QStringLiteral("Opozorilo");
+QString warningCaption() { return QCoreApplication::translate("KeyCheck", "Opozorilo"); }
 
 }  // namespace
 
@@ -46,13 +47,12 @@ KeyCheck::~KeyCheck() { canvas_.setViewOverlay({}); }
 CheckFindingsWindow* KeyCheck::findingsWindow() const { return findingsWindow_; }
 
 void KeyCheck::compareWithKey() {
-  const QString chosen =
-      fileChooser().chooseOpen(window_, formatRequest(QString::fromUtf8("Primerjaj s ključem"),
-                                                      FileFormatId::Dimensioning, QString()));
+  const QString chosen = fileChooser().chooseOpen(
+      window_, formatRequest(tr("Primerjaj s ključem"), FileFormatId::Dimensioning, QString()));
   if (chosen.isEmpty()) return;
   KeyFile key = readKeyFile(chosen, drawing_.layout);
   if (!key.drawing) {
-    showMessage(window_, QMessageBox::Warning, key.problem, warningCaption);
+    showMessage(window_, QMessageBox::Warning, key.problem, warningCaption());
     return;
   }
   compareWith(chosen, std::move(key.drawing));
@@ -64,10 +64,10 @@ void KeyCheck::compareWith(const QString& keyPath, std::unique_ptr<TDrawing> key
   const QString keyName = fileTitleOf(keyPath);
   if (!result.sameDrawing) {
     showMessage(window_, QMessageBox::Warning,
-                QString::fromUtf8("Druga risba: risba na zaslonu ni risba ključa »%1«, zato "
-                                  "zelbanja ni mogoče primerjati s ključem.")
+                tr("Druga risba: risba na zaslonu ni risba ključa »%1«, zato "
+                   "zelbanja ni mogoče primerjati s ključem.")
                     .arg(keyName),
-                warningCaption);
+                warningCaption());
     return;
   }
   key_ = std::move(key);
@@ -148,7 +148,7 @@ void KeyCheck::saveMarkedSheet() {
   const QString stem = QFileInfo(QString::fromStdString(pupilFileName())).completeBaseName();
   const QString chosen =
       fileChooser().chooseSave(findingsWindow_ ? static_cast<QWidget*>(findingsWindow_) : window_,
-                               {QString::fromUtf8("Shrani PDF"), QStringLiteral("PDF (*.pdf)"),
+                               {tr("Shrani PDF"), QStringLiteral("PDF (*.pdf)"),
                                 QStringLiteral("pdf"), stem + QStringLiteral("-ugotovitve.pdf")});
   if (chosen.isEmpty()) return;
   const QByteArray pdf = markedSheetPdf(drawing_, data_, *key_, result_, legend(), stem);
@@ -158,6 +158,6 @@ void KeyCheck::saveMarkedSheet() {
                                  std::string_view(pdf.constData(), std::size_t(pdf.size())));
   // The writer left any earlier file as it was.
   if (failed)
-    showFailure(window_, QString::fromUtf8("Ugotovitev ni bilo mogoče shraniti v PDF !"),
-                warningCaption, failed);
+    showFailure(window_, tr("Ugotovitev ni bilo mogoče shraniti v PDF !"), warningCaption(),
+                failed);
 }

@@ -16,7 +16,7 @@ QString checkCountsText(const CheckResult& result) {
 }
 
 CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Ugotovitve"));
+  setWindowTitle(tr("Ugotovitve"));
   setModal(false);
   keyLabel_ = new QLabel(this);
   countsLabel_ = new QLabel(this);
@@ -28,10 +28,9 @@ CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
   keyProblemsLabel_ = new QLabel(this);
   keyProblemsLabel_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Zapri"));
-  printButton_ = buttons->addButton(QString::fromUtf8("&Natisni …"), QDialogButtonBox::ActionRole);
-  savePdfButton_ =
-      buttons->addButton(QString::fromUtf8("Shrani &PDF …"), QDialogButtonBox::ActionRole);
+  buttons->button(QDialogButtonBox::Close)->setText(tr("&Zapri"));
+  printButton_ = buttons->addButton(tr("&Natisni …"), QDialogButtonBox::ActionRole);
+  savePdfButton_ = buttons->addButton(tr("Shrani &PDF …"), QDialogButtonBox::ActionRole);
   connect(printButton_, &QPushButton::clicked, this, &CheckFindingsWindow::printRequested);
   connect(savePdfButton_, &QPushButton::clicked, this, &CheckFindingsWindow::savePdfRequested);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -49,7 +48,7 @@ CheckFindingsWindow::CheckFindingsWindow(QWidget* parent) : QDialog(parent) {
 void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult& result) {
   outdated_ = false;
   outdatedText_.clear();
-  keyLabel_->setText(QString::fromUtf8("Ključ: %1").arg(keyName));
+  keyLabel_->setText(tr("Ključ: %1").arg(keyName));
   countsLabel_->setText(checkCountsText(result));
   QString keyProblems = QString::fromStdString(keyLegibilityLine(result.keyLegibility)).trimmed();
   if (!keyProblems.isEmpty()) keyProblems[0] = QLatin1Char('V');
@@ -68,8 +67,8 @@ void CheckFindingsWindow::showFindings(const QString& keyName, const CheckResult
   printButton_->setEnabled(true);
   savePdfButton_->setEnabled(true);
   statusLabel_->setText(result.findings.empty()
-                            ? QString::fromUtf8("Ni ugotovitev: kotiranje se ujema s ključem.")
-                            : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
+                            ? tr("Ni ugotovitev: kotiranje se ujema s ključem.")
+                            : tr("Izberite vrstico, da se ugotovitev poudari."));
 }
 
 void CheckFindingsWindow::showLines(const QString& heading, const QString& summary,
@@ -86,8 +85,8 @@ void CheckFindingsWindow::showLines(const QString& heading, const QString& summa
     item->setData(Qt::UserRole, line.number);
   }
   list_->setEnabled(true);
-  statusLabel_->setText(
-      lines.empty() ? QString() : QString::fromUtf8("Izberite vrstico, da se ugotovitev poudari."));
+  statusLabel_->setText(lines.empty() ? QString()
+                                      : tr("Izberite vrstico, da se ugotovitev poudari."));
 }
 
 void CheckFindingsWindow::markOutdated() {
@@ -101,11 +100,10 @@ void CheckFindingsWindow::markOutdated() {
   // The marked sheet would show findings that no longer apply.
   printButton_->setEnabled(false);
   savePdfButton_->setEnabled(false);
-  statusLabel_->setText(
-      !outdatedText_.isEmpty()
-          ? outdatedText_
-          : QString::fromUtf8("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
-                              "ugotovitve jo znova primerjajte s ključem."));
+  statusLabel_->setText(!outdatedText_.isEmpty()
+                            ? outdatedText_
+                            : tr("Risba se je spremenila: ugotovitve ne veljajo več. Za nove "
+                                 "ugotovitve jo znova primerjajte s ključem."));
 }
 
 QString CheckFindingsWindow::statusText() const { return statusLabel_->text(); }

@@ -2,6 +2,7 @@
 // cannot serve as a key.
 #include "app/check/key_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <fstream>
 
@@ -12,11 +13,13 @@ namespace {
 
 QString damagedKeyText(const QString& name, const DimensioningReadResult& result) {
   if (result.recordsExpected == 0)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "KeyCheck",
                "Ključ »%1« je poškodovan ali nepopoln: ni bilo mogoče prebrati nobenega "
                "elementa. Primerjava ni mogoča.")
         .arg(name);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "KeyCheck",
              "Ključ »%1« je poškodovan ali nepopoln: prebranih je bilo %2 od %3 elementov. "
              "Primerjava ni mogoča.")
       .arg(name)
@@ -29,17 +32,21 @@ QString damagedKeyText(const QString& name, const DimensioningReadResult& result
 KeyFile readKeyFile(const QString& path, const LayoutContext& layout) {
   const QString name = fileTitleOf(path);
   std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-  if (!in) return {nullptr, QStringLiteral("Datoteke ključa »%1« ni mogoče odpreti !").arg(name)};
+  if (!in)
+    return {nullptr,
+            QCoreApplication::translate("KeyCheck", "Datoteke ključa »%1« ni mogoče odpreti !")
+                .arg(name)};
   auto key = std::make_unique<TDrawing>(layout);
   DrawingData keyData;  // the key's title block plays no part in the comparison
   const DimensioningReadResult read = key->readDimensioningFile(in, keyData);
   switch (read.status) {
     case DimensioningReadStatus::Ok: return {std::move(key), QString()};
     case DimensioningReadStatus::Refused:
-      return {nullptr,
-              QStringLiteral("Ključ »%1« ni zelbanje: vsebina datoteke ni zapisana v pravilnem "
-                             "formatu !")
-                  .arg(name)};
+      return {nullptr, QCoreApplication::translate(
+                           "KeyCheck",
+                           "Ključ »%1« ni zelbanje: vsebina datoteke ni zapisana v pravilnem "
+                           "formatu !")
+                           .arg(name)};
     case DimensioningReadStatus::Damaged: break;
   }
   return {nullptr, damagedKeyText(name, read)};

@@ -50,29 +50,29 @@ TPrintAbortDialog::TPrintAbortDialog(QWidget* parent, const char* resourceName,
       device_(device.left(deviceLength)),
       port_(port.left(portLength)) {
   setObjectName(QString::fromLatin1(resourceName));
-  setWindowTitle(QStringLiteral("Tiskanje"));
+  setWindowTitle(tr("Tiskanje"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setModal(false);
 
   auto* outer = new QVBoxLayout(this);
   auto* frame = shade(this, QFrame::Box);
   auto* inner = new QVBoxLayout(frame);
-  addLabel(frame, inner, 199, QStringLiteral("Tiskam"));
+  addLabel(frame, inner, 199, tr("Tiskam"));
   addLabel(frame, inner, 200, QString());
-  addLabel(frame, inner, 201, QStringLiteral("na "));
-  addLabel(frame, inner, 202, QStringLiteral("priključen na "));
+  addLabel(frame, inner, 201, tr("na "));
+  addLabel(frame, inner, 202, tr("priključen na "));
   auto* line204 = shade(frame, QFrame::HLine);
   line204->setObjectName(QStringLiteral("control204"));
   inner->addWidget(line204);
   auto* counterRow = new QHBoxLayout;
   inner->addLayout(counterRow);
-  addLabel(frame, counterRow, 0, QStringLiteral("Element številka:"), Qt::AlignLeft);
+  addLabel(frame, counterRow, 0, tr("Element številka:"), Qt::AlignLeft);
   addLabel(frame, counterRow, 203, QStringLiteral("0"), Qt::AlignLeft);
   outer->addWidget(frame);
   outer->addWidget(shade(this, QFrame::HLine));
 
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Prekliči"), this);
+  cancel_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Prekliči"), this);
   cancel_->setObjectName(QStringLiteral("control2"));
   connect(cancel_, &QPushButton::clicked, this, [this] { command(); });
   outer->addWidget(cancel_, 0, Qt::AlignHCenter);

@@ -1,22 +1,30 @@
 // The printer support's string table and the print error report.
 #include "app/printing/print_error_report.h"
 
+#include <QCoreApplication>
+
 #include "app/message_box.h"
 
 QString printerString(int id) {
   switch (id) {
-    case 32512: return QStringLiteral(" on ");
-    case 32513: return QStringLiteral("Risba »%s« ni bila natisnjena: %s.");
-    case 32514: return QStringLiteral("zmanjkalo je pomnilnika");
-    case 32515: return QStringLiteral("na disku je zmanjkalo prostora");
-    case 32516: return QStringLiteral("tiskanje je bilo preklicano");
-    case 32517: return QStringLiteral("tiskanje je bilo prekinjeno v tiskalni vrsti");
+    case 32512: return QCoreApplication::translate("PrintErrorReport", " on ");
+    case 32513:
+      return QCoreApplication::translate("PrintErrorReport", "Risba »%s« ni bila natisnjena: %s.");
+    case 32514: return QCoreApplication::translate("PrintErrorReport", "zmanjkalo je pomnilnika");
+    case 32515:
+      return QCoreApplication::translate("PrintErrorReport", "na disku je zmanjkalo prostora");
+    case 32516:
+      return QCoreApplication::translate("PrintErrorReport", "tiskanje je bilo preklicano");
+    case 32517:
+      return QCoreApplication::translate("PrintErrorReport",
+                                         "tiskanje je bilo prekinjeno v tiskalni vrsti");
     case 32518:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "PrintErrorReport",
           "pri tiskanju je prišlo do napake. Preverite tiskalnik ali z ukazom "
           "»Izbira tiskalnika« izberite drugega, tudi »PDF v datoteko« za "
           "tiskanje v datoteko PDF");
-    case 32519: return QStringLiteral("Napaka pri tiskanju");
+    case 32519: return QCoreApplication::translate("PrintErrorReport", "Napaka pri tiskanju");
     default: return {};
   }
 }
@@ -36,7 +44,9 @@ QString printErrorText(const QString& documentTitle, PrintResult error) {
   const QString reason = printErrorReason(error);
   if (reason.isEmpty()) return {};
   // A drawing printed before any file was opened has no title of its own.
-  const QString title = documentTitle.isEmpty() ? QStringLiteral("brez imena") : documentTitle;
+  const QString title = documentTitle.isEmpty()
+                            ? QCoreApplication::translate("PrintErrorReport", "brez imena")
+                            : documentTitle;
   // Filled one "%s" after the other, so a title that itself holds "%s" stays as it is.
   const QString format = printerString(32513);
   const qsizetype first = format.indexOf(QLatin1String("%s"));

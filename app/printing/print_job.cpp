@@ -2,6 +2,7 @@
 // page is complete.
 #include "app/printing/print_job.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -16,7 +17,7 @@ namespace {
 
 QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
   FileRequest request;
-  request.title = QStringLiteral("Tiskanje v datoteko");
+  request.title = QCoreApplication::translate("PrintJob", "Tiskanje v datoteko");
   request.filter = QStringLiteral("PDF (*.pdf)");
   request.defaultSuffix = QStringLiteral("pdf");
   const QString base = QFileInfo(documentTitle).completeBaseName();

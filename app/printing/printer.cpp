@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <map>
@@ -65,7 +66,8 @@ std::unique_ptr<QPrinter> fileDeviceWithoutSettings() {
 }  // namespace
 
 QString PrinterEntry::label() const {
-  if (device == fileDevice && port == filePort) return QStringLiteral("PDF v datoteko");
+  if (device == fileDevice && port == filePort)
+    return QCoreApplication::translate("TPrinter", "PDF v datoteko");
   return device + printerString(32512) + port;
 }
 

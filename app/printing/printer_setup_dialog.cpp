@@ -16,11 +16,11 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName
       opened_(printer.snapshot()),
       entries_(TPrinter::installedPrinters()) {
   setObjectName(QString::fromLatin1(resourceName));
-  setWindowTitle(QStringLiteral("Izberi tiskalnik"));
+  setWindowTitle(tr("Izberi tiskalnik"));
   setFont(QFont(QStringLiteral("Arial"), 10));
 
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QStringLiteral("&Tiskalnik in izhod"), this);
+  auto* label = new QLabel(tr("&Tiskalnik in izhod"), this);
   list_ = new QComboBox(this);
   list_->setObjectName(QStringLiteral("control100"));
   list_->setEditable(false);
@@ -35,15 +35,14 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, const char* resourceName
   layout->addWidget(list_);
 
   auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("V redu"),
-                        this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("V redu"), this);
   ok_->setObjectName(QStringLiteral("control1"));
   ok_->setDefault(true);
-  setup_ = new QPushButton(QStringLiteral("Nastavi"), this);
+  setup_ = new QPushButton(tr("Nastavi"), this);
   setup_->setObjectName(QStringLiteral("control101"));
   setup_->setAutoDefault(false);
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Prekliči"), this);
+  cancel_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Prekliči"), this);
   cancel_->setObjectName(QStringLiteral("control2"));
   cancel_->setAutoDefault(false);
   buttons->addWidget(ok_);

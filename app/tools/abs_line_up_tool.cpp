@@ -8,8 +8,9 @@
 #include "document/drawing.h"
 
 namespace {
-constexpr ToolTexts texts{"Prosta kota med dvema točkama", "klikni prvo točko proste kote",
-                          "prosta kota"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Prosta kota med dvema točkama"),
+                          QT_TRANSLATE_NOOP("TTool", "klikni prvo točko proste kote"),
+                          QT_TRANSLATE_NOOP("TTool", "prosta kota")};
 }
 
 TAbsLineUpTool::TAbsLineUpTool(ToolContext& context)
@@ -40,7 +41,7 @@ void TAbsLineUpTool::leftDown(Point click) {
 }
 
 const char* TAbsLineUpTool::laterStep() const {
-  return waitingForSecond ? "klikni drugo točko proste kote" : nullptr;
+  return waitingForSecond ? QT_TRANSLATE_NOOP("TTool", "klikni drugo točko proste kote") : nullptr;
 }
 
 void TAbsLineUpTool::abandonGesture() {

@@ -4,6 +4,7 @@
 // snap points of the drawing.
 #include "app/tools/angle_tool.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/marker.h"
@@ -17,7 +18,9 @@
 namespace {
 constexpr Point noSwingEnd{-1, -1};
 
-constexpr ToolTexts texts{"Kota kota", "klikni vrh kota", "kot"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Kota kota"),
+                          QT_TRANSLATE_NOOP("TTool", "klikni vrh kota"),
+                          QT_TRANSLATE_NOOP("TTool", "kot")};
 }  // namespace
 
 TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), context, texts) {}
@@ -25,8 +28,12 @@ TAngleTool::TAngleTool(ToolContext& context) : TTool(QStringLiteral("Angle"), co
 const char* TAngleTool::laterStep() const {
   // While swinging: the angle the release would give.
   if (dragging())
-    return swingValue_.empty() ? "povleci do drugega kraka in spusti gumb" : swingValue_.c_str();
-  return waitingForSecond ? "pritisni na prvi krak in povleci do drugega" : nullptr;
+    return swingValue_.empty()
+               ? QT_TRANSLATE_NOOP("TTool", "povleci do drugega kraka in spusti gumb")
+               : swingValue_.c_str();
+  return waitingForSecond
+             ? QT_TRANSLATE_NOOP("TTool", "pritisni na prvi krak in povleci do drugega")
+             : nullptr;
 }
 
 void TAngleTool::leftDown(Point click) {
@@ -76,7 +83,7 @@ void TAngleTool::mouseMove(Point p) {
   const std::int16_t degrees =
       angleValue(directionAngle(vertex.x, vertex.y, armPoint.x, armPoint.y),
                  directionAngle(vertex.x, vertex.y, swingEnd.x, swingEnd.y));
-  swingValue_ = "kot: " + std::to_string(degrees) + "°";
+  swingValue_ = QCoreApplication::translate("TTool", "kot: %1°").arg(degrees).toStdString();
 }
 
 std::int16_t TAngleTool::swingDirectionTowards(Point p) {

@@ -8,8 +8,9 @@
 #include "shapes/units.h"
 
 namespace {
-constexpr ToolTexts texts{"Puščica na koncu kotirne črte",
-                          "klikni konec kotirne črte in izberi puščico", "puščica"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Puščica na koncu kotirne črte"),
+                          QT_TRANSLATE_NOOP("TTool", "klikni konec kotirne črte in izberi puščico"),
+                          QT_TRANSLATE_NOOP("TTool", "puščica")};
 }
 
 TArrowTool::TArrowTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)

@@ -7,7 +7,9 @@
 #include "document/drawing.h"
 
 namespace {
-constexpr ToolTexts texts{"Brisanje kote", "klikni koto, ki jo želiš izbrisati", "brisanje kote"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Brisanje kote"),
+                          QT_TRANSLATE_NOOP("TTool", "klikni koto, ki jo želiš izbrisati"),
+                          QT_TRANSLATE_NOOP("TTool", "brisanje kote")};
 }
 
 TDeleteTool::TDeleteTool(ToolContext& context) : TTool(QStringLiteral("Delete"), context, texts) {}

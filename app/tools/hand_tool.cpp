@@ -7,13 +7,16 @@
 #include "document/drawing.h"
 
 namespace {
-constexpr ToolTexts texts{"Premik kote", "pritisni na koto in jo povleci", "premik kote"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Premik kote"),
+                          QT_TRANSLATE_NOOP("TTool", "pritisni na koto in jo povleci"),
+                          QT_TRANSLATE_NOOP("TTool", "premik kote")};
 }
 
 THandTool::THandTool(ToolContext& context) : TTool(QStringLiteral("Hand"), context, texts) {}
 
 const char* THandTool::laterStep() const {
-  return dragging() ? "spusti gumb, ko je kota na pravem mestu" : nullptr;
+  return dragging() ? QT_TRANSLATE_NOOP("TTool", "spusti gumb, ko je kota na pravem mestu")
+                    : nullptr;
 }
 
 void THandTool::leftDown(Point p) {

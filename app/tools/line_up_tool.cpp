@@ -9,8 +9,9 @@
 #include "shapes/shape.h"
 
 namespace {
-constexpr ToolTexts texts{"Kota daljice, kroga ali loka", "klikni konec daljice ali krožnico",
-                          "linijska kota"};
+constexpr ToolTexts texts{QT_TRANSLATE_NOOP("TTool", "Kota daljice, kroga ali loka"),
+                          QT_TRANSLATE_NOOP("TTool", "klikni konec daljice ali krožnico"),
+                          QT_TRANSLATE_NOOP("TTool", "linijska kota")};
 }
 
 TLineUpTool::TLineUpTool(ToolContext& context, std::shared_ptr<PickList> firstPickList)
@@ -75,7 +76,8 @@ bool TLineUpTool::sameShapeDimensioned() const {
 }
 
 const char* TLineUpTool::laterStep() const {
-  return firstHits != 0 ? "klikni drugi konec daljice ali krožnico" : nullptr;
+  return firstHits != 0 ? QT_TRANSLATE_NOOP("TTool", "klikni drugi konec daljice ali krožnico")
+                        : nullptr;
 }
 
 void TLineUpTool::abandonGesture() {

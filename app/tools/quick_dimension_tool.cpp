@@ -10,10 +10,13 @@
 #include "platform/recording_surface.h"
 
 namespace {
-constexpr ToolTexts texts{"Hitra kota",
-                          "pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto",
-                          "hitra kota"};
-constexpr const char* draggingStep = "povleci kotirno črto na mesto in spusti gumb";
+constexpr ToolTexts texts{
+    QT_TRANSLATE_NOOP("TTool", "Hitra kota"),
+    QT_TRANSLATE_NOOP("TTool",
+                      "pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"),
+    QT_TRANSLATE_NOOP("TTool", "hitra kota")};
+constexpr const char* draggingStep =
+    QT_TRANSLATE_NOOP("TTool", "povleci kotirno črto na mesto in spusti gumb");
 
 const Pen& feedbackPen() {
   static const Pen pen{PenStyle::Dotted, 1, rgb(0, 0, 0)};
@@ -27,8 +30,9 @@ TQuickDimensionTool::TQuickDimensionTool(ToolContext& context)
 TQuickDimensionTool::~TQuickDimensionTool() = default;
 
 QString TQuickDimensionTool::toolTip() const {
-  return QStringLiteral(
-      "Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto");
+  return QStringLiteral(QT_TRANSLATE_NOOP(
+      "TTool",
+      "Hitra kota: pritisni na daljico, krožnico ali lok in povleci kotirno črto na mesto"));
 }
 
 QString TQuickDimensionTool::stepName(Qt::MouseButton button) const {
@@ -36,7 +40,8 @@ QString TQuickDimensionTool::stepName(Qt::MouseButton button) const {
 }
 
 const char* TQuickDimensionTool::laterStep() const {
-  if (movingDimension_) return "spusti gumb, ko je kota na pravem mestu";
+  if (movingDimension_)
+    return QT_TRANSLATE_NOOP("TTool", "spusti gumb, ko je kota na pravem mestu");
   return makingDimension() ? draggingStep : nullptr;
 }
 

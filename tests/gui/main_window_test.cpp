@@ -2,6 +2,7 @@
 // question (through the seam and through the real message box) and the About box.
 #include "app/main_window.h"
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,7 +37,7 @@ void MainWindowTest::menuHasTheCommands() {
   TDrawing drawing;
   TSorvelinWin window(drawing);
   struct Row {
-    const char* text;  // "-" separator, "+" the recent files' submenu
+    const char* text;  // "-" separator, "+" a submenu: the recent files, the languages
     int id;
     QList<QKeySequence> keys;
   };
@@ -65,7 +66,9 @@ void MainWindowTest::menuHasTheCommands() {
         {"Cel &list", 304, {}},
         {"Po&kaži risbo", 306, {QKeySequence("Ctrl+9")}},
         {"-", 0, {}},
-        {"Lovi &točke", 305, {}}}},
+        {"Lovi &točke", 305, {}},
+        {"-", 0, {}},
+        {"+", 0, {}}}},
       {"&Podatki",
        {{"O &risbi", 201, {}},
         {"Primerjaj s &ključem …", 202, {}},
@@ -87,7 +90,8 @@ void MainWindowTest::menuHasTheCommands() {
       }
       if (QString::fromUtf8(row.text) == "+") {
         QVERIFY(items[int(i)]->menu() != nullptr);
-        QCOMPARE(items[int(i)]->text(), QStringLiteral("&Nedavne datoteke"));
+        QCOMPARE(items[int(i)]->text(),
+                 m == 0 ? QStringLiteral("&Nedavne datoteke") : QStringLiteral("&Jezik"));
         continue;
       }
       QCOMPARE(items[int(i)]->text(), QString::fromUtf8(row.text));
@@ -95,6 +99,15 @@ void MainWindowTest::menuHasTheCommands() {
       QCOMPARE(items[int(i)]->shortcuts(), row.keys);
       QCOMPARE(window.action(row.id), items[int(i)]);
     }
+  }
+  // The languages, each by its own name, as radio items.
+  for (const auto& [id, name] :
+       {std::pair{cmSlovenian, "Slovenščina"}, std::pair{cmEnglish, "English"}}) {
+    QAction* item = window.action(id);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), QString::fromUtf8(name));
+    QVERIFY(item->isCheckable());
+    QVERIFY(item->actionGroup() != nullptr && item->actionGroup()->isExclusive());
   }
   // Nothing to undo or redo at start.
   QVERIFY(!window.action(cmUndo)->isEnabled());
