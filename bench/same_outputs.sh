@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes every output zelbanje-export writes of some drawings, or compares two such sets by
 # what must stay the same: .zel and .svg bytes, .dxf entities, PNG pixels, and PDF pages as
-# pdftoppm -r 150 draws them and the text pdftotext finds.
+# pdftoppm -r 150 draws them and the text pdftotext finds (pages of another PDF writer count
+# as the same when every ink pixel lies within a pixel of the other's, and the words agree).
 #
 #   same_outputs.sh make EXPORT DIR INPUT...
 #   same_outputs.sh compare DIR_BEFORE DIR_AFTER
@@ -72,6 +73,27 @@ print(f"{angles} angles as two lines")
 PY
 }
 
+# How many ink pixels (darker than mid-grey) of page A lie farther than one pixel from every
+# mark (any pixel clearly not white) of page B.
+stray_ink() {
+  convert "$1" -colorspace Gray -threshold 50% -negate \
+    \( "$2" -colorspace Gray -threshold 75% -morphology Erode Square:1 \) \
+    -compose Multiply -composite -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Two PDFs drawn by different writers: pages of the same size whose ink lies within one
+# pixel of the other's, both ways, and the same words.
+pages_within_a_pixel() {
+  local work=$1 page
+  [[ $(ls "$work"/a-*.ppm | wc -l) == $(ls "$work"/b-*.ppm | wc -l) ]] || return 1
+  for page in "$work"/a-*.ppm; do
+    local other=${page/\/a-/\/b-}
+    [[ $(identify -format '%wx%h' "$page") == $(identify -format '%wx%h' "$other") ]] || return 1
+    [[ $(stray_ink "$page" "$other") == 0 && $(stray_ink "$other" "$page") == 0 ]] || return 1
+  done
+  cmp -s <(tr -s ' \n\f' '\n\n\n' <"$work/a.txt" | sort) <(tr -s ' \n\f' '\n\n\n' <"$work/b.txt" | sort)
+}
+
 compare_outputs() {
   local before=$1 after=$2 failures=0 work
   work=$(mktemp -d)
@@ -97,6 +119,8 @@ compare_outputs() {
           pdftotext "$b" "$work/b.txt"
           if cmp -s "$work/a-1.ppm" "$work/b-1.ppm" && cmp -s "$work/a.txt" "$work/b.txt"; then
             verdict="same pages and text"
+          elif pages_within_a_pixel "$work"; then
+            verdict="same words, pages within a pixel"
           else
             verdict="PAGES OR TEXT DIFFER"
           fi

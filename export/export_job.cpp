@@ -7,6 +7,7 @@
 
 bool needsQt(const Conversion& o) {
   if (o.print) return true;
+  if (o.outputFormat == FileFormatId::Pdf) return false;  // drawn through cairo
   const FormatKind kind = fileFormat(o.outputFormat).kind;
   return kind == FormatKind::Picture || kind == FormatKind::Sheet;
 }

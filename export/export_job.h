@@ -12,8 +12,8 @@ struct JobOutcome {
   bool empty = false;   // written, but the drawing holds no figure
 };
 
-// Whether the output is drawn by Qt (pictures, PDF, print job); a dimensioning file or a
-// DXF drawing needs nothing of it.
+// Whether the output is drawn by Qt (pictures, print job); a dimensioning file, a DXF
+// drawing or the sheet's PDF needs nothing of it.
 bool needsQt(const Conversion& options);
 
 // Fixes the canvas scale of the options' width, reads the input and writes the output.

@@ -26,6 +26,7 @@
 #include "export/large_image.h"
 #include "export/palette_image.h"
 #include "export/palette_png.h"
+#include "export/sheet_pdf.h"
 #include "export/svg_size.h"
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
@@ -187,14 +188,6 @@ std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const s
     if (!painter.end()) return "cannot write " + output + ": the PDF could not be finished";
     return drawn ? std::string() : "cannot draw the sheet";
   });
-}
-
-std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
-  return writeSheetPdfPages(
-      o.output, o.atOutputLink, fileName(o.input), data.sheetSize,
-      [&](QPainter& painter, const DeviceMetrics& metrics, const std::function<bool()>&) {
-        return renderSheet(painter, metrics, drawing, o, data);
-      });
 }
 
 namespace {

@@ -21,8 +21,6 @@ std::string loadInput(const Conversion& options, TDrawing& drawing, DrawingData&
                       std::string& warning);
 std::string writeOutput(const Conversion& options, TDrawing& drawing, const DrawingData& data);
 
-// The printed sheet of the options' input as the PDF options.output.
-std::string writeSheetPdf(const Conversion& options, TDrawing& drawing, const DrawingData& data);
 // A PDF file written through the checked writer (atLink: what becomes of a link at output):
 // write sets up and paints the writer, which
 // has the title and the creator already; it returns an error message, empty on success.

@@ -7,15 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/device_metrics.h"
 #include "platform/surface.h"
-
-// What the device reports of itself.
-struct DeviceMetrics {
-  int logPixelsX = 96;
-  int logPixelsY = 96;
-  int horzRes = 0;  // device pixels
-  int vertRes = 0;
-};
 
 // Smoothed: text antialiased (printer and PDF output); lines are never antialiased.
 enum class TextSmoothing { Off, Smoothed };
