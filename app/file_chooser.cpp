@@ -1,9 +1,13 @@
 // The QFileDialog choosers of the file commands and the switch that lets tests answer them.
 #include "app/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "app/file_dialog_columns.h"
 #include "app/slovenian_texts.h"
@@ -48,18 +52,37 @@ QString QtFileChooser::chooseSave(QWidget* owner, const FileRequest& request) {
   return runDialog(owner, request, QFileDialog::AcceptSave);
 }
 
+namespace {
+
+// The names of the formats' table as the dialogs show them, marked for translation; a name
+// the table gains later shows as it stands until it is added here.
+[[maybe_unused]] constexpr const char* formatNames[] = {
+    QT_TRANSLATE_NOOP("FileFormats", "Zelbanje"),  QT_TRANSLATE_NOOP("FileFormats", "Risbe DXF"),
+    QT_TRANSLATE_NOOP("FileFormats", "Risbe"),     QT_TRANSLATE_NOOP("FileFormats", "Slike PNG"),
+    QT_TRANSLATE_NOOP("FileFormats", "Slike SVG"), QT_TRANSLATE_NOOP("FileFormats", "Listi PDF"),
+};
+
+// "Risbe DXF (*.dxf)" with the name in the language in use.
+QString filterOf(std::string_view name, std::span<const FileFormatId> formats) {
+  const std::string shown =
+      QCoreApplication::translate("FileFormats", std::string(name).c_str()).toStdString();
+  return QString::fromStdString(dialogFilter(shown, formats));
+}
+
+QString filterOf(FileFormatId format) { return filterOf(fileFormat(format).name, {&format, 1}); }
+
+}  // namespace
+
 FileRequest formatRequest(const QString& title, FileFormatId format, const QString& initialName) {
-  const FileFormat& f = fileFormat(format);
-  return {title, QString::fromStdString(dialogFilter(f)), QString::fromUtf8(f.extension),
-          initialName};
+  return {title, filterOf(format), QString::fromUtf8(fileFormat(format).extension), initialName};
 }
 
 QString drawingFilters() {
   // DXF first among the single filters: the drawings pupils get from CAD programs.
   constexpr FileFormatId drawings[] = {FileFormatId::DrawingFile, FileFormatId::Dxf};
-  QString filters = QString::fromStdString(dialogFilter(drawingsFilterName, drawings));
+  QString filters = filterOf(drawingsFilterName, drawings);
   for (FileFormatId single : {FileFormatId::Dxf, FileFormatId::DrawingFile})
-    filters += QStringLiteral(";;") + QString::fromStdString(dialogFilter(fileFormat(single)));
+    filters += QStringLiteral(";;") + filterOf(single);
   return filters;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/slovenian_texts.h"
+#include "document/words.h"
+#include "platform/qt_words.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ void useLanguage(UiLanguage language) {
                           ? englishTranslators()
                           : slovenianTranslators(*QCoreApplication::instance());
   state.language = language;
+  // The document layer's texts (opening reports, the check's and the audit's findings) follow.
+  installWordsLookup(language == UiLanguage::English && loadEnglishWords() ? englishWords
+                                                                           : nullptr);
   // Installed in order, so the last is asked first.
   for (QTranslator* translator : state.translators) QCoreApplication::installTranslator(translator);
 }

@@ -18,7 +18,8 @@ UiLanguage startLanguage();
 void rememberLanguage(UiLanguage language);
 
 // Replaces the translators of the language in use by those of language: for Slovenian Qt's
-// own Slovenian catalogue and QtDialogTexts, for English the program's English catalogue.
-// Qt then sends every widget a LanguageChange event.
+// own Slovenian catalogue and QtDialogTexts, for English the program's English catalogue and
+// the English lookup of the document layer's words. Qt then sends every widget a
+// LanguageChange event.
 void useLanguage(UiLanguage language);
 UiLanguage languageInUse();

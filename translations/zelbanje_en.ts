@@ -212,6 +212,33 @@
     </message>
 </context>
 <context>
+    <name>FileFormats</name>
+    <message>
+        <source>Zelbanje</source>
+        <translation>Dimensionings</translation>
+    </message>
+    <message>
+        <source>Risbe DXF</source>
+        <translation>DXF drawings</translation>
+    </message>
+    <message>
+        <source>Risbe</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>Slike PNG</source>
+        <translation>PNG pictures</translation>
+    </message>
+    <message>
+        <source>Slike SVG</source>
+        <translation>SVG pictures</translation>
+    </message>
+    <message>
+        <source>Listi PDF</source>
+        <translation>PDF sheets</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>neznan uporabnik</source>

@@ -161,6 +161,7 @@ class LanguageTest : public QObject {
   void slovenianWindowShowsNoEnglish();
   void englishOnRequestAndRemembered();
   void englishModeLeavesQtDialogsEnglish();
+  void openingReportFollowsTheLanguage();
 };
 
 void LanguageTest::startLanguageReadsChoiceThenLanguage_data() {
@@ -268,7 +269,9 @@ void LanguageTest::englishModeLeavesQtDialogsEnglish() {
   QCOMPARE(qtButtons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
   QCOMPARE(qtButtons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Open"));
   QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
-  // The program's own texts on Qt's buttons follow the language too.
+  // The program's own texts on Qt's buttons and its file filters follow the language too.
+  QCOMPARE(drawingFilters(),
+           QStringLiteral("Drawings (*.vor *.dxf);;DXF drawings (*.dxf);;Drawings (*.vor)"));
   TDrawing drawing;
   TSorvelinWin window(drawing);
   const QStringList texts =
@@ -276,6 +279,30 @@ void LanguageTest::englishModeLeavesQtDialogsEnglish() {
   QVERIFY2(texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join(u'|')));
   QVERIFY(texts.contains(QStringLiteral("Drawing data")));
   useLanguage(UiLanguage::Slovenian);
+}
+
+void LanguageTest::openingReportFollowsTheLanguage() {
+  RecordingMessageBoxes boxes;
+  ScriptedFileChooser chooser;
+  const QString leftOut = QStringLiteral(ZELBANJE_SOURCE_DIR "/tests/data/dxf/left_out.dxf");
+  TDrawing drawing;
+  TSorvelinWin window(drawing);
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::Slovenian}) {
+    useLanguage(language);
+    chooser.answers << leftOut;
+    window.action(cmOpenDrawing)->trigger();
+    QVERIFY(!boxes.shown.empty());
+    const ShownMessage& report = boxes.shown.back();
+    if (language == UiLanguage::English) {
+      QCOMPARE(report.caption, QStringLiteral("Warning"));
+      QVERIFY2(report.text.contains(QStringLiteral("1 figure was read from the drawing.")),
+               qPrintable(report.text));
+    } else {
+      QCOMPARE(report.caption, QStringLiteral("Opozorilo"));
+      QVERIFY2(report.text.contains(QString::fromUtf8("Iz risbe je prebran 1 lik.")),
+               qPrintable(report.text));
+    }
+  }
 }
 
 QTEST_MAIN(LanguageTest)
