@@ -289,6 +289,13 @@
     </message>
 </context>
 <context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Tiskanje ni mogoče, ker se knjižnica za tiskanje ni naložila. Namestite program znova.</source>
+        <translation>Printing is not possible because the printing library did not load. Reinstall the program.</translation>
+    </message>
+</context>
+<context>
     <name>PrintErrorReport</name>
     <message>
         <source> on </source>
@@ -332,6 +339,17 @@
     <message>
         <source>Tiskanje v datoteko</source>
         <translation>Print to file</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSupportLoader</name>
+    <message>
+        <source>neznan vzrok</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>%1: knjižnica je iz druge različice programa</source>
+        <translation>%1: the library is from another version of the program</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,21 @@
 // The two printer commands of the main window: print the sheet ("&Tiskanje") and choose the
-// printer ("&Izbira tiskalnika"). Owns the printer object.
+// printer ("&Izbira tiskalnika"). Loads the printing library the first time either is used
+// and owns the printer it makes.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/printing/print_result.h"
 #include "document/drawing_data.h"
 
 class QWidget;
 class TDrawing;
-class TPrinter;
-class PrintJob;
+class PrintSupport;
+class PrinterJob;
 class ElementCounter;
 struct CheckResult;
 struct CheckLegendText;
@@ -20,7 +23,9 @@ struct CheckLegendText;
 class PrintCommands : public QObject {
   Q_OBJECT
  public:
-  explicit PrintCommands(QWidget* mainWindow);
+  // library: the printing library's file, the program's own (printSupportLibraryPath) unless
+  // given.
+  explicit PrintCommands(QWidget* mainWindow, QString library = {});
   ~PrintCommands() override;
 
   // drawingFileTitle names the job; the main window is disabled while it prints.
@@ -33,14 +38,20 @@ class PrintCommands : public QObject {
                         const std::string& title);
   void choosePrinter();
 
-  // The printer object, looking up the default printer when first asked for.
-  TPrinter& printer();
+  // The chosen printer, loading the printing library and looking up the default printer
+  // when first asked for; null, after telling the user why, when the library cannot be
+  // loaded.
+  PrintSupport* printer();
+  // The result of the last print command's job.
+  PrintResult lastResult() const { return result_; }
 
  private:
   QWidget* mainWindow_;
+  QString library_;
   // One job on the chosen printer: paint draws its pages and returns whether it did.
   void printJob(SheetSize sheetSize, const std::string& title,
-                const std::function<bool(PrintJob&, ElementCounter&)>& paint);
+                const std::function<bool(PrinterJob&, ElementCounter&)>& paint);
 
-  std::unique_ptr<TPrinter> printer_;
+  std::unique_ptr<PrintSupport> printer_;
+  PrintResult result_ = PrintResult::None;
 };

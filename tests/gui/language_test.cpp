@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,6 @@
 #include "app/drawing_data_dialog.h"
 #include "app/file_chooser.h"
 #include "app/main_window.h"
-#include "app/printing/printer_setup_dialog.h"
 #include "app/tool_palette.h"
 #include "gui_test_support.h"
 
@@ -210,8 +210,9 @@ void LanguageTest::slovenianWindowShowsNoEnglish() {
   inDialog("drawing data",
            textsOfDialog<TDrawingDataDialog>([&] { window.action(cmDrawingData)->trigger(); }));
   inDialog("about", textsOfDialog<TAboutDialog>([&] { window.action(cmAbout)->trigger(); }));
+  // The printer choice comes from the printing library, loaded then: known as a dialog only.
   inDialog("printer choice",
-           textsOfDialog<PrinterSetupDialog>([&] { window.action(cmChoosePrinter)->trigger(); }));
+           textsOfDialog<QDialog>([&] { window.action(cmChoosePrinter)->trigger(); }));
   setFileChooser(nullptr);
   for (const bool save : {false, true}) {
     const QStringList dialogTexts = textsOfFileDialog(&window, save);

@@ -28,6 +28,71 @@ need() {
   exit 77
 }
 
+# printing_after_start PROGRAM OUT: starts PROGRAM on a virtual X server of its own without
+# a print server, writes the files its process maps to OUT.start once its window shows,
+# presses Ctrl+P ("&Tiskanje", which loads the printing library and then asks where the PDF
+# file printer should write) and writes them to OUT.print once the printing library is
+# mapped or a generous while has passed.
+printing_after_start() {
+  local program=$1 out=$2
+  : >"$out.start"
+  : >"$out.print"
+  mkdir -p "$work/home"
+  local display_file=$work/display.$RANDOM
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  local server=$! number=
+  for _ in $(seq 100); do
+    number=$(tr -dc 0-9 <"$display_file")
+    [[ -n $number ]] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z $number ]]; then
+    kill "$server" 2>/dev/null
+    return
+  fi
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/config CUPS_SERVER=$work/no-print-server \
+    DISPLAY=:$number QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+  local pid=$! window=
+  for _ in $(seq 600); do
+    window=$(DISPLAY=:$number xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [[ -n $window ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -n $window ]]; then
+    sleep 0.5  # the first paint
+    cp "/proc/$pid/maps" "$out.start"
+    DISPLAY=:$number xdotool windowfocus --sync "$window" key ctrl+p 2>/dev/null
+    for _ in $(seq 300); do
+      grep -q 'libzelbanje-printing\.so' "/proc/$pid/maps" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    cp "/proc/$pid/maps" "$out.print" 2>/dev/null
+  fi
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+}
+
+# check_printing_loaded PROGRAM LIBRARY: the program maps neither Qt's printing support nor
+# libcups nor its printing library after start, and the library LIBRARY with both at the
+# first print.
+check_printing_loaded() {
+  local program=$1 library=$2
+  printing_after_start "$program" "$work/maps"
+  grep -q 'libQt6Widgets\.so' "$work/maps.start" || fail "$program showed no window"
+  for name in libQt6PrintSupport libcups libzelbanje-printing; do
+    grep -q "/$name\.so" "$work/maps.start" && fail "$program maps $name at start"
+    grep -q "/$name\.so" "$work/maps.print" || fail "$program does not map $name after Ctrl+P"
+  done
+  local mapped
+  mapped=$(grep -o '/[^ ]*/libzelbanje-printing\.so$' "$work/maps.print" | sort -u)
+  [[ -z $mapped || $mapped == "$(realpath "$library")" ]] || fail "$program loaded $mapped, not $library"
+}
+
 png_size() { od -An -t u1 -j 16 -N 8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 entry_types() { sed -n 's/^MimeType=//p' "$1" | tr ';' '\n' | sed '/^$/d'; }
 
@@ -40,6 +105,12 @@ case $case_name in
     for program in zelbanje zelbanje-export; do
       [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
     done
+    need dpkg-architecture
+    need Xvfb
+    need xdotool
+    library=$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so
+    [[ -f $library ]] || fail "the printing library is not in lib/<multiarch>/zelbanje"
+    check_printing_loaded "$prefix/bin/zelbanje" "$library"
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help >"$work/help" 2>&1 ||
       fail "the installed zelbanje-export does not run: $(cat "$work/help")"
 
@@ -102,6 +173,7 @@ case $case_name in
   debian_package)
     need dpkg-deb
     need dpkg-shlibdeps
+    need dpkg-architecture
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/log" 2>&1 ||
       fail "cpack failed: $(cat "$work/log")"
     debs=("$work"/zelbanje_*.deb)
@@ -121,9 +193,17 @@ case $case_name in
                 ./usr/share/man/man1/zelbanje.1.gz ./usr/share/man/man1/zelbanje-export.1.gz \
                 ./usr/share/metainfo/si.zelbanje.Zelbanje.metainfo.xml \
                 ./usr/share/mime/packages/zelbanje.xml ./usr/share/thumbnailers/zelbanje.thumbnailer \
-                ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png; do
+                ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png \
+                "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so"; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
+    # The packaged program finds its printing library where the package puts it.
+    need Xvfb
+    need xdotool
+    root=$work/root
+    dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
+    check_printing_loaded "$root/usr/bin/zelbanje" \
+      "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so"
     # As a packager would check it: no error or warning (the lintian-overrides file, if one
     # is ever needed, gives the reason of each exception).
     need lintian

@@ -8,7 +8,6 @@
 #include "app/check/check_command.h"
 #include "app/check/findings_window.h"
 #include "app/main_window.h"
-#include "app/printing/printer.h"
 #include "print_test_support.h"
 
 namespace {

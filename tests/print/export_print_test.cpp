@@ -9,7 +9,7 @@
 
 #include "app/printing/print_abort_dialog.h"
 #include "app/printing/print_commands.h"
-#include "app/printing/printer.h"
+#include "app/printing/print_support.h"
 #include "print_test_support.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST(ExportPrint, PrintsTheDesktopProgramsPage) {
       PrintCommands commands(&mainWindow);
       userAbort = 0;
       commands.printDrawing(drawing, data, "ENAKA.ZEL");
-      ASSERT_EQ(commands.printer().error, PrintResult::Done);
+      ASSERT_EQ(commands.lastResult(), PrintResult::Done);
     }
     const QString desktopPdf = waitForPdfWith(QString::fromUtf8(row.title));
     ASSERT_FALSE(desktopPdf.isEmpty());

@@ -18,10 +18,11 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 
 #include "app/printing/print_abort_dialog.h"
 #include "app/printing/print_commands.h"
-#include "app/printing/printer.h"
+#include "app/printing/print_support.h"
 #include "platform/cp1250.h"
 #include "print_test_support.h"
 
@@ -107,6 +108,13 @@ class PrintCommand : public testing::Test {
 
   QWidget mainWindow;
   PrintCommands commands{&mainWindow};
+
+  // The printer the commands loaded; a library that does not load fails the test.
+  PrintSupport& printer() {
+    PrintSupport* loaded = commands.printer();
+    if (loaded == nullptr) throw std::runtime_error("the printing library did not load");
+    return *loaded;
+  }
 };
 
 }  // namespace
@@ -130,7 +138,7 @@ TEST_F(PrintCommand, PrintsTheSheetOnTheQueue) {
     const DrawingData data =
         fixtureData(QString::fromUtf8(row.title), row.sheetSize, QStringLiteral("Žiga Šuštar"));
     commands.printDrawing(drawing, data, "VAJA1.VOR");
-    EXPECT_EQ(commands.printer().error, PrintResult::Done);
+    EXPECT_EQ(commands.lastResult(), PrintResult::Done);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(abortDialog(), nullptr);
@@ -157,7 +165,7 @@ TEST_F(PrintCommand, AbortDialogNamesTheJobAndCountsTheElements) {
   commands.printDrawing(drawing, fixtureData("Okvir in števec"), longTitle.toStdString());
   watch.timer.stop();
   ASSERT_EQ(watch.texts.size(), 5);
-  const QString port = commands.printer().port();
+  const QString port = printer().current().port;
   EXPECT_EQ(watch.texts,
             (QStringList{"Tiskanje", "Tiskam", longTitle.left(31), QString("na ") + testQueue,
                          "priključen na " + port.left(20)}));
@@ -229,11 +237,11 @@ TEST_F(PrintCommand, NoUsablePrinterReportsAndPrintsNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RecordingMessageBoxes boxes;
-    commands.printer().setPrinter(row.entry);
+    printer().setPrinter(row.entry);
     bool dialogSeen = false;
     QTimer::singleShot(0, [&dialogSeen] { dialogSeen = abortDialog() != nullptr; });
     commands.printDrawing(drawing, fixtureData("Ni tiskalnika"), "VAJA1.VOR");
-    EXPECT_EQ(commands.printer().error, PrintResult::General);
+    EXPECT_EQ(commands.lastResult(), PrintResult::General);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
     EXPECT_EQ(boxes.shown[0].caption, "Napaka pri tiskanju");
@@ -253,7 +261,7 @@ TEST_F(PrintCommand, JobRefusedByTheQueueIsReported) {
   commands.printDrawing(drawing, fixtureData("Zavrnjena risba"), "ZAVRNJENA.VOR");
   runTool("cupsaccept", {testQueue}, &ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(commands.printer().error, PrintResult::General);
+  EXPECT_EQ(commands.lastResult(), PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("ZAVRNJENA.VOR"));
 }
@@ -273,14 +281,14 @@ TEST_F(PrintCommand, FilePrinterWritesTheSheetAsPdf) {
     const QString path =
         dir.filePath(QStringLiteral("list-%1.pdf").arg(row.sheetSize == SheetSize::A4 ? 4 : 5));
     chooser.answers << path;
-    commands.printer().setPrinter(TPrinter::filePrinter());
+    printer().setPrinter(filePrinter());
     const DrawingData data = fixtureData("Ščitnik v datoteki", row.sheetSize);
     commands.printDrawing(drawing, data, "VAJA1.VOR");
     ASSERT_EQ(chooser.asked.size(), 1u);
     EXPECT_EQ(chooser.asked[0].request.filter, "PDF (*.pdf)");
     EXPECT_EQ(chooser.asked[0].request.defaultSuffix, "pdf");
     EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
-    EXPECT_EQ(commands.printer().error, PrintResult::Done);
+    EXPECT_EQ(commands.lastResult(), PrintResult::Done);
     EXPECT_TRUE(boxes.shown.empty());
     // The umask's permissions, not the spool file's private ones.
     EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
@@ -316,12 +324,13 @@ TEST(PrintCommandWithoutServer, PrintsToAPdfFile) {
   const DrawingData data = fixtureData("Brez tiskalnika");
   commands.printDrawing(drawing, data, "VAJA1.VOR");
   drawing.clear();
-  EXPECT_TRUE(commands.printer().isFilePrinter());
+  ASSERT_NE(commands.printer(), nullptr);
+  EXPECT_EQ(commands.printer()->current(), filePrinter());
   ASSERT_EQ(chooser.asked.size(), 1u);
   EXPECT_TRUE(chooser.asked[0].save);
   EXPECT_EQ(chooser.asked[0].request.initialName, "VAJA1.pdf");
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(commands.printer().error, PrintResult::Done);
+  EXPECT_EQ(commands.lastResult(), PrintResult::Done);
   const QString text = pdfText(path);
   for (const QString& expected : expectedSheetTexts(data))
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
@@ -335,7 +344,7 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old contents");
   }
-  commands.printer().setPrinter(TPrinter::filePrinter());
+  printer().setPrinter(filePrinter());
   RecordingMessageBoxes boxes;
 
   // Cancelling the save question: no job at all, userAbort as it was.
@@ -347,7 +356,7 @@ TEST_F(PrintCommand, FilePrinterCancelsLeaveNothingBehind) {
     QCoreApplication::processEvents();
     EXPECT_EQ(chooser.asked.size(), 1u);
     EXPECT_FALSE(dialogSeen);
-    EXPECT_EQ(commands.printer().error, PrintResult::None);
+    EXPECT_EQ(commands.lastResult(), PrintResult::None);
   }
   // Cancelling the job: the file chosen to be replaced keeps its contents.
   {
@@ -374,7 +383,7 @@ TEST_F(PrintCommand, ASpoolFileCutShortIsReportedAndNeverQueued) {
     FileSizeLimit fullDisk;
     commands.printDrawing(drawing, fixtureData("Nepopolna risba"), "NEPOPOLNA.VOR");
   }
-  EXPECT_EQ(commands.printer().error, PrintResult::General);
+  EXPECT_EQ(commands.lastResult(), PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("NEPOPOLNA.VOR"));
   EXPECT_FALSE(queueHasJobTitled("NEPOPOLNA.VOR"));
@@ -389,7 +398,7 @@ TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old contents");
   }
-  commands.printer().setPrinter(TPrinter::filePrinter());
+  printer().setPrinter(filePrinter());
   RecordingMessageBoxes boxes;
   ScriptedFileChooser chooser;
   chooser.answers << path;
@@ -397,7 +406,7 @@ TEST_F(PrintCommand, FilePrinterCutShortKeepsTheOldFile) {
     FileSizeLimit fullDisk;
     commands.printDrawing(drawing, fixtureData("Polni disk"), "VAJA1.VOR");
   }
-  EXPECT_EQ(commands.printer().error, PrintResult::General);
+  EXPECT_EQ(commands.lastResult(), PrintResult::General);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, generalError("VAJA1.VOR"));
   QFile old(path);

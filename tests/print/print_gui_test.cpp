@@ -15,20 +15,45 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/printing/printer.h"
-#include "app/printing/printer_setup_dialog.h"
+#include "app/printing/library/printer.h"
 #include "platform/cp1250.h"
 #include "print_test_support.h"
 
 namespace {
 
+// The printer choice as the user meets it: the printing library's dialog, known by its name
+// and its controls' names.
+struct PrinterChoice {
+  QDialog* dialog;
+
+  QString windowTitle() const { return dialog->windowTitle(); }
+  bool isVisible() const { return dialog->isVisible(); }
+  QComboBox* printerList() const { return control<QComboBox>(100); }
+  QPushButton* okButton() const { return control<QPushButton>(1); }
+  QPushButton* cancelButton() const { return control<QPushButton>(2); }
+  QPushButton* setupButton() const { return control<QPushButton>(101); }
+  bool complete() const { return printerList() && okButton() && cancelButton() && setupButton(); }
+
+ private:
+  template <class T>
+  T* control(int id) const {
+    return dialog->findChild<T*>(QStringLiteral("control%1").arg(id));
+  }
+};
+
 // Opens the choice through the menu and runs inspect on it while it is up; inspect closes it.
-void withPrinterChoice(TSorvelinWin& window,
-                       const std::function<void(PrinterSetupDialog*)>& inspect) {
+void withPrinterChoice(TSorvelinWin& window, const std::function<void(PrinterChoice*)>& inspect) {
   bool seen = false;
-  whenModal<PrinterSetupDialog>([&](PrinterSetupDialog* d) {
+  whenModal<QDialog>([&](QDialog* d) {
+    PrinterChoice choice{d};
+    if (d->objectName() != "PrinterSetup" || !choice.complete()) {
+      ADD_FAILURE() << "not the printer choice with its controls: "
+                    << d->objectName().toStdString();
+      d->reject();
+      return;
+    }
     seen = true;
-    inspect(d);
+    inspect(&choice);
   });
   window.action(cmChoosePrinter)->trigger();
   EXPECT_TRUE(seen);
@@ -36,7 +61,7 @@ void withPrinterChoice(TSorvelinWin& window,
 
 QString chosenLabel(TSorvelinWin& window) {
   QString label;
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     label = d->printerList()->currentText();
     d->cancelButton()->click();
   });
@@ -62,9 +87,9 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   for (const PrinterEntry& e : TPrinter::installedPrinters()) expected << e.label();
 
   // The dialog as it opens: caption, label, every printer, the current one selected.
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     EXPECT_EQ(d->windowTitle(), "Izberi tiskalnik");
-    auto* label = d->findChild<QLabel*>();
+    auto* label = d->dialog->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "&Tiskalnik in izhod");
     EXPECT_EQ(label->buddy(), d->printerList());
@@ -79,10 +104,10 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   // "Nastavi" takes the file printer at once and opens its settings; Cancel afterwards puts
   // the queue back.
   bool settingsSeen = false;
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     whenModal<QPageSetupDialog>([&](QPageSetupDialog* settings) {
-      settingsSeen = settings->parentWidget() == d;
+      settingsSeen = settings->parentWidget() == d->dialog;
       settings->accept();
     });
     d->setupButton()->click();
@@ -93,7 +118,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
   EXPECT_EQ(chosenLabel(window), queueLabel);
 
   // OK takes the selection.
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     d->okButton()->click();
   });
@@ -104,7 +129,7 @@ TEST_F(PrintGui, ChoiceListsPrintersAndCancelPutsThePrinterBack) {
 TEST_F(PrintGui, ChoiceWithoutAPrintServerShowsTheFilePrinter) {
   NoPrintServer none;
   TSorvelinWin window(drawing);
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     EXPECT_EQ(d->printerList()->count(), 1);
     EXPECT_EQ(d->printerList()->currentIndex(), 0);
     EXPECT_EQ(d->printerList()->currentText(), "PDF v datoteko");
@@ -127,7 +152,7 @@ TEST_F(PrintGui, PrintOnTheFilePrinterAsksForTheFileAndWritesThePdf) {
   TSorvelinWin window(drawing);
   window.data = fixtureData("Ščitnik žage v PDF");
   window.files.drawingFileTitle = "VAJA1.VOR";
-  withPrinterChoice(window, [&](PrinterSetupDialog* d) {
+  withPrinterChoice(window, [&](PrinterChoice* d) {
     d->printerList()->setCurrentIndex(indexOf(d->printerList(), "PDF v datoteko"));
     d->okButton()->click();
   });

@@ -1,6 +1,6 @@
 // The printer object: the queues of the print server and the file printer in the list, the
 // default destination, the status a printer gets, and the settings it keeps.
-#include "app/printing/printer.h"
+#include "app/printing/library/printer.h"
 
 #include <algorithm>
 
@@ -37,7 +37,6 @@ TEST(Printer, StartsWithTheServersDefaultDestination) {
   EXPECT_EQ(printer.driver(), "Generic CUPS-PDF Printer (w/ options)");
   EXPECT_EQ(printer.port(), queueDeviceUri());
   EXPECT_EQ(printer.status(), TPrinter::ready);
-  EXPECT_EQ(printer.error, PrintResult::None);
 }
 
 // Printing works out of the box: without a print server the PDF file printer is set.
@@ -45,14 +44,14 @@ TEST(Printer, WithoutAPrintServerStartsWithTheFilePrinter) {
   NoPrintServer none;
   EXPECT_TRUE(TPrinter::defaultPrinter().isEmpty());
   TPrinter printer;
-  EXPECT_EQ(printer.current(), TPrinter::filePrinter());
+  EXPECT_EQ(printer.current(), filePrinter());
   EXPECT_EQ(printer.current().label(), "PDF v datoteko");
   EXPECT_TRUE(printer.isFilePrinter());
   EXPECT_EQ(printer.status(), TPrinter::ready);
   EXPECT_NE(printer.makeDevice(), nullptr);
   std::vector<PrinterEntry> listed = TPrinter::installedPrinters();
   ASSERT_EQ(listed.size(), 1u);
-  EXPECT_EQ(listed[0], TPrinter::filePrinter());
+  EXPECT_EQ(listed[0], filePrinter());
 }
 
 TEST(Printer, StatusOfTheSetPrinter) {
@@ -64,7 +63,7 @@ TEST(Printer, StatusOfTheSetPrinter) {
   };
   const Row rows[] = {
       {"queue", TPrinter::defaultPrinter(), TPrinter::ready},
-      {"file printer", TPrinter::filePrinter(), TPrinter::ready},
+      {"file printer", filePrinter(), TPrinter::ready},
       {"queue that is not installed",
        {"zelbanje-no-such-queue", "x", "usb://none"},
        TPrinter::driverUnusable},
@@ -94,7 +93,7 @@ TEST(Printer, SettingTheSamePrinterKeepsItsSettings) {
   printer.setPrinter(TPrinter::defaultPrinter());
   EXPECT_EQ(printer.settings().layout.margins(QPageLayout::Millimeter), changed);
 
-  printer.setPrinter(TPrinter::filePrinter());
+  printer.setPrinter(filePrinter());
   printer.setPrinter(TPrinter::defaultPrinter());
   EXPECT_EQ(printer.settings().layout.margins(), printer.settings().layout.minimumMargins());
 }

@@ -1,29 +1,15 @@
 // A print job painted into memory and handed on, through the checked file writer, when the
 // page is complete.
-#include "app/printing/print_job.h"
+#include "app/printing/library/print_job.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <string_view>
 
-#include "app/file_chooser.h"
-#include "app/printing/print_error_report.h"
-#include "app/printing/printer.h"
+#include "app/printing/library/printer.h"
 #include "platform/file_writer.h"
 
 namespace {
-
-QString askForPdfFile(const QString& documentTitle, QWidget* owner) {
-  FileRequest request;
-  request.title = QCoreApplication::translate("PrintJob", "Tiskanje v datoteko");
-  request.filter = QStringLiteral("PDF (*.pdf)");
-  request.defaultSuffix = QStringLiteral("pdf");
-  const QString base = QFileInfo(documentTitle).completeBaseName();
-  if (!base.isEmpty()) request.initialName = base + QStringLiteral(".pdf");
-  return fileChooser().chooseSave(owner, request);
-}
 
 // The print error report knows a full disk and a lack of memory by name.
 PrintResult printErrorFor(const std::error_code& failed) {
@@ -40,17 +26,13 @@ std::error_code writeFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 std::unique_ptr<PrintJob> PrintJob::open(const TPrinter& printer, SheetSize sheetSize,
-                                         const QString& documentTitle, QWidget* owner) {
+                                         const QString& documentTitle, const QString& pdfFile) {
   std::unique_ptr<QPrinter> device = printer.makeDevice();
   if (!device) return nullptr;
-  QString target;
-  if (printer.isFilePrinter()) {
-    target = askForPdfFile(documentTitle, owner);
-    if (target.isEmpty()) return nullptr;
-  }
+  const QString target = printer.isFilePrinter() ? pdfFile : QString();
   const QString queue = printer.isFilePrinter() ? QString() : printer.device();
   return std::unique_ptr<PrintJob>(
-      new PrintJob(std::move(device), sheetSize, queue, std::move(target), documentTitle));
+      new PrintJob(std::move(device), sheetSize, queue, target, documentTitle));
 }
 
 PrintJob::PrintJob(std::unique_ptr<QPrinter> device, SheetSize sheetSize, QString queue,

@@ -1,23 +1,17 @@
 // TPrinter over Qt's printer classes: queues and their drivers come from the print server
 // through QPrinterInfo; the port of a queue is its device URI, read with libcups.
-#include "app/printing/printer.h"
+#include "app/printing/library/printer.h"
 
 #include <cups/cups.h>
 
-#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <map>
 
-#include "app/printing/print_error_report.h"
-#include "app/printing/printer_setup_dialog.h"
+#include "app/printing/library/printer_setup_dialog.h"
 #include "printing/sheet_page.h"
 
 namespace {
-
-const QString fileDevice = QStringLiteral("PDF");
-const QString fileDriver = QStringLiteral("PDF");
-const QString filePort = QStringLiteral("FILE:");
 
 // The device URI of every queue by name. A queue without one (a remote queue the server
 // only points to) gets its printer URI, or "CUPS:" when the server gives neither.
@@ -64,12 +58,6 @@ std::unique_ptr<QPrinter> fileDeviceWithoutSettings() {
 }
 
 }  // namespace
-
-QString PrinterEntry::label() const {
-  if (device == fileDevice && port == filePort)
-    return QCoreApplication::translate("TPrinter", "PDF v datoteko");
-  return device + printerString(32512) + port;
-}
 
 // Without a default destination (no print server, no queue, or none chosen as default)
 // the file printer is set, so printing works out of the box by writing a PDF.
@@ -145,10 +133,6 @@ void TPrinter::setup(QWidget* parent) {
   dialog.exec();
 }
 
-void TPrinter::reportError(const QString& documentTitle) const {
-  reportPrintError(documentTitle, error);
-}
-
 std::vector<PrinterEntry> TPrinter::installedPrinters() {
   const std::map<QString, QString> ports = queuePorts();
   std::vector<PrinterEntry> entries;
@@ -166,5 +150,3 @@ PrinterEntry TPrinter::defaultPrinter() {
   if (info.isNull()) return {};
   return queueEntry(info, queuePorts());
 }
-
-PrinterEntry TPrinter::filePrinter() { return {fileDevice, fileDriver, filePort}; }

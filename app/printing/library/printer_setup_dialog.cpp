@@ -1,6 +1,6 @@
 // The printer choice dialog. The settings dialog of "Nastavi" is Qt's page set-up dialog
 // for the chosen printer (paper, orientation, margins and the queue's own options).
-#include "app/printing/printer_setup_dialog.h"
+#include "app/printing/library/printer_setup_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "app/printing/printer.h"
+#include "app/printing/library/printer.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,5 +1,5 @@
 // TPrinter: the chosen printer, a queue of the print server or the PDF file printer, with
-// its status, the result of the last job and the device settings its dialog changes.
+// its status and the device settings its dialog changes.
 #pragma once
 
 #include <QPageLayout>
@@ -8,20 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/printing/print_error_report.h"
-
-class QWidget;
-
-// A printer as the choice dialog lists it: "device on port".
-struct PrinterEntry {
-  QString device;
-  QString driver;
-  QString port;
-
-  QString label() const;
-  bool isEmpty() const { return device.isEmpty(); }
-  friend bool operator==(const PrinterEntry&, const PrinterEntry&) = default;
-};
+#include "app/printing/printer_entry.h"
 
 // The driver's settings for one printer, held apart from any QPrinter so they can be copied
 // and put back.
@@ -35,9 +22,9 @@ struct PrinterSettings {
 class TPrinter {
  public:
   // Status values.
-  static constexpr int ready = 0;
-  static constexpr int driverUnusable = -1;
-  static constexpr int noPrinter = -2;
+  static constexpr int ready = printerReady;
+  static constexpr int driverUnusable = printerDriverUnusable;
+  static constexpr int noPrinter = noPrinterSet;
 
   // Sets the print server's default destination, or the file printer when there is none.
   TPrinter();
@@ -51,9 +38,6 @@ class TPrinter {
   const PrinterEntry& current() const { return current_; }
   int status() const { return status_; }
   bool isFilePrinter() const;
-
-  // The result of the last job step.
-  PrintResult error = PrintResult::None;
 
   // Does nothing when the entry equals the current printer; otherwise takes the printer's
   // driver and its default settings. An empty entry sets no printer.
@@ -77,15 +61,11 @@ class TPrinter {
 
   // Runs the printer choice "PrinterSetup" modally.
   void setup(QWidget* parent);
-  // Shows the print error report for the current error value.
-  void reportError(const QString& documentTitle) const;
 
   // Every queue of the print server once per port, and the file printer, sorted by label.
   static std::vector<PrinterEntry> installedPrinters();
   // The print server's default destination; empty when there is none.
   static PrinterEntry defaultPrinter();
-  // "PDF v datoteko": asks for a file name and writes a PDF.
-  static PrinterEntry filePrinter();
 
  private:
   PrinterEntry current_;
