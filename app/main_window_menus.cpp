@@ -12,6 +12,38 @@
 #include "app/message_box.h"
 #include "app/recent_files.h"
 
+namespace {
+
+// The untranslated text of a menu item, kept on it so that a change of language can word it
+// again without making the item anew (other windows hold the items for their shortcuts).
+constexpr char sourceTextProperty[] = "sourceText";
+
+QAction* withSourceText(QAction* action, const char* text) {
+  action->setProperty(sourceTextProperty, QByteArray(text));
+  action->setText(TSorvelinWin::tr(text));
+  return action;
+}
+
+QMenu* addMenuWithSourceText(QWidget* parent, const char* text) {
+  auto* menu = new QMenu(parent);
+  withSourceText(menu->menuAction(), text);
+  if (auto* bar = qobject_cast<QMenuBar*>(parent))
+    bar->addMenu(menu);
+  else
+    static_cast<QMenu*>(parent)->addMenu(menu);
+  return menu;
+}
+
+void retranslateActions(const QList<QAction*>& actions) {
+  for (QAction* action : actions) {
+    const QVariant source = action->property(sourceTextProperty);
+    if (source.isValid()) action->setText(TSorvelinWin::tr(source.toByteArray().constData()));
+    if (action->menu()) retranslateActions(action->menu()->actions());
+  }
+}
+
+}  // namespace
+
 void TSorvelinWin::createMenus() {
   struct Item {
     int id;  // 0: separator
@@ -25,13 +57,13 @@ void TSorvelinWin::createMenus() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(tr(item.text));
+      QAction* action = withSourceText(menu->addAction(QString()), item.text);
       action->setData(item.id);
       action->setShortcuts(item.keys);
       connect(action, &QAction::triggered, this, item.handler);
     }
   };
-  QMenu* drawingMenu = menuBar()->addMenu(tr("&Risba"));
+  QMenu* drawingMenu = addMenuWithSourceText(menuBar(), QT_TR_NOOP("&Risba"));
   addItems(drawingMenu,
            {{cmOpenDrawing,
              QT_TR_NOOP("Odpri &risbo"),
@@ -57,7 +89,7 @@ void TSorvelinWin::createMenus() {
              {QKeySequence(Qt::CTRL | Qt::Key_P)}},
             {cmChoosePrinter, QT_TR_NOOP("&Izbira tiskalnika"), &TSorvelinWin::choosePrinter, {}},
             {0, nullptr, nullptr, {}}});
-  recentMenu_ = drawingMenu->addMenu(tr("&Nedavne datoteke"));
+  recentMenu_ = addMenuWithSourceText(drawingMenu, QT_TR_NOOP("&Nedavne datoteke"));
   fillRecentMenu();
   addItems(drawingMenu, {{0, nullptr, nullptr, {}},
                          {cmQuit,
@@ -67,7 +99,7 @@ void TSorvelinWin::createMenus() {
   createEditMenu();
   createViewMenu();
   addItems(
-      menuBar()->addMenu(tr("&Podatki")),
+      addMenuWithSourceText(menuBar(), QT_TR_NOOP("&Podatki")),
       {{cmDrawingData, QT_TR_NOOP("O &risbi"), &TSorvelinWin::editDrawingData, {}},
        {cmCompareWithKey, QT_TR_NOOP("Primerjaj s &ključem …"), &TSorvelinWin::compareWithKey, {}},
        {cmAuditDimensioning,
@@ -86,7 +118,7 @@ void TSorvelinWin::createMenus() {
 }
 
 void TSorvelinWin::createEditMenu() {
-  QMenu* menu = menuBar()->addMenu(tr("&Urejanje"));
+  QMenu* menu = addMenuWithSourceText(menuBar(), QT_TR_NOOP("&Urejanje"));
   undoAction_ = menu->addAction(QString());
   undoAction_->setData(int(cmUndo));
   undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -123,10 +155,10 @@ QSettings viewSettings() {
 
 // Zoom and snapping: views of the drawing, not changes of it.
 void TSorvelinWin::createViewMenu() {
-  QMenu* menu = menuBar()->addMenu(tr("Po&gled"));
+  QMenu* menu = addMenuWithSourceText(menuBar(), QT_TR_NOOP("Po&gled"));
   const auto add = [this, menu](int id, const char* text, QList<QKeySequence> keys,
                                 void (TCanvas::*zoom)()) {
-    QAction* action = menu->addAction(tr(text));
+    QAction* action = withSourceText(menu->addAction(QString()), text);
     action->setData(id);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, zoom] { (canvas_.get()->*zoom)(); });
@@ -143,7 +175,7 @@ void TSorvelinWin::createViewMenu() {
   add(cmShowDrawing, QT_TR_NOOP("Po&kaži risbo"), {QKeySequence(Qt::CTRL | Qt::Key_9)},
       &TCanvas::showDrawing);
   menu->addSeparator();
-  QAction* snap = menu->addAction(tr("Lovi &točke"));
+  QAction* snap = withSourceText(menu->addAction(QString()), QT_TR_NOOP("Lovi &točke"));
   snap->setData(cmSnapToPoints);
   snap->setCheckable(true);
   snap->setChecked(viewSettings().value(snapSetting, true).toBool());
@@ -158,7 +190,7 @@ void TSorvelinWin::createViewMenu() {
 
 // Each language by its own name, so whoever cannot read the other finds their own.
 void TSorvelinWin::createLanguageMenu(QMenu* viewMenu) {
-  QMenu* menu = viewMenu->addMenu(tr("&Jezik"));
+  QMenu* menu = addMenuWithSourceText(viewMenu, QT_TR_NOOP("&Jezik"));
   auto* group = new QActionGroup(menu);
   for (const auto& [id, name, language] :
        {std::tuple{cmSlovenian, QStringLiteral("Slovenščina"), UiLanguage::Slovenian},
@@ -176,8 +208,7 @@ void TSorvelinWin::chooseLanguage(int id) {
   const UiLanguage chosen = id == cmEnglish ? UiLanguage::English : UiLanguage::Slovenian;
   if (chosen == languageInUse()) return;
   rememberLanguage(chosen);
-  // The menus are rebuilt by the LanguageChange that follows; the item that called here
-  // goes with them once the event loop runs again.
+  // The window words itself again at the LanguageChange that follows.
   useLanguage(chosen);
   showMessage(this, QMessageBox::Information,
               tr("Meniji, orodja in vrstica stanja so že v izbranem jeziku. Okna, ki so "
@@ -187,12 +218,7 @@ void TSorvelinWin::chooseLanguage(int id) {
 }
 
 void TSorvelinWin::retranslate() {
-  // Menus made anew: their texts come from one table each, in the language now in use.
-  const QList<QAction*> menus = menuBar()->actions();
-  menuBar()->clear();
-  for (QAction* menu : menus)
-    if (menu->menu()) menu->menu()->deleteLater();
-  createMenus();
+  retranslateActions(menuBar()->actions());
   updateEditActions();
   updateToolHint();
 }

@@ -1,7 +1,8 @@
 // Slovenian where Qt would show English: the texts of standard buttons and file dialogs,
-// set by the program itself, and a translation of what Qt's own Slovenian catalogue lacks
-// for the dialogs that Qt builds: its standard button texts (the "QPlatformTheme" context)
-// and a few texts of its page settings.
+// set by the program itself in the language in use, and a translation of what Qt's own
+// Slovenian catalogue lacks for the dialogs that Qt builds: its standard button texts (the
+// "QPlatformTheme" context), the file dialog's accessible names and a few texts of its page
+// settings.
 #pragma once
 
 #include <QTranslator>

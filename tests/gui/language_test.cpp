@@ -237,13 +237,17 @@ void LanguageTest::englishOnRequestAndRemembered() {
   const TTool& lineUp = *window.palette()->tools().front();
   QCOMPARE(lineUp.toolTip(), QStringLiteral("Dimension of a line, circle or arc (Dimension)"));
 
-  // Chosen in the menu: the window changes at once and says what waits for the next start.
+  // Chosen in the menu: the window changes at once and says what waits for the next start;
+  // its items stay the same objects, which other windows hold for their shortcuts.
+  QAction* const open = window.action(cmOpenDrawing);
   RecordingMessageBoxes boxes;
   window.action(cmSlovenian)->trigger();
   QTRY_COMPARE(menuBarTitles(window), (QStringList{"&Risba", "&Urejanje", "Po&gled", "&Podatki"}));
   QCOMPARE(window.toolHint(), QString::fromUtf8("Hitra kota: pritisni na daljico, krožnico ali "
                                                 "lok in povleci kotirno črto na mesto"));
   QCOMPARE(lineUp.toolTip(), QString::fromUtf8("Kota daljice, kroga ali loka (Kotiraj)"));
+  QCOMPARE(window.action(cmOpenDrawing), open);
+  QCOMPARE(open->text(), QStringLiteral("Odpri &risbo"));
   QVERIFY(window.action(cmSlovenian)->isChecked());
   QVERIFY(!window.action(cmEnglish)->isChecked());
   QCOMPARE(boxes.shown.size(), std::size_t(1));
