@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "document/utf8_text.h"
+#include "document/words.h"
 #include "export/export_job.h"
 #include "export/export_render.h"
 #include "export/worker_pool.h"
@@ -90,7 +91,8 @@ std::vector<BatchJob> batchJobs(const BatchCommand& batch) {
     if (std::string e = classifyInput(job.options); !e.empty())
       job.refusal = e;
     else if (!outputs.insert(output.lexically_normal()).second)
-      job.refusal = "an earlier input is also written to " + job.options.output;
+      job.refusal = fillIn(words("Export", "v %1 se zapiše že eden od prejšnjih vhodov"),
+                           {job.options.output});
     jobs.push_back(std::move(job));
   }
   return jobs;
@@ -100,7 +102,8 @@ int runBatch(const BatchCommand& o, const std::function<void()>& startQt) {
   std::error_code ec;
   fs::create_directories(o.outDir, ec);
   if (!fs::is_directory(o.outDir, ec)) {
-    report("cannot make the folder " + o.outDir + (ec ? ": " + ec.message() : ""));
+    report(fillIn(words("Export", "mape %1 ni mogoče narediti"), {o.outDir}) +
+           (ec ? ": " + ec.message() : ""));
     return 1;
   }
   const std::vector<BatchJob> jobs = batchJobs(o);
@@ -112,8 +115,11 @@ int runBatch(const BatchCommand& o, const std::function<void()>& startQt) {
   };
   const PoolCounts counts = runInWorkers(jobs.size(), workers, job);
   const std::size_t notDone = jobs.size() - counts.written;
-  report(std::to_string(jobs.size()) + " inputs: " + std::to_string(counts.written) + " written, " +
-         std::to_string(notDone) + " failed" +
-         (counts.empty > 0 ? ", " + std::to_string(counts.empty) + " prazna risba" : ""));
+  report(fillIn(words("Export", "vhodi: %1, zapisani: %2, neuspeli: %3"),
+                {std::to_string(jobs.size()), std::to_string(counts.written),
+                 std::to_string(notDone)}) +
+         (counts.empty > 0
+              ? fillIn(words("Export", ", prazne risbe: %1"), {std::to_string(counts.empty)})
+              : ""));
   return notDone == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "document/check/report.h"
 #include "document/drawing.h"
 #include "document/utf8_text.h"
+#include "document/words.h"
 #include "export/class_overview.h"
 #include "export/export_render.h"
 #include "export/worker_pool.h"
@@ -91,7 +92,8 @@ class CheckRun {
     std::error_code ec;
     fs::create_directories(options_.outDir, ec);
     if (fs::is_directory(options_.outDir, ec)) return true;
-    report("cannot make the folder " + options_.outDir + (ec ? ": " + ec.message() : ""));
+    report(fillIn(words("Export", "mape %1 ni mogoče narediti"), {options_.outDir}) +
+           (ec ? ": " + ec.message() : ""));
     return false;
   }
 
@@ -109,7 +111,7 @@ class CheckRun {
         checkDimensioning(*key_, *pupil_, CheckMetrics{pupil_->layout.dimTextHeight});
     const std::string drawnBy = drawnByUtf8(data);
     if (!result.sameDrawing) {
-      report(path + ": druga risba (not the drawing of " + options_.key + ")");
+      report(fillIn(words("Export", "%1: druga risba (ni risba ključa %2)"), {path, options_.key}));
       allWell_ = false;
     }
     if (options_.json)
@@ -149,7 +151,7 @@ class CheckRun {
     const fs::path csv = summaryPath(options_);
     if (const std::error_code ec =
             writeFileAtomically(csv, checkSummaryHeader() + summary_, AtLink::Replace)) {
-      report("cannot write " + csv.string() + ": " + ec.message());
+      report(fillIn(words("Export", "ni mogoče zapisati %1: %2"), {csv.string(), ec.message()}));
       allWell_ = false;
     }
     startQtOnce();
@@ -185,10 +187,11 @@ class CheckRun {
   void planSheet(const std::string& path, const CheckResult& result) {
     const fs::path sheet = checkSheetPath(options_, path);
     if (fs::path(path).stem().concat(".pdf") == classOverviewName)
-      report(path + ": its sheet is " + sheet.string() + ", since " +
-             overviewPath(options_).string() + " is the class overview");
+      report(fillIn(words("Export", "%1: njegov list je %2, ker je %3 pregled razreda"),
+                    {path, sheet.string(), overviewPath(options_).string()}));
     if (!sheets_.insert(sheet.lexically_normal()).second) {
-      report(path + ": an earlier PUPIL's sheet is also " + sheet.string() + "; not written");
+      report(fillIn(words("Export", "%1: tudi list enega od prejšnjih UČENCEV je %2; ni zapisan"),
+                    {path, sheet.string()}));
       allWell_ = false;
       return;
     }

@@ -12,6 +12,7 @@
 
 #include "document/check/report.h"
 #include "document/drawing.h"
+#include "document/words.h"
 #include "export/export_render.h"
 
 namespace {
@@ -116,9 +117,13 @@ std::string writeClassOverview(const std::string& path, const ClassOverview& ove
     pdf.setResolution(dpi);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
-    if (!painter.begin(&pdf)) return "cannot write " + path + ": the PDF could not be started";
+    if (!painter.begin(&pdf))
+      return fillIn(words("Export", "ni mogoče zapisati %1: datoteke PDF ni bilo mogoče začeti"),
+                    {path});
     const bool drawn = OverviewPainter(painter, pdf).paint(overview);
-    if (!painter.end()) return "cannot write " + path + ": the PDF could not be finished";
-    return drawn ? std::string() : "cannot draw the class overview";
+    if (!painter.end())
+      return fillIn(words("Export", "ni mogoče zapisati %1: datoteke PDF ni bilo mogoče dokončati"),
+                    {path});
+    return drawn ? std::string() : words("Export", "pregleda razreda ni mogoče narisati");
   });
 }

@@ -55,10 +55,12 @@ int runPrintingProgram(char** argv) {
        {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
     if (::access(candidate.c_str(), X_OK) != 0) continue;
     ::execv(candidate.c_str(), argv);
-    return fail("cannot start " + candidate.string() + ": " + std::strerror(errno), 1);
+    return fail(fillIn(words("Export", "ni mogoče zagnati %1: %2"),
+                       {candidate.string(), std::strerror(errno)}),
+                1);
   }
-  return fail(std::string("printing needs ") + printingProgram +
-                  ", which is not installed beside " + here.string(),
+  return fail(fillIn(words("Export", "za tiskanje je potreben %1, ki ni nameščen ob %2"),
+                     {printingProgram, here.string()}),
               1);
 }
 
@@ -80,7 +82,9 @@ int endRun(int status, RunEnd end) {
 #endif
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0) {
-    std::cerr << "zelbanje-export: cannot write the standard output: " << std::strerror(errno)
+    std::cerr << "zelbanje-export: "
+              << fillIn(words("Export", "standardnega izhoda ni mogoče pisati: %1"),
+                        {std::strerror(errno)})
               << '\n';
     if (status == 0) status = 1;
   }
@@ -105,9 +109,11 @@ int exportMain(int argc, char** argv, RunEnd end) {
   const std::string usageError =
       parseExportCommand(std::vector<std::string>(argv + 1, argv + argc), command);
   if (!usageError.empty())
-    return fail(usageError + "\nTry 'zelbanje-export --help' for more information.", 2);
+    return fail(fillIn(words("Export", "%1\nZa več podatkov poženite 'zelbanje-export --help'."),
+                       {usageError}),
+                2);
   if (std::holds_alternative<HelpCommand>(command)) {
-    std::cout << exportUsage;
+    std::cout << exportUsage();
     return endRun(0, end);
   }
   if (const std::string refusal = inputOverwrittenBy(command); !refusal.empty())

@@ -6,100 +6,107 @@
 #include <cctype>
 #include <utility>
 
-const char* const exportUsage =
-    "Usage: zelbanje-export INPUT OUTPUT [options]\n"
-    "       zelbanje-export INPUT --print [QUEUE] [options]\n"
-    "       zelbanje-export --out-dir DIR [--format FORMAT] [options] INPUT...\n"
-    "       zelbanje-export --check KEY PUPIL... [--json] [--out-dir DIR]\n"
-    "       zelbanje-export --audit FILE... [--json]\n"
-    "       zelbanje-export --propose INPUT OUTPUT.zel\n"
-    "       zelbanje-export --thumbnail SIZE INPUT OUTPUT\n"
-    "\n"
-    "Converts and renders drawings without a display.\n"
-    "\n"
-    "INPUT    a drawing (.vor, or .dxf from a CAD program) or a dimensioning file\n"
-    "         (.zel); a drawing is read by its contents, as the program's \"Odpri\n"
-    "         risbo\" reads it\n"
-    "OUTPUT   by its extension:\n"
-    "           .zel  the dimensioning file (a drawing file gets empty drawing data)\n"
-    "           .png  the canvas view as an image\n"
-    "           .svg  the canvas view as a vector picture\n"
-    "           .pdf  the printed sheet (as with --sheet)\n"
-    "           .dxf  the drawing with its dimensions for CAD programs; with --sheet\n"
-    "                 also the frame and the title block (layer \"Okvir\")\n"
-    "\n"
-    "Options:\n"
-    "  --width PIXELS   canvas width in pixels (default 1850); the canvas image is\n"
-    "                   PIXELS wide and 1.35 times as high, and a .zel stores it\n"
-    "  --no-dimensions  draw (or write) the figures only\n"
-    "  --sheet          render the printed sheet (frame and title block) to .pdf, .svg\n"
-    "                   or .png instead of the canvas view; add them to a .dxf\n"
-    "  --a4, --a5       the sheet size of the printed sheet and of a .zel output, and the\n"
-    "                   drawing area a DXF drawing is fitted into; without them\n"
-    "                   a .zel input keeps the size it stores, a drawing is A4\n"
-    "  --scale N:M      read a DXF drawing at this drawing scale (1:1, 1:2, 1:5, 1:10,\n"
-    "                   1:20, 1:50, 1:100, 2:1, 5:1 or 10:1) instead of the one chosen by\n"
-    "                   its $DIMSCALE and its size; kept in place when it lies on the\n"
-    "                   sheet at it, else centred in the drawing area\n"
-    "  --units UNIT     read a DXF drawing's numbers as mm, cm, m or in instead of the\n"
-    "                   unit its $INSUNITS declares\n"
-    "  --print [QUEUE]  send the sheet to the print queue QUEUE, or to the default\n"
-    "                   destination; no OUTPUT is given then\n"
-    "  --out-dir DIR    convert every INPUT into the folder DIR, each output named after\n"
-    "                   its input (plan.vor becomes DIR/plan.pdf); the drawings are\n"
-    "                   converted at the same time on all processors, one line on\n"
-    "                   standard error tells of each, and one failed input does not stop\n"
-    "                   the others\n"
-    "  --format FORMAT  with --out-dir: zel, pdf, png, svg or dxf (default pdf with\n"
-    "                   --sheet, else zel)\n"
-    "  --jobs N         with --out-dir: N worker processes at once (default one per\n"
-    "                   processor, 1 for one file after another); the outputs are the\n"
-    "                   same for every N\n"
-    "  --check KEY      the teacher's check: compare the dimensions of every PUPIL's\n"
-    "                   dimensioning file (.zel) with those of the key KEY (.zel) and\n"
-    "                   print a short report for each (counts, then one numbered line\n"
-    "                   per finding: missing, wrong value, extra, twice, no number,\n"
-    "                   prefix, legibility); a file of another drawing is reported as\n"
-    "                   \"druga risba\"; --format, --sheet, --print and --no-dimensions\n"
-    "                   do not go with it\n"
-    "  --json           with --check: the reports as one JSON array (UTF-8), an object\n"
-    "                   for each PUPIL read; with --audit: an object for each FILE read\n"
-    "  --out-dir DIR    with --check: also write DIR/NAME.pdf for each PUPIL NAME.zel,\n"
-    "                   its printed sheet with the missing dimensions drawn from the key\n"
-    "                   in a light colour and every finding numbered in a circle as in\n"
-    "                   its report, followed by a legend page with the file, the name,\n"
-    "                   the counts, the score and the findings; DIR/summary.csv with a\n"
-    "                   row of counts and the score for each (UTF-8, ';'-separated, for\n"
-    "                   spreadsheets); and DIR/pregled.pdf, the class overview (a PUPIL\n"
-    "                   pregled.zel gets DIR/pregled-1.pdf); a PUPIL of another drawing\n"
-    "                   gets no sheet; --a4 or --a5 set the sheets' size, --jobs the\n"
-    "                   number of workers drawing them\n"
-    "  --audit          check the dimensioning of every FILE (.zel, or a drawing .vor or\n"
-    "                   .dxf) without a key: whether every circle has its diameter, every\n"
-    "                   arc its radius, every feature its position and every slanted line\n"
-    "                   its direction, and which dimensions are given twice; a report for\n"
-    "                   each (\"Kotiranje je popolno.\" or its findings, then the numbers\n"
-    "                   and dimension lines that are hard to read)\n"
-    "  --propose        add to INPUT (.vor, .dxf or .zel) the fewest dimensions that\n"
-    "                   make its dimensioning complete, in rows outside each part of the\n"
-    "                   drawing, keeping those it has, and write it to OUTPUT (.zel); a\n"
-    "                   line for each proposal that could not be added or has no legible\n"
-    "                   place for its number\n"
-    "  --thumbnail SIZE the canvas picture of INPUT with its dimensions, cut to the\n"
-    "                   drawing and fitted in SIZE x SIZE pixels (1 to 4096) on white,\n"
-    "                   written to OUTPUT as a PNG image whatever its name; file\n"
-    "                   managers show it for .vor and .zel files\n"
-    "  -h, --help       show this text\n"
-    "  --               the end of the options: every argument after it is a file\n"
-    "\n"
-    "The output file is replaced only when it was written completely. The exit status is 0\n"
-    "on success, 1 when a file cannot be read or written (with --out-dir: any of them), 2\n"
-    "for a mistake in the command, such as an output that is one of the inputs. With --check\n"
-    "it is 0 when the key and every PUPIL were read and are of the same drawing, 1 otherwise\n"
-    "(the other files are still checked). Files written into an --out-dir folder replace a\n"
-    "link found there instead of writing through it.\n"
-    "With --audit it is 0 when every FILE was read, 1 otherwise, whatever the findings;\n"
-    "with --propose 0 when OUTPUT was written, whatever could not be added.\n";
+#include "document/words.h"
+
+std::string exportUsage() {
+  return words("ExportHelp",
+               "Uporaba: zelbanje-export VHOD IZHOD [možnosti]\n"
+               "         zelbanje-export VHOD --print [VRSTA] [možnosti]\n"
+               "         zelbanje-export --out-dir MAPA [--format OBLIKA] [možnosti] VHOD...\n"
+               "         zelbanje-export --check KLJUČ UČENEC... [--json] [--out-dir MAPA]\n"
+               "         zelbanje-export --audit DATOTEKA... [--json]\n"
+               "         zelbanje-export --propose VHOD IZHOD.zel\n"
+               "         zelbanje-export --thumbnail VELIKOST VHOD IZHOD\n"
+               "\n"
+               "Pretvarja in izrisuje risbe brez zaslona.\n"
+               "\n"
+               "VHOD     risba (.vor ali .dxf iz programa CAD) ali zelbanje (.zel); risba se\n"
+               "         prebere po vsebini, tako kot jo prebere ukaz programa \"Odpri risbo\"\n"
+               "IZHOD    po končnici:\n"
+               "           .zel  zelbanje (risba iz datoteke risbe dobi prazne podatke o risbi)\n"
+               "           .png  pogled platna kot slika\n"
+               "           .svg  pogled platna kot vektorska slika\n"
+               "           .pdf  natisnjeni list (kot z --sheet)\n"
+               "           .dxf  risba s kotami za programe CAD; z --sheet tudi okvir in glava\n"
+               "                 (sloj \"Okvir\")\n"
+               "\n"
+               "Možnosti:\n"
+               "  --width PIKE     širina platna v pikah (privzeto 1850); slika platna je široka\n"
+               "                   PIKE in 1,35-krat toliko visoka, zelbanje jo shrani\n"
+               "  --no-dimensions  nariše (ali zapiše) le like\n"
+               "  --sheet          izriše natisnjeni list (okvir in glavo) v .pdf, .svg ali .png\n"
+               "                   namesto pogleda platna; datoteki .dxf ju doda\n"
+               "  --a4, --a5       velikost natisnjenega lista in izhoda .zel ter risalna\n"
+               "                   površina, v katero se umesti risba DXF; brez njiju vhod .zel\n"
+               "                   obdrži velikost, ki jo shranjuje, risba je A4\n"
+               "  --scale N:M      prebere risbo DXF v tem merilu (1:1, 1:2, 1:5, 1:10, 1:20,\n"
+               "                   1:50, 1:100, 2:1, 5:1 ali 10:1) namesto v merilu, ki ga\n"
+               "                   izbereta njen $DIMSCALE in njena velikost; risba ostane na\n"
+               "                   mestu, če v tem merilu leži na listu, sicer se postavi na\n"
+               "                   sredino risalne površine\n"
+               "  --units ENOTA    prebere števila risbe DXF kot mm, cm, m ali in namesto v\n"
+               "                   enoti, ki jo navaja njen $INSUNITS\n"
+               "  --print [VRSTA]  pošlje list v tiskalno vrsto VRSTA ali na privzeti tiskalnik;\n"
+               "                   IZHOD se tedaj ne navede\n"
+               "  --out-dir MAPA   pretvori vsak VHOD v mapo MAPA, vsak izhod z imenom svojega\n"
+               "                   vhoda (plan.vor postane MAPA/plan.pdf); risbe se pretvarjajo\n"
+               "                   hkrati na vseh procesorjih, o vsaki pove ena vrstica na\n"
+               "                   standardnem izhodu za napake, in vhod, ki ne uspe, ne ustavi\n"
+               "                   drugih\n"
+               "  --format OBLIKA  z --out-dir: zel, pdf, png, svg ali dxf (privzeto pdf s\n"
+               "                   --sheet, sicer zel)\n"
+               "  --jobs N         z --out-dir: N delovnih procesov hkrati (privzeto eden na\n"
+               "                   procesor, 1 za eno datoteko za drugo); izhodi so pri vsakem N\n"
+               "                   enaki\n"
+               "  --check KLJUČ    učiteljev pregled: kote v zelbanju (.zel) vsakega UČENCA\n"
+               "                   primerja s kotami ključa KLJUČ (.zel) in za vsakega izpiše\n"
+               "                   kratko poročilo (števila, nato oštevilčeno vrstico za vsako\n"
+               "                   ugotovitev: manjka, napačna vrednost, odvečna, dvakrat, brez\n"
+               "                   številke, predpona, čitljivost); datoteka druge risbe je v\n"
+               "                   poročilu \"druga risba\"; --format, --sheet, --print in\n"
+               "                   --no-dimensions ne gredo z njim\n"
+               "  --json           s --check: poročila kot eno polje JSON (UTF-8), objekt za\n"
+               "                   vsakega prebranega UČENCA; z --audit: objekt za vsako\n"
+               "                   prebrano DATOTEKO\n"
+               "  --out-dir MAPA   s --check: zapiše tudi MAPA/IME.pdf za vsakega UČENCA\n"
+               "                   IME.zel, njegov natisnjeni list, na katerem so manjkajoče\n"
+               "                   kote iz ključa narisane v svetli barvi in vsaka ugotovitev\n"
+               "                   oštevilčena v krogu kot v poročilu, za njim pa stran z\n"
+               "                   legendo (datoteka, ime, števila, ocena in ugotovitve);\n"
+               "                   MAPA/summary.csv z vrstico števil in oceno za vsakega (UTF-8,\n"
+               "                   ločeno s ';', za preglednice); in MAPA/pregled.pdf, pregled\n"
+               "                   razreda (UČENEC pregled.zel dobi MAPA/pregled-1.pdf); UČENEC\n"
+               "                   druge risbe ne dobi lista; --a4 ali --a5 določi velikost\n"
+               "                   listov, --jobs število delovnih procesov, ki jih rišejo\n"
+               "  --audit          preveri kotiranje vsake DATOTEKE (.zel ali risbe .vor ali\n"
+               "                   .dxf) brez ključa: ali ima vsaka krožnica svoj premer, vsak\n"
+               "                   lok svoj polmer, vsak element svojo lego in vsaka poševna\n"
+               "                   črta svojo smer, in katere kote so dane dvakrat; poročilo za\n"
+               "                   vsako (\"Kotiranje je popolno.\" ali njegove ugotovitve, nato\n"
+               "                   številke in kotirne črte, ki se težko berejo)\n"
+               "  --propose        doda VHODU (.vor, .dxf ali .zel) najmanj kot, s katerimi je\n"
+               "                   kotiranje popolno, v vrstah zunaj vsakega dela risbe, obdrži\n"
+               "                   kote, ki jih že ima, in ga zapiše v IZHOD (.zel); vrstica za\n"
+               "                   vsak predlog, ki ga ni bilo mogoče dodati ali nima čitljivega\n"
+               "                   mesta za svojo številko\n"
+               "  --thumbnail VELIKOST\n"
+               "                   slika platna VHODA s kotami, obrezana na risbo in umeščena v\n"
+               "                   VELIKOST x VELIKOST pik (od 1 do 4096) na belem, zapisana v\n"
+               "                   IZHOD kot slika PNG ne glede na njegovo ime; upravljalniki\n"
+               "                   datotek jo kažejo za datoteke .vor in .zel\n"
+               "  -h, --help       pokaže to besedilo\n"
+               "  --               konec možnosti: vsak argument za njim je datoteka\n"
+               "\n"
+               "Izhodna datoteka se zamenja šele, ko je bila v celoti zapisana. Izhodna koda je\n"
+               "0 ob uspehu, 1, ko datoteke ni mogoče prebrati ali zapisati (z --out-dir:\n"
+               "katere koli od njih), in 2 za napako v ukazu, na primer za izhod, ki je eden od\n"
+               "vhodov. S --check je 0, ko so bili ključ in vsi UČENCI prebrani in so iste\n"
+               "risbe, sicer 1 (druge datoteke so vseeno pregledane). Datoteke, zapisane v mapo\n"
+               "--out-dir, zamenjajo povezavo, ki jo tam najdejo, namesto da bi pisale skoznjo.\n"
+               "Z --audit je 0, ko je bila prebrana vsaka DATOTEKA, sicer 1, ne glede na\n"
+               "ugotovitve; s --propose 0, ko je bil IZHOD zapisan, ne glede na to, česa ni\n"
+               "bilo mogoče dodati.\n");
+}
 
 namespace {
 
@@ -157,14 +164,15 @@ struct Option {
 };
 
 std::string sizeOption(Words& w, SheetSize size) {
-  if (w.sheetSize && *w.sheetSize != size) return "--a4 and --a5 exclude each other";
+  if (w.sheetSize && *w.sheetSize != size) return words("Export", "--a4 in --a5 se izključujeta");
   w.sheetSize = size;
   return {};
 }
 
 std::string widthOption(Words& w, const std::string& value) {
   int width = 0;
-  if (!parseWidth(value, width)) return "--width must be a whole number from 1 to 10000: " + value;
+  if (!parseWidth(value, width))
+    return fillIn(words("Export", "--width mora biti celo število od 1 do 10000: %1"), {value});
   w.width = width;
   return {};
 }
@@ -179,44 +187,49 @@ bool parseJobs(const std::string& text, int& jobs) {
 
 std::string jobsOption(Words& w, const std::string& value) {
   int jobs = 0;
-  if (!parseJobs(value, jobs)) return "--jobs must be a whole number from 1 to 256: " + value;
+  if (!parseJobs(value, jobs))
+    return fillIn(words("Export", "--jobs mora biti celo število od 1 do 256: %1"), {value});
   w.jobs = jobs;
   return {};
 }
 
 std::string thumbnailOption(Words& w, Cursor& c) {
-  if (c.atEnd()) return "--thumbnail needs a size in pixels";
+  if (c.atEnd()) return words("Export", "--thumbnail potrebuje velikost v pikah");
   const std::string& value = c.take();
   int size = 0;
   if (!parseWidth(value, size) || size > 4096)
-    return "--thumbnail must be a whole number from 1 to 4096: " + value;
+    return fillIn(words("Export", "--thumbnail mora biti celo število od 1 do 4096: %1"), {value});
   w.thumbnail = size;
   return {};
 }
 
 std::string valueOption(std::optional<std::string>& field, Cursor& c, const char* name) {
-  if (c.atEnd() || c.peek().empty()) return std::string(name) + " needs a value";
+  if (c.atEnd() || c.peek().empty())
+    return fillIn(words("Export", "%1 potrebuje vrednost"), {name});
   field = c.take();
   return {};
 }
 
 std::string scaleOption(Words& w, Cursor& c) {
-  if (c.atEnd()) return "--scale needs a scale such as 1:2";
+  if (c.atEnd()) return words("Export", "--scale potrebuje merilo, na primer 1:2");
   const std::string& value = c.take();
   w.scale = parseDrawingScale(value);
   if (!w.scale)
-    return "--scale must be 1:1, 1:2, 1:5, 1:10, 1:20, 1:50, 1:100, 2:1, 5:1 or 10:1: " + value;
+    return fillIn(
+        words("Export",
+              "--scale mora biti 1:1, 1:2, 1:5, 1:10, 1:20, 1:50, 1:100, 2:1, 5:1 ali 10:1: %1"),
+        {value});
   return {};
 }
 
 std::string unitsOption(Words& w, Cursor& c) {
-  if (c.atEnd()) return "--units needs mm, cm, m or in";
+  if (c.atEnd()) return words("Export", "--units potrebuje mm, cm, m ali in");
   const std::string& value = c.take();
   // $INSUNITS codes.
   const std::pair<const char*, int> units[] = {{"mm", 4}, {"cm", 5}, {"m", 6}, {"in", 1}};
   for (const auto& [name, code] : units)
     if (value == name) return (w.insunits = code, std::string());
-  return "--units must be mm, cm, m or in: " + value;
+  return fillIn(words("Export", "--units mora biti mm, cm, m ali in: %1"), {value});
 }
 
 const Option optionTable[] = {
@@ -230,13 +243,13 @@ const Option optionTable[] = {
      [](Words& w, Cursor&, const std::string&) { return (w.noDimensions = true, std::string()); }},
     {"--width",
      [](Words& w, Cursor& c, const std::string&) {
-       if (c.atEnd()) return std::string("--width needs a number of pixels");
+       if (c.atEnd()) return words("Export", "--width potrebuje število pik");
        return widthOption(w, c.take());
      }},
     {"--width=", [](Words& w, Cursor&, const std::string& v) { return widthOption(w, v); }},
     {"--jobs",
      [](Words& w, Cursor& c, const std::string&) {
-       if (c.atEnd()) return std::string("--jobs needs a number of workers");
+       if (c.atEnd()) return words("Export", "--jobs potrebuje število delovnih procesov");
        return jobsOption(w, c.take());
      }},
     {"--jobs=", [](Words& w, Cursor&, const std::string& v) { return jobsOption(w, v); }},
@@ -248,7 +261,7 @@ const Option optionTable[] = {
      [](Words& w, Cursor& c, const std::string&) {
        // An option right after it means the key was left out, not a key named "--json".
        if (c.peek().empty() || c.peek().rfind("--", 0) == 0)
-         return std::string("--check needs the KEY file");
+         return words("Export", "--check potrebuje datoteko KLJUČ");
        w.checkKey = c.take();
        return std::string();
      }},
@@ -272,7 +285,7 @@ const Option optionTable[] = {
      [](Words& w, Cursor&, const std::string& v) {
        w.print = true;
        w.queue = v;
-       return v.empty() ? std::string("--print= needs a queue name") : std::string();
+       return v.empty() ? words("Export", "--print= potrebuje ime tiskalne vrste") : std::string();
      }},
 };
 
@@ -307,7 +320,7 @@ std::string scanWords(const std::vector<std::string>& args, Words& w) {
     if (const Option* option = findOption(a, attached)) {
       if (std::string e = option->handle(w, cursor, attached); !e.empty()) return e;
     } else if (a.size() > 1 && a[0] == '-') {
-      return "unknown option " + a;
+      return fillIn(words("Export", "neznana možnost %1"), {a});
     } else {
       w.positional.push_back(a);
     }
@@ -328,7 +341,7 @@ std::string chooseOutputFormat(Conversion& c, const FileFormat& format) {
   c.outputFormat = format.id;
   if (format.kind == FormatKind::Sheet) c.sheet = true;
   if (c.sheet && format.kind == FormatKind::Dimensioning)
-    return "--sheet renders to .pdf, .svg, .png or .dxf, not to a .zel file";
+    return words("Export", "--sheet izriše v .pdf, .svg, .png ali .dxf, ne v datoteko .zel");
   return {};
 }
 
@@ -342,14 +355,15 @@ std::string singleCommand(Words& w, ExportCommand& command) {
     w.queue.clear();
   }
   if (w.print) {
-    if (w.positional.size() != 1) return "--print takes INPUT and no OUTPUT";
+    if (w.positional.size() != 1) return words("Export", "--print sprejme VHOD in nobenega IZHODA");
     c.input = w.positional[0];
     c.print = true;
     c.queue = w.queue;
     c.sheet = true;
   } else {
-    if (w.positional.size() < 2) return "INPUT and OUTPUT are needed";
-    if (w.positional.size() > 2) return "unexpected argument " + w.positional[2];
+    if (w.positional.size() < 2) return words("Export", "potrebna sta VHOD in IZHOD");
+    if (w.positional.size() > 2)
+      return fillIn(words("Export", "nepričakovan argument %1"), {w.positional[2]});
     c.input = w.positional[0];
     c.output = w.positional[1];
   }
@@ -357,8 +371,9 @@ std::string singleCommand(Words& w, ExportCommand& command) {
   if (!w.print)
     if (std::string e = classifyOutput(c); !e.empty()) return e;
   if (c.sheetSize && !c.sheet && c.outputFormat != FileFormatId::Dimensioning)
-    return "--a4 and --a5 apply to the printed sheet (--sheet, .pdf or --print) and to a .zel "
-           "output";
+    return words("Export",
+                 "--a4 in --a5 veljata za natisnjeni list (--sheet, .pdf ali --print) in "
+                 "za izhod .zel");
   command = std::move(c);
   return {};
 }
@@ -366,8 +381,8 @@ std::string singleCommand(Words& w, ExportCommand& command) {
 // The batch form: --out-dir with its format; every positional word is an input, checked
 // (and perhaps refused) when its turn comes.
 std::string batchCommand(const Words& w, ExportCommand& command) {
-  if (w.print) return "--print and --out-dir exclude each other";
-  if (w.positional.empty()) return "--out-dir needs at least one INPUT";
+  if (w.print) return words("Export", "--print in --out-dir se izključujeta");
+  if (w.positional.empty()) return words("Export", "--out-dir potrebuje vsaj en VHOD");
   BatchCommand b;
   takeDrawingOptions(w, b.each);
   std::string format = w.format.value_or(w.sheet ? "pdf" : "zel");
@@ -375,10 +390,10 @@ std::string batchCommand(const Words& w, ExportCommand& command) {
                  [](unsigned char c) { return char(std::tolower(c)); });
   const FileFormat* chosen = formatOfExtension(format);
   if (chosen == nullptr || !chosen->written)
-    return "--format must be zel, pdf, png, svg or dxf: " + format;
+    return fillIn(words("Export", "--format mora biti zel, pdf, png, svg ali dxf: %1"), {format});
   if (std::string e = chooseOutputFormat(b.each, *chosen); !e.empty()) return e;
   if (b.each.sheetSize && !b.each.sheet && b.each.outputFormat != FileFormatId::Dimensioning)
-    return "--a4 and --a5 apply to the printed sheet (--sheet, pdf) and to zel";
+    return words("Export", "--a4 in --a5 veljata za natisnjeni list (--sheet, pdf) in za zel");
   b.outDir = *w.outDir;
   b.inputs = w.positional;
   b.jobs = w.jobs.value_or(0);
@@ -389,14 +404,16 @@ std::string batchCommand(const Words& w, ExportCommand& command) {
 // The check's form: --check KEY with the pupils' files as the positional words; --out-dir
 // takes the check's meaning, and whatever chooses an output form of its own is refused.
 std::string checkCommand(const Words& w, ExportCommand& command) {
-  if (w.format) return "--check and --format exclude each other";
-  if (w.sheet) return "--check and --sheet exclude each other";
-  if (w.print) return "--check and --print exclude each other";
-  if (w.noDimensions) return "--check and --no-dimensions exclude each other";
-  if (w.scale || w.insunits) return "--scale and --units apply to a DXF drawing, not to --check";
-  if (w.positional.empty()) return "--check needs at least one PUPIL file after KEY";
+  if (w.format) return words("Export", "--check in --format se izključujeta");
+  if (w.sheet) return words("Export", "--check in --sheet se izključujeta");
+  if (w.print) return words("Export", "--check in --print se izključujeta");
+  if (w.noDimensions) return words("Export", "--check in --no-dimensions se izključujeta");
+  if (w.scale || w.insunits)
+    return words("Export", "--scale in --units veljata za risbo DXF, ne za --check");
+  if (w.positional.empty())
+    return words("Export", "--check potrebuje za KLJUČEM vsaj eno datoteko UČENEC");
   if (w.sheetSize && !w.outDir)
-    return "--a4 and --a5 apply to the marked-up sheets of --check with --out-dir";
+    return words("Export", "--a4 in --a5 veljata za označene liste --check z --out-dir");
   CheckCommand check;
   check.key = *w.checkKey;
   check.pupils = w.positional;
@@ -412,11 +429,11 @@ std::string checkCommand(const Words& w, ExportCommand& command) {
 // The audit's form: --audit with the files as the positional words and nothing that chooses
 // an output.
 std::string auditCommand(const Words& w, ExportCommand& command) {
-  if (w.checkKey) return "--audit and --check exclude each other";
+  if (w.checkKey) return words("Export", "--audit in --check se izključujeta");
   if (w.outDir || w.format || w.sheet || w.print || w.noDimensions || w.width || w.jobs ||
       w.sheetSize)
-    return "--audit takes FILE... and --json only";
-  if (w.positional.empty()) return "--audit needs at least one FILE";
+    return words("Export", "--audit sprejme le DATOTEKA... in --json");
+  if (w.positional.empty()) return words("Export", "--audit potrebuje vsaj eno DATOTEKO");
   AuditCommand audit;
   audit.files = w.positional;
   audit.json = w.json;
@@ -428,8 +445,8 @@ std::string auditCommand(const Words& w, ExportCommand& command) {
 std::string proposeCommand(const Words& w, ExportCommand& command) {
   if (w.audit || w.checkKey || w.outDir || w.format || w.sheet || w.print || w.noDimensions ||
       w.jobs || w.json)
-    return "--propose takes INPUT and OUTPUT.zel only";
-  if (w.positional.size() != 2) return "--propose needs INPUT and OUTPUT.zel";
+    return words("Export", "--propose sprejme le VHOD in IZHOD.zel");
+  if (w.positional.size() != 2) return words("Export", "--propose potrebuje VHOD in IZHOD.zel");
   ProposeCommand p;
   takeDrawingOptions(w, p.conversion);
   p.conversion.input = w.positional[0];
@@ -437,7 +454,7 @@ std::string proposeCommand(const Words& w, ExportCommand& command) {
   if (std::string e = classifyInput(p.conversion); !e.empty()) return e;
   if (std::string e = classifyOutput(p.conversion); !e.empty()) return e;
   if (p.conversion.outputFormat != FileFormatId::Dimensioning)
-    return "--propose writes a .zel file: " + p.conversion.output;
+    return fillIn(words("Export", "--propose zapiše datoteko .zel: %1"), {p.conversion.output});
   command = std::move(p);
   return {};
 }
@@ -446,8 +463,8 @@ std::string proposeCommand(const Words& w, ExportCommand& command) {
 std::string thumbnailCommand(const Words& w, ExportCommand& command) {
   if (w.checkKey || w.audit || w.propose || w.outDir || w.format || w.sheet || w.print ||
       w.noDimensions || w.width || w.jobs || w.sheetSize || w.scale || w.insunits || w.json)
-    return "--thumbnail takes SIZE, INPUT and OUTPUT only";
-  if (w.positional.size() != 2) return "--thumbnail needs INPUT and OUTPUT";
+    return words("Export", "--thumbnail sprejme le VELIKOST, VHOD in IZHOD");
+  if (w.positional.size() != 2) return words("Export", "--thumbnail potrebuje VHOD in IZHOD");
   Conversion c;
   c.input = w.positional[0];
   if (std::string e = classifyInput(c); !e.empty()) return e;
@@ -465,7 +482,7 @@ std::string thumbnailCommand(const Words& w, ExportCommand& command) {
 std::string classifyInput(Conversion& c) {
   const FileFormat* format = formatOfName(c.input);
   if (format == nullptr || format->reader == DrawingFormat::Refused)
-    return "INPUT must be a .dxf, .vor or .zel file: " + c.input;
+    return fillIn(words("Export", "VHOD mora biti datoteka .dxf, .vor ali .zel: %1"), {c.input});
   c.inputKind =
       format->kind == FormatKind::Dimensioning ? InputKind::Dimensioning : InputKind::Drawing;
   return {};
@@ -474,7 +491,8 @@ std::string classifyInput(Conversion& c) {
 std::string classifyOutput(Conversion& c) {
   const FileFormat* format = formatOfName(c.output);
   if (format == nullptr || !format->written)
-    return "OUTPUT must be a .dxf, .zel, .png, .svg or .pdf file: " + c.output;
+    return fillIn(words("Export", "IZHOD mora biti datoteka .dxf, .zel, .png, .svg ali .pdf: %1"),
+                  {c.output});
   return chooseOutputFormat(c, *format);
 }
 
@@ -489,10 +507,10 @@ std::string parseExportCommand(const std::vector<std::string>& args, ExportComma
   if (w.thumbnail) return thumbnailCommand(w, command);
   if (w.propose) return proposeCommand(w, command);
   if (w.audit) return auditCommand(w, command);
-  if (w.jobs && !w.outDir) return "--jobs goes with --out-dir";
+  if (w.jobs && !w.outDir) return words("Export", "--jobs gre z --out-dir");
   if (w.checkKey) return checkCommand(w, command);
-  if (w.json) return "--json goes with --check or --audit";
+  if (w.json) return words("Export", "--json gre s --check ali --audit");
   if (w.outDir) return batchCommand(w, command);
-  if (w.format) return "--format goes with --out-dir";
+  if (w.format) return words("Export", "--format gre z --out-dir");
   return singleCommand(w, command);
 }

@@ -86,4 +86,5 @@ std::string classifyOutput(Conversion& conversion);
 // on success.
 std::string parseExportCommand(const std::vector<std::string>& args, ExportCommand& command);
 
-extern const char* const exportUsage;
+// The text of --help, in the chosen language.
+std::string exportUsage();

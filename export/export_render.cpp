@@ -23,6 +23,7 @@
 #include "document/files/drawing_opening.h"
 #include "document/files/input_file.h"
 #include "document/files/opening_report.h"
+#include "document/words.h"
 #include "export/large_image.h"
 #include "export/palette_image.h"
 #include "export/palette_png.h"
@@ -82,7 +83,8 @@ Target targetOf(const Conversion& o) { return {o.output, o.atOutputLink}; }
 
 std::string writeBytes(const Target& target, std::string_view bytes) {
   const std::error_code failed = writeFileAtomically(target.path, bytes, target.atLink);
-  if (failed) return "cannot write " + target.path + ": " + failed.message();
+  if (failed)
+    return fillIn(words("Export", "ni mogoče zapisati %1: %2"), {target.path, failed.message()});
   return {};
 }
 
@@ -110,7 +112,8 @@ std::string writeImage(const Target& target, const QImage& image) {
   }
   return saveAtomically(target, [&](QIODevice& device) -> std::string {
     if (!image.save(&device, "PNG", pngQuality))
-      return "cannot write " + target.path + ": the PNG could not be made";
+      return fillIn(words("Export", "ni mogoče zapisati %1: slike PNG ni bilo mogoče narediti"),
+                    {target.path});
     return {};
   });
 }
@@ -154,11 +157,12 @@ std::string writeSvg(const Conversion& o, QSize size, int dpi, QSizeF declaredMi
         svg.setTitle(qtPath(fileName(o.input)));
         QPainter painter;
         if (!painter.begin(&svg))
-          return "cannot write " + o.output + ": the SVG could not be started";
+          return fillIn(words("Export", "ni mogoče zapisati %1: slike SVG ni bilo mogoče začeti"),
+                        {o.output});
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         const bool drawn = render(painter);
         painter.end();
-        return drawn ? std::string() : "cannot draw the sheet";
+        return drawn ? std::string() : words("Export", "lista ni mogoče narisati");
       },
       declareSize);
 }
@@ -182,11 +186,15 @@ std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const s
     pdf.setResolution(pdfDpi);
     pdf.setPageLayout(page.layout);
     QPainter painter;
-    if (!painter.begin(&pdf)) return "cannot write " + output + ": the PDF could not be started";
+    if (!painter.begin(&pdf))
+      return fillIn(words("Export", "ni mogoče zapisati %1: datoteke PDF ni bilo mogoče začeti"),
+                    {output});
     const DeviceMetrics metrics{pdfDpi, pdfDpi, pdf.width(), page.layoutHeight};
     const bool drawn = paint(painter, metrics, [&pdf] { return pdf.newPage(); });
-    if (!painter.end()) return "cannot write " + output + ": the PDF could not be finished";
-    return drawn ? std::string() : "cannot draw the sheet";
+    if (!painter.end())
+      return fillIn(words("Export", "ni mogoče zapisati %1: datoteke PDF ni bilo mogoče dokončati"),
+                    {output});
+    return drawn ? std::string() : words("Export", "lista ni mogoče narisati");
   });
 }
 
@@ -206,7 +214,7 @@ std::string writeSheetPicture(const Conversion& o, TDrawing& drawing, const Draw
     QPainter painter(&image);
     drawn = render(painter);
   }
-  if (!drawn) return "cannot draw the sheet";
+  if (!drawn) return words("Export", "lista ni mogoče narisati");
   return writeImage(targetOf(o), image);
 }
 
@@ -223,8 +231,8 @@ std::string writeDimensioning(const Conversion& o, TDrawing& drawing, const Draw
   std::ostringstream bytes;
   drawing.writeDimensioningBytes(bytes, data, std::int16_t(o.width));
   if (!bytes)
-    return "cannot write " + o.output + ": " +
-           std::make_error_code(std::errc::not_enough_memory).message();
+    return fillIn(words("Export", "ni mogoče zapisati %1: %2"),
+                  {o.output, std::make_error_code(std::errc::not_enough_memory).message()});
   return writeBytes(targetOf(o), bytes.str());
 }
 
@@ -234,9 +242,9 @@ std::string writeDxf(const Conversion& o, TDrawing& drawing, const DrawingData& 
 }
 
 std::string damageReport(const DimensioningReadResult& r) {
-  if (r.recordsExpected <= 0) return "the file ends before its records";
-  return std::to_string(r.recordsRead) + " of " + std::to_string(r.recordsExpected) +
-         " records read";
+  if (r.recordsExpected <= 0) return words("Export", "datoteka se konča pred svojimi zapisi");
+  return fillIn(words("Export", "prebranih je %1 od %2 zapisov"),
+                {std::to_string(r.recordsRead), std::to_string(r.recordsExpected)});
 }
 
 }  // namespace
@@ -265,9 +273,10 @@ std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
                       std::string& warning) {
   // A FIFO or a device would keep the reader waiting, or reading, without end.
   if (const std::string what = notARegularFile(o.input); !what.empty())
-    return "cannot read " + o.input + ": " + what;
+    return fillIn(words("Export", "ni mogoče prebrati %1: %2"), {o.input, what});
   std::ifstream in(o.input, std::ios::binary);
-  if (!in) return "cannot open " + o.input + ": " + std::strerror(errno);
+  if (!in)
+    return fillIn(words("Export", "ni mogoče odpreti %1: %2"), {o.input, std::strerror(errno)});
   data = DrawingData{};
   DimensioningReadResult r;
   if (o.inputKind == InputKind::Drawing) {
@@ -278,33 +287,34 @@ std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
     placing.insunits = o.insunits;
     const DrawingOpening opened = openDrawingFile(in, drawing, data, o.input, placing);
     if (opened.refused)
-      return o.input + ": Vsebina datoteke ni zapisana v pravilnem formatu ! (" +
-             opened.refusalReason + ")";
+      return fillIn(words("Export", "%1: Vsebina datoteke ni zapisana v pravilnem formatu ! (%2)"),
+                    {o.input, opened.refusalReason});
     warning = opened.report;
     r = opened.dimensioning;
   } else {
     r = drawing.readDimensioningFile(in, data);
     if (r.status == DimensioningReadStatus::Refused)
-      return o.input + " is not a dimensioning file (it lacks the VORDAL@KJ-VER1.05 header)";
+      return fillIn(words("Export", "%1 ni zelbanje (nima glave VORDAL@KJ-VER1.05)"), {o.input});
     warning = dimensioningReportText(r);
   }
   if (r.status == DimensioningReadStatus::Damaged)
-    return o.input + " is damaged: " + damageReport(r);
-  if (in.bad()) return "cannot read " + o.input;
+    return fillIn(words("Export", "datoteka %1 je poškodovana: %2"), {o.input, damageReport(r)});
+  if (in.bad()) return fillIn(words("Export", "ni mogoče prebrati %1"), {o.input});
   if (o.sheetSize) data.sheetSize = *o.sheetSize;
   return {};
 }
 
 std::string writeOutput(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   if (o.print) {
-    if (!queuePrinter) return "printing is not available in this program";
+    if (!queuePrinter) return words("Export", "tiskanje v tem programu ni na voljo");
     return queuePrinter(o, drawing, data);
   }
   switch (o.outputFormat) {
     case FileFormatId::Dimensioning: return writeDimensioning(o, drawing, data);
     case FileFormatId::Pdf: return writeSheetPdf(o, drawing, data);
     case FileFormatId::Dxf: return writeDxf(o, drawing, data);
-    case FileFormatId::DrawingFile: return "cannot write " + o.output + ": not an output format";
+    case FileFormatId::DrawingFile:
+      return fillIn(words("Export", "ni mogoče zapisati %1: to ni izhodna oblika"), {o.output});
     case FileFormatId::Png:
     case FileFormatId::Svg: break;
   }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "document/words.h"
 #include "export/batch_export.h"
 #include "export/check_run.h"
 
@@ -56,8 +57,9 @@ std::string firstOverwritten(const std::vector<Planned>& outputs,
     const Identity out = identityOf(p.output);
     for (std::size_t i = 0; i < inputs.size(); ++i)
       if (overwrites(out, p.atLink, inputIds[i]))
-        return "the output " + p.output + " is the input " + inputs[i] +
-               ", which it would replace; choose another output";
+        return fillIn(
+            words("Export", "izhod %1 je vhod %2, ki bi ga zamenjal; izberite drug izhod"),
+            {p.output, inputs[i]});
   }
   return {};
 }

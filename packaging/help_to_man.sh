@@ -4,7 +4,8 @@
 set -euo pipefail
 program=$1
 version=$2
-help=$(env -u DISPLAY QT_QPA_PLATFORM=offscreen "$program" --help)
+# The Slovenian help, whatever language the build runs in.
+help=$(env -u DISPLAY QT_QPA_PLATFORM=offscreen LANGUAGE=sl "$program" --help)
 
 cat <<ROFF
 .TH ZELBANJE-EXPORT 1 "" "Zelbanje $version" "Uporabniški ukazi"

@@ -5,6 +5,7 @@
 #include "document/check/figure_place.h"
 #include "document/check/report.h"
 #include "document/utf8_text.h"
+#include "document/words.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ std::string numberText(const AuditFinding& f) {
 
 std::string what(const AuditFinding& f) {
   switch (f.issue) {
-    case AuditIssue::MissingDiameter: return "manjka premer";
-    case AuditIssue::MissingRadius: return "manjka polmer";
-    case AuditIssue::LooseHorizontal: return "nedoločena lega (vodoravno)";
-    case AuditIssue::LooseVertical: return "nedoločena lega (navpično)";
-    case AuditIssue::LooseSlanted: return "nedoločena poševna črta";
-    case AuditIssue::LooseArc: return "nedoločen lok";
-    case AuditIssue::Redundant: return "odvečna kota";
+    case AuditIssue::MissingDiameter: return words("AuditReport", "manjka premer");
+    case AuditIssue::MissingRadius: return words("AuditReport", "manjka polmer");
+    case AuditIssue::LooseHorizontal: return words("AuditReport", "nedoločena lega (vodoravno)");
+    case AuditIssue::LooseVertical: return words("AuditReport", "nedoločena lega (navpično)");
+    case AuditIssue::LooseSlanted: return words("AuditReport", "nedoločena poševna črta");
+    case AuditIssue::LooseArc: return words("AuditReport", "nedoločen lok");
+    case AuditIssue::Redundant: return words("AuditReport", "odvečna kota");
   }
   return "";
 }
@@ -51,19 +52,25 @@ const char* auditIssueJsonName(AuditIssue issue) {
 std::string describeAuditFinding(const AuditFinding& f) {
   if (f.issue == AuditIssue::Redundant)
     return what(f) + ": " + numberText(f) +
-           (f.why == RedundantWhy::ClosedChain ? " (sklenjena veriga)" : " (mera že dana)");
+           (f.why == RedundantWhy::ClosedChain ? words("AuditReport", " (sklenjena veriga)")
+                                               : words("AuditReport", " (mera že dana)"));
   return what(f) + ": " + placeWords(f.place);
 }
 
 std::string auditSummaryText(const AuditResult& r) {
-  std::string out =
-      r.findings.empty()
-          ? "Kotiranje je popolno.\n"
-          : "Kotiranje ni popolno: " + std::to_string(r.findings.size()) + " ugotovitev.\n";
+  // Slovenian says "ugotovitev" after every number here; other languages count.
+  const long n = long(r.findings.size());
+  std::string out = r.findings.empty()
+                        ? words("AuditReport", "Kotiranje je popolno.") + '\n'
+                        : fillIn(words("AuditReport", "Kotiranje ni popolno: %1."),
+                                 {countedWords("AuditReport", n,
+                                               {"%n ugotovitev", "%n ugotovitev", "%n ugotovitev",
+                                                WORDS_N_NOOP("AuditReport", "%n ugotovitev")})}) +
+                              '\n';
   for (std::size_t i = 0; i < r.findings.size(); ++i)
     out += std::to_string(i + 1) + ". " + describeAuditFinding(r.findings[i]) + '\n';
   if (r.legibility.empty()) return out;
-  out += "Čitljivost:\n";
+  out += words("AuditReport", "Čitljivost:") + '\n';
   for (const CheckFinding& f : r.legibility)
     out += std::to_string(f.number) + ". " + describeFinding(f) + '\n';
   return out;

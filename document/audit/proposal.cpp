@@ -19,12 +19,21 @@
 #include "document/check/legibility.h"
 #include "document/drawing.h"
 #include "document/quick_dimension.h"
+#include "document/words.h"
 #include "platform/recording_surface.h"
 #include "shapes/line.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
 namespace {
+
+std::string notAddedTableFull(const std::string& name) {
+  return fillIn(words("Proposal", "ni dodana: %1 (tabela je polna)"), {name});
+}
+
+std::string notAddedOffSheet(const std::string& name) {
+  return fillIn(words("Proposal", "ni dodana: %1 (ne gre na list)"), {name});
+}
 
 constexpr int firstRow = 1000;  // 10 mm from the part's box
 constexpr int rowStep = 800;    // 8 mm further for each further row
@@ -150,7 +159,8 @@ class Proposer {
         break;
       }
     }
-    add(makeDimension(f.slot, release), "dolžina (" + placeWords(f.place) + ")");
+    add(makeDimension(f.slot, release),
+        fillIn(words("Proposal", "dolžina (%1)"), {placeWords(f.place)}));
   }
 
   void proposeAngle(const AuditModel&, const Feature& slanted, const Feature& other) {
@@ -184,7 +194,8 @@ class Proposer {
     const std::int16_t i = drawing_.addAngleDimension(vertex, p, q);
     const FigurePlace place{PlaceKind::Angle, vertex, {}};
     if (i < 0) {
-      result_.notes.push_back("ni dodana: kot (" + placeWords(place) + ") (tabela je polna)");
+      result_.notes.push_back(
+          notAddedTableFull(fillIn(words("Proposal", "kot (%1)"), {placeWords(place)})));
       return;
     }
     // Its number where a click in the middle of its arc puts it.
@@ -343,14 +354,16 @@ class Proposer {
       int at = 0;
       const FigurePlace place = line.place;
       if (!rowFor(box, axis, line.points[0], line.points[1], part, side, at)) {
-        result_.notes.push_back("ni dodana: dolžina (" + placeWords(place) + ") (ne gre na list)");
+        result_.notes.push_back(
+            notAddedOffSheet(fillIn(words("Proposal", "dolžina (%1)"), {placeWords(place)})));
         return;
       }
       const Point release =
           axis == Axis::X
               ? Point{clamp16((line.points[0].x + line.points[1].x) / 2.0), clamp16(at)}
               : Point{clamp16(at), clamp16((line.points[0].y + line.points[1].y) / 2.0)};
-      add(makeDimension(line.slot, release), "dolžina (" + placeWords(place) + ")");
+      add(makeDimension(line.slot, release),
+          fillIn(words("Proposal", "dolžina (%1)"), {placeWords(place)}));
       return;
     }
     const std::vector<Point> pa = pointsOf(model, part, axis, t.a);
@@ -385,7 +398,8 @@ class Proposer {
     Side side;
     int at = 0;
     if (!rowFor(box, axis, p, q, part, side, at)) {
-      result_.notes.push_back("ni dodana: kota " + placeWords(place) + " (ne gre na list)");
+      result_.notes.push_back(
+          notAddedOffSheet(fillIn(words("Proposal", "kota %1"), {placeWords(place)})));
       return;
     }
     if (side != preferred) {
@@ -394,7 +408,8 @@ class Proposer {
     }
     const std::int16_t i = drawing_.addLinearDimension(p, q);
     if (i < 0) {
-      result_.notes.push_back("ni dodana: kota " + placeWords(place) + " (tabela je polna)");
+      result_.notes.push_back(
+          notAddedTableFull(fillIn(words("Proposal", "kota %1"), {placeWords(place)})));
       return;
     }
     const std::int16_t answer = across ? horizontalDimension : verticalDimension;
@@ -417,7 +432,7 @@ class Proposer {
 
   void add(std::int16_t i, const std::string& name) {
     if (i < 0) {
-      result_.notes.push_back("ni dodana: " + name + " (tabela je polna)");
+      result_.notes.push_back(notAddedTableFull(name));
       return;
     }
     ++result_.added;
@@ -425,8 +440,9 @@ class Proposer {
   }
 
   static std::string sizeName(const Feature& f) {
-    return std::string(f.kind == FeatureKind::Circle ? "premer" : "polmer") + " (" +
-           placeWords(f.place) + ")";
+    return fillIn(f.kind == FeatureKind::Circle ? words("Proposal", "premer (%1)")
+                                                : words("Proposal", "polmer (%1)"),
+                  {placeWords(f.place)});
   }
 
   void noteIllegible() {
@@ -445,8 +461,9 @@ class Proposer {
                                      : d.kind == CheckedDimension::Radius ? "R"
                                                                           : "";
           const std::string suffix = d.kind == CheckedDimension::Angle ? "°" : "";
-          result_.notes.push_back("brez čitljive lege: " + prefix + std::to_string(d.value) +
-                                  suffix + " (" + placeWords(d.place) + ")");
+          result_.notes.push_back(
+              fillIn(words("Proposal", "brez čitljive lege: %1 (%2)"),
+                     {prefix + std::to_string(d.value) + suffix, placeWords(d.place)}));
         }
     }
   }

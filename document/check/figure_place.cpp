@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "document/words.h"
+
 namespace {
 
 bool twoPoints(PlaceKind kind) {
@@ -14,16 +16,20 @@ std::string at(Point p) {
   return std::to_string(wholeMillimetres(p.x)) + ", " + std::to_string(wholeMillimetres(p.y));
 }
 
-std::string words(const FigurePlace& place, bool across) {
+std::string placeText(const FigurePlace& place, bool across) {
   switch (place.kind) {
     case PlaceKind::Circle:
-      return std::string(across ? "krožnico" : "krožnica") + " pri " + at(place.a) + " mm";
-    case PlaceKind::Arc: return "lok pri " + at(place.a) + " mm";
+      return fillIn(across ? words("FigurePlace", "krožnico pri %1 mm")
+                           : words("FigurePlace", "krožnica pri %1 mm"),
+                    {at(place.a)});
+    case PlaceKind::Arc: return fillIn(words("FigurePlace", "lok pri %1 mm"), {at(place.a)});
     case PlaceKind::Line:
-      return std::string(across ? "črto" : "črta") + " od " + at(place.a) + " do " + at(place.b) +
-             " mm";
-    case PlaceKind::FreeDimension: return "med " + at(place.a) + " in " + at(place.b) + " mm";
-    case PlaceKind::Angle: return "vrh pri " + at(place.a) + " mm";
+      return fillIn(across ? words("FigurePlace", "črto od %1 do %2 mm")
+                           : words("FigurePlace", "črta od %1 do %2 mm"),
+                    {at(place.a), at(place.b)});
+    case PlaceKind::FreeDimension:
+      return fillIn(words("FigurePlace", "med %1 in %2 mm"), {at(place.a), at(place.b)});
+    case PlaceKind::Angle: return fillIn(words("FigurePlace", "vrh pri %1 mm"), {at(place.a)});
   }
   return "";
 }
@@ -35,9 +41,9 @@ int wholeMillimetres(int units) {
   return units < 0 ? -magnitude : magnitude;
 }
 
-std::string placeWords(const FigurePlace& place) { return words(place, false); }
+std::string placeWords(const FigurePlace& place) { return placeText(place, false); }
 
-std::string placeWordsAcross(const FigurePlace& place) { return words(place, true); }
+std::string placeWordsAcross(const FigurePlace& place) { return placeText(place, true); }
 
 std::string placeJson(const FigurePlace& place) {
   std::string out = "[" + std::to_string(wholeMillimetres(place.a.x)) + "," +

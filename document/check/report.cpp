@@ -10,16 +10,17 @@
 
 #include "document/check/figure_place.h"
 #include "document/utf8_text.h"
+#include "document/words.h"
 #include "shapes/shape.h"
 
 namespace {
 
-const char* dimensionWord(CheckedDimension d) {
+std::string dimensionWord(CheckedDimension d) {
   switch (d) {
-    case CheckedDimension::Linear: return "dolžina";
-    case CheckedDimension::Diameter: return "premer";
-    case CheckedDimension::Radius: return "polmer";
-    case CheckedDimension::Angle: return "kot";
+    case CheckedDimension::Linear: return words("CheckReport", "dolžina");
+    case CheckedDimension::Diameter: return words("CheckReport", "premer");
+    case CheckedDimension::Radius: return words("CheckReport", "polmer");
+    case CheckedDimension::Angle: return words("CheckReport", "kot");
   }
   return "";
 }
@@ -42,7 +43,7 @@ std::string bareNumber(CheckedDimension d, int value) {
 // "premer ⌀48"; a dimension whose number was never placed has only its word.
 std::string named(const CheckFinding& f, std::optional<int> value) {
   const std::string word = dimensionWord(f.dimension);
-  if (!value) return word + " brez številke";
+  if (!value) return fillIn(words("CheckReport", "%1 brez številke"), {word});
   return word + ' ' + prefixText(f.prefix) + bareNumber(f.dimension, *value);
 }
 
@@ -52,7 +53,7 @@ std::string where(const CheckFinding& f) {
   std::string out = " (" + placeWords(*f.place) + ')';
   if (f.coveredPlace && !(f.coveredPlace->kind == f.place->kind &&
                           f.coveredPlace->a == f.place->a && f.coveredPlace->b == f.place->b))
-    out += " čez " + placeWordsAcross(*f.coveredPlace);
+    out += fillIn(words("CheckReport", " čez %1"), {placeWordsAcross(*f.coveredPlace)});
   return out;
 }
 
@@ -61,31 +62,47 @@ std::string legibilityText(const CheckFinding& f) {
   const std::string number =
       f.value ? prefixText(f.prefix) + bareNumber(f.dimension, *f.value) : named(f, std::nullopt);
   switch (f.problem) {
-    case LegibilityProblem::NumberOnFigure: return "številka na črti: " + number;
-    case LegibilityProblem::NumberOnNumber: return "številka na številki: " + number;
-    case LegibilityProblem::DimensionLinesCross: return "kotirni črti se sekata: " + number;
+    case LegibilityProblem::NumberOnFigure:
+      return fillIn(words("CheckReport", "številka na črti: %1"), {number});
+    case LegibilityProblem::NumberOnNumber:
+      return fillIn(words("CheckReport", "številka na številki: %1"), {number});
+    case LegibilityProblem::DimensionLinesCross:
+      return fillIn(words("CheckReport", "kotirni črti se sekata: %1"), {number});
     case LegibilityProblem::None: break;
   }
-  return "nečitljivo: " + number;
+  return fillIn(words("CheckReport", "nečitljivo: %1"), {number});
 }
 
 std::string whatOf(const CheckFinding& f, int expected, std::optional<int> value) {
   switch (f.verdict) {
-    case Verdict::Missing: return "manjka: " + named(f, expected);
+    case Verdict::Missing: return fillIn(words("CheckReport", "manjka: %1"), {named(f, expected)});
     case Verdict::Wrong:
-      return "napačna vrednost: " + bareNumber(f.dimension, value.value_or(0)) + " namesto " +
-             bareNumber(f.dimension, expected);
-    case Verdict::Extra: return "odvečna: " + named(f, f.value);
-    case Verdict::Twice: return "dvakrat: " + named(f, value);
-    case Verdict::NoNumber: return "brez številke: " + named(f, expected);
+      return fillIn(
+          words("CheckReport", "napačna vrednost: %1 namesto %2"),
+          {bareNumber(f.dimension, value.value_or(0)), bareNumber(f.dimension, expected)});
+    case Verdict::Extra: return fillIn(words("CheckReport", "odvečna: %1"), {named(f, f.value)});
+    case Verdict::Twice: return fillIn(words("CheckReport", "dvakrat: %1"), {named(f, value)});
+    case Verdict::NoNumber:
+      return fillIn(words("CheckReport", "brez številke: %1"), {named(f, expected)});
     case Verdict::Prefix:
-      return "manjka predpona " + prefixText(f.prefix) + ": " + dimensionWord(f.dimension) + ' ' +
-             bareNumber(f.dimension, value.value_or(0));
+      return fillIn(words("CheckReport", "manjka predpona %1: %2 %3"),
+                    {prefixText(f.prefix), dimensionWord(f.dimension),
+                     bareNumber(f.dimension, value.value_or(0))});
     case Verdict::Legibility: return legibilityText(f);
     case Verdict::OtherScale:
-      return "drugo merilo: " + f.scale.text() + " namesto " + f.keyScale.text();
+      return fillIn(words("CheckReport", "drugo merilo: %1 namesto %2"),
+                    {f.scale.text(), f.keyScale.text()});
   }
   return "";
+}
+
+// "prisotne: 9, manjkajoče: 1, ...", as the report and the legend give the counts.
+std::string countsText(const CheckResult& r) {
+  return fillIn(words("CheckReport",
+                      "prisotne: %1, manjkajoče: %2, napačne: %3, odvečne: %4, dvakrat: %5, "
+                      "čitljivost: %6"),
+                {std::to_string(r.present), std::to_string(r.missing), std::to_string(r.wrong),
+                 std::to_string(r.extra), std::to_string(r.twice), std::to_string(r.legibility)});
 }
 
 std::string jsonNumber(const std::optional<int>& v) { return v ? std::to_string(*v) : "null"; }
@@ -182,7 +199,7 @@ std::string describeFinding(const CheckFinding& f) {
 
 std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility) {
   if (keyLegibility.empty()) return "";
-  std::string out = "v ključu: ";
+  std::string out = words("CheckReport", "v ključu: ");
   for (std::size_t i = 0; i < keyLegibility.size(); ++i)
     out += (i > 0 ? "; " : "") + describeFinding(keyLegibility[i]);
   return out + '\n';
@@ -191,39 +208,36 @@ std::string keyLegibilityLine(const std::vector<CheckFinding>& keyLegibility) {
 std::string checkReportText(const std::string& fileName, const std::string& drawnByUtf8,
                             const CheckResult& r) {
   const std::string file = printableText(fileName);
-  if (!r.sameDrawing) return file + ": druga risba\n";
-  std::string out = file + ", risal: " + printableText(drawnByUtf8) + '\n';
-  out += "prisotne: " + std::to_string(r.present) + ", manjkajoče: " + std::to_string(r.missing) +
-         ", napačne: " + std::to_string(r.wrong) + ", odvečne: " + std::to_string(r.extra) +
-         ", dvakrat: " + std::to_string(r.twice) + ", čitljivost: " + std::to_string(r.legibility) +
-         '\n';
+  if (!r.sameDrawing) return fillIn(words("CheckReport", "%1: druga risba"), {file}) + '\n';
+  std::string out =
+      fillIn(words("CheckReport", "%1, risal: %2"), {file, printableText(drawnByUtf8)}) + '\n';
+  out += countsText(r) + '\n';
   for (const CheckFinding& f : r.findings)
     out += std::to_string(f.number) + ". " + describeFinding(f) + '\n';
   return out;
 }
 
 std::string checkCountsLine(const CheckResult& r) {
-  return "Kote v ključu: " + std::to_string(r.keyDimensions) +
-         "; prisotne: " + std::to_string(r.present) + ", manjkajoče: " + std::to_string(r.missing) +
-         ", napačne: " + std::to_string(r.wrong) + ", odvečne: " + std::to_string(r.extra) +
-         ", dvakrat: " + std::to_string(r.twice) + ", čitljivost: " + std::to_string(r.legibility) +
-         "; ocena: " + checkScore(r);
+  return fillIn(words("CheckReport", "Kote v ključu: %1; %2; ocena: %3"),
+                {std::to_string(r.keyDimensions), countsText(r), checkScore(r)});
 }
 
 CheckLegendText checkLegendText(const std::string& fileName, const std::string& drawnByUtf8,
                                 const CheckResult& r) {
   const std::string file = validUtf8(fileName), name = validUtf8(drawnByUtf8);
   CheckLegendText legend;
-  legend.head = {"Ugotovitve: " + file, "Risal: " + name, checkCountsLine(r)};
+  legend.head = {fillIn(words("CheckReport", "Ugotovitve: %1"), {file}),
+                 fillIn(words("CheckReport", "Risal: %1"), {name}), checkCountsLine(r)};
   if (std::string key = keyLegibilityLine(r.keyLegibility); !key.empty()) {
     key.pop_back();  // its line break
-    key[0] = 'V';
+    if (key[0] >= 'a' && key[0] <= 'z') key[0] = char(key[0] - 'a' + 'A');
     legend.head.push_back(key);
   }
   for (const CheckFinding& f : r.findings)
     legend.findings.push_back(std::to_string(f.number) + ". " + describeFinding(f));
-  if (r.findings.empty()) legend.findings.push_back("Ni ugotovitev: kotiranje se ujema s ključem.");
-  legend.continued = file + ", risal: " + name + " (nadaljevanje)";
+  if (r.findings.empty())
+    legend.findings.push_back(words("CheckReport", "Ni ugotovitev: kotiranje se ujema s ključem."));
+  legend.continued = fillIn(words("CheckReport", "%1, risal: %2 (nadaljevanje)"), {file, name});
   return legend;
 }
 
@@ -276,16 +290,14 @@ std::string checkSummaryRow(const std::string& fileName, const std::string& draw
   return out;
 }
 
-std::string unreadableReason(const std::string& reason) {
-  return "poškodovana datoteka: " + reason;
-}
-
 std::string checkUnreadableText(const std::string& fileName, const std::string& reason) {
-  return printableText(fileName) + ": " + printableText(unreadableReason(reason)) + '\n';
+  return printableText(fileName) + ": " +
+         printableText(fillIn(words("CheckReport", "poškodovana datoteka: %1"), {reason})) + '\n';
 }
 
 std::string checkUnreadableRow(const std::string& fileName, const std::string& reason) {
-  return csvField(fileName) + ";;;;;;;;" + csvField(unreadableReason(reason)) + "\r\n";
+  // The summary's cells are data for spreadsheets: the same words in every language.
+  return csvField(fileName) + ";;;;;;;;" + csvField("poškodovana datoteka: " + reason) + "\r\n";
 }
 
 std::string checkScore(const CheckResult& r) {

@@ -9,6 +9,7 @@
 #include "document/dxf/read/reader.h"
 #include "document/files/drawing_file_reader.h"
 #include "document/files/opening_report.h"
+#include "document/words.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ DrawingOpening openDrawingFile(std::istream& in, TDrawing& drawing, DrawingData&
     case DrawingFormat::Refused:
       result.refused = true;
       result.refusalReason = start.find('\0') != std::string::npos || start.rfind("AutoCAD", 0) == 0
-                                 ? "the file is binary"
-                                 : "the DXF pairs do not begin with 0 SECTION";
+                                 ? words("DxfReading", "datoteka je dvojiška")
+                                 : words("DxfReading", "pari DXF se ne začnejo z 0 SECTION");
       break;
     case DrawingFormat::DrawingFile: openDrawingFigures(in, drawing, result); break;
   }

@@ -1,6 +1,7 @@
 // The kind of file a drawing's path names, asked of the file system without opening it.
 #include "document/files/input_file.h"
 
+#include "document/words.h"
 std::string notARegularFile(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -9,8 +10,8 @@ std::string notARegularFile(const std::filesystem::path& path) {
     case fs::file_type::regular:
     case fs::file_type::not_found:
     case fs::file_type::none: return {};
-    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::directory: return words("OpeningReport", "to je mapa");
     default: break;
   }
-  return ec ? std::string() : "it is not a regular file";
+  return ec ? std::string() : words("OpeningReport", "to ni navadna datoteka");
 }

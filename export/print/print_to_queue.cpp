@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "document/drawing.h"
+#include "document/words.h"
 #include "export/export_main.h"
 #include "export/export_render.h"
 #include "printing/sheet_print_job.h"
@@ -27,21 +28,27 @@ std::string printToQueue(const Conversion& o, TDrawing& drawing, const DrawingDa
   const QPrinterInfo info =
       o.queue.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qtPath(o.queue));
   if (info.isNull())
-    return o.queue.empty() ? std::string("there is no default print destination")
-                           : "there is no print queue named " + o.queue;
+    return o.queue.empty() ? words("Export", "privzetega tiskalnika ni")
+                           : fillIn(words("Export", "tiskalne vrste z imenom %1 ni"), {o.queue});
   const std::string queue = info.printerName().toStdString();
   std::unique_ptr<QPrinter> device = queueDevice(info.printerName());
-  if (!device) return "printing on " + queue + " failed: the queue cannot be used";
+  if (!device)
+    return fillIn(words("Export", "tiskanje na %1 ni uspelo: vrste ni mogoče uporabiti"), {queue});
   SheetPrintJob job(std::move(device), data.sheetSize, qtPath(fileName(o.input)));
-  if (!job.begin()) return "printing on " + queue + " failed: the page could not be started";
+  if (!job.begin())
+    return fillIn(words("Export", "tiskanje na %1 ni uspelo: strani ni bilo mogoče začeti"),
+                  {queue});
   const bool drawn = renderSheetOn(job.painter(), job.metrics(), drawing, o, data);
-  if (!job.end()) return "printing on " + queue + " failed: the page could not be finished";
-  if (!drawn) return "printing on " + queue + " failed: cannot draw the sheet";
+  if (!job.end())
+    return fillIn(words("Export", "tiskanje na %1 ni uspelo: strani ni bilo mogoče dokončati"),
+                  {queue});
+  if (!drawn)
+    return fillIn(words("Export", "tiskanje na %1 ni uspelo: lista ni mogoče narisati"), {queue});
   if (const std::error_code failed = job.submitToQueue(info.printerName())) {
     // An input-output error is the server's refusal, which it explains itself.
     const std::string reason =
         failed == std::errc::io_error ? cupsLastErrorString() : failed.message();
-    return "the print job on " + queue + " failed: " + reason;
+    return fillIn(words("Export", "tiskalni posel na %1 ni uspel: %2"), {queue, reason});
   }
   return {};
 }

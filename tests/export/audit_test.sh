@@ -60,8 +60,8 @@ echo "no drawing" >broken.zel
 run --audit hole.vor broken.zel missing.vor
 [[ $? -eq 1 ]] || fail "--audit with unreadable files did not exit with 1"
 grep -qF "hole.vor" stdout || fail "hole.vor not audited beside the unreadable ones: $(cat stdout)"
-grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
-grep -qF "cannot open missing.vor" stderr || fail "missing.vor not told: $(cat stderr)"
+grep -qF "broken.zel ni zelbanje" stderr || fail "broken.zel not told: $(cat stderr)"
+grep -qF "ni mogoče odpreti missing.vor" stderr || fail "missing.vor not told: $(cat stderr)"
 
 # The proposals complete the drawing; the exercise's small hole has no legible place.
 run --propose "$vaja" proposed.zel
@@ -78,12 +78,12 @@ run --propose missing.vor out.zel
 
 run --audit
 [[ $? -eq 2 ]] || fail "--audit without a file did not exit with 2"
-grep -qF -- "--audit needs at least one FILE" stderr || fail "no message: $(cat stderr)"
+grep -qF -- "--audit potrebuje vsaj eno DATOTEKO" stderr || fail "no message: $(cat stderr)"
 run --audit hole.vor --sheet
 [[ $? -eq 2 ]] || fail "--audit with --sheet did not exit with 2"
 run --help
-grep -q -- '--audit FILE' stdout || fail "--help does not explain --audit"
-grep -q -- '--propose INPUT' stdout || fail "--help does not explain --propose"
+grep -q -- '--audit DATOTEKA' stdout || fail "--help does not explain --audit"
+grep -q -- '--propose VHOD' stdout || fail "--help does not explain --propose"
 
 [[ $failures -eq 0 ]] || exit 1
 echo "ok"

@@ -153,7 +153,7 @@ PY
     env -u DISPLAY "$export_bin" "$dimensioned" folder/drawing.dxf >stdout 2>stderr
     status=$?
     [[ $status -eq 1 ]] || fail "exit status $status, not 1"
-    grep -q 'cannot write folder/drawing.dxf: ' stderr || fail "no reason given: $(cat stderr)"
+    grep -qF 'ni mogoče zapisati folder/drawing.dxf: ' stderr || fail "no reason given: $(cat stderr)"
     [[ $(cat folder/drawing.dxf/kept) == old ]] || fail "the folder's file changed"
     [[ $(ls -A folder | wc -l) -eq 1 ]] || fail "a temporary file was left: $(ls -A folder)"
     # A folder that does not exist.

@@ -136,10 +136,10 @@ case $case_name in
     # A thumbnail of a .vor, named as file managers name their temporaries, and the refusals.
     expect_ok --thumbnail 96 "$vaja" thumb.tmp
     [[ $(png_size thumb.tmp) == 96x96 ]] || fail "thumb.tmp is $(png_size thumb.tmp)"
-    expect_refusal 2 "--thumbnail must be a whole number from 1 to 4096: 0" --thumbnail 0 "$vaja" t.png
-    expect_refusal 2 "--thumbnail takes SIZE, INPUT and OUTPUT only" --thumbnail 64 "$vaja" t.png --sheet
-    expect_refusal 2 "--thumbnail needs INPUT and OUTPUT" --thumbnail 64 "$vaja"
-    expect_refusal 1 "cannot open missing.zel" --thumbnail 64 missing.zel t.png
+    expect_refusal 2 "--thumbnail mora biti celo število od 1 do 4096: 0" --thumbnail 0 "$vaja" t.png
+    expect_refusal 2 "--thumbnail sprejme le VELIKOST, VHOD in IZHOD" --thumbnail 64 "$vaja" t.png --sheet
+    expect_refusal 2 "--thumbnail potrebuje VHOD in IZHOD" --thumbnail 64 "$vaja"
+    expect_refusal 1 "ni mogoče odpreti missing.zel" --thumbnail 64 missing.zel t.png
     expect_files thumb-128.png thumb-256.png thumb.tmp
     ;;
   sheet_outputs)
@@ -177,46 +177,46 @@ case $case_name in
     pdfinfo forced.pdf | grep -q 'A4' || fail "--a4 did not print a5.zel as A4"
     expect_ok a4.zel plain.pdf
     pdfinfo plain.pdf | grep -q 'A4' || fail "a4.zel did not print as A4"
-    expect_refusal 2 "exclude each other" a5.zel x.pdf --a4 --a5
-    expect_refusal 2 "--a4" "$vaja" x.png --a4
+    expect_refusal 2 "se izključujeta" a5.zel x.pdf --a4 --a5
+    expect_refusal 2 "--a4 in --a5 veljata" "$vaja" x.png --a4
     run --help
     grep -q -- '--a4, --a5' stdout || fail "--help does not explain --a4"
-    grep -q -- 'a .zel input keeps the size' stdout || fail "--help does not say a .zel keeps its size"
+    grep -q -- 'vhod .zel' stdout || fail "--help does not say a .zel keeps its size"
     expect_files a4.zel a5.zel forced.pdf from-file.pdf kept.zel made-a4.zel plain.pdf
     ;;
   refused_and_damaged_inputs)
     cp "$vaja" notzel.zel
     echo keep >out.png
-    expect_refusal 1 "not a dimensioning file" notzel.zel out.png
+    expect_refusal 1 "ni zelbanje" notzel.zel out.png
     [[ $(cat out.png) == keep ]] || fail "a refused input changed the existing output"
-    expect_refusal 1 "not a dimensioning file" notzel.zel new.pdf
+    expect_refusal 1 "ni zelbanje" notzel.zel new.pdf
     expect_ok "$vaja" full.zel
     head -c $((101 + 140 * 17 + 70)) full.zel >cut.zel
-    expect_refusal 1 "17 of 18 records read" cut.zel new.zel
+    expect_refusal 1 "prebranih je 17 od 18 zapisov" cut.zel new.zel
     head -c 60 full.zel >short.zel
-    expect_refusal 1 "damaged" short.zel new.zel
-    expect_refusal 1 "cannot open" missing.vor new.png
+    expect_refusal 1 "je poškodovana" short.zel new.zel
+    expect_refusal 1 "ni mogoče odpreti" missing.vor new.png
     mkdir folder.vor
-    expect_refusal 1 "folder" folder.vor new.png
-    expect_refusal 1 "cannot write" "$vaja" no/such/folder/new.zel
-    expect_refusal 1 "cannot write" "$vaja" no/such/folder/new.pdf
+    expect_refusal 1 "to je mapa" folder.vor new.png
+    expect_refusal 1 "ni mogoče zapisati" "$vaja" no/such/folder/new.zel
+    expect_refusal 1 "ni mogoče zapisati" "$vaja" no/such/folder/new.pdf
     rmdir folder.vor
     expect_files cut.zel full.zel notzel.zel out.png short.zel
     ;;
   bad_options)
-    expect_refusal 2 "INPUT and OUTPUT" "$vaja"
-    expect_refusal 2 "unknown option --colour" "$vaja" a.png --colour
-    expect_refusal 2 "--width" "$vaja" a.png --width 0
-    expect_refusal 2 "--width" "$vaja" a.png --width wide
-    expect_refusal 2 "--width" "$vaja" a.png --width
-    expect_refusal 2 ".vor or .zel" drawing.txt a.png
-    expect_refusal 2 ".zel, .png, .svg or .pdf" "$vaja" a.jpg
-    expect_refusal 2 "--a5" "$vaja" a.png --a5
-    expect_refusal 2 "--sheet" "$vaja" a.zel --sheet
-    expect_refusal 2 "no OUTPUT" "$vaja" a.pdf --print
-    expect_refusal 2 "unexpected argument" "$vaja" a.png b.png
+    expect_refusal 2 "potrebna sta VHOD in IZHOD" "$vaja"
+    expect_refusal 2 "neznana možnost --colour" "$vaja" a.png --colour
+    expect_refusal 2 "--width mora biti celo število" "$vaja" a.png --width 0
+    expect_refusal 2 "--width mora biti celo število" "$vaja" a.png --width wide
+    expect_refusal 2 "--width potrebuje število pik" "$vaja" a.png --width
+    expect_refusal 2 ".vor ali .zel" drawing.txt a.png
+    expect_refusal 2 ".zel, .png, .svg ali .pdf" "$vaja" a.jpg
+    expect_refusal 2 "--a4 in --a5 veljata" "$vaja" a.png --a5
+    expect_refusal 2 "--sheet izriše" "$vaja" a.zel --sheet
+    expect_refusal 2 "nobenega IZHODA" "$vaja" a.pdf --print
+    expect_refusal 2 "nepričakovan argument" "$vaja" a.png b.png
     run --help || fail "--help exited with $?"
-    grep -q -- '--print \[QUEUE\]' stdout || fail "--help does not explain --print"
+    grep -q -- '--print \[VRSTA\]' stdout || fail "--help does not explain --print"
     expect_files
     ;;
   disk_full)
@@ -327,12 +327,12 @@ case $case_name in
       cmp -s "$zel" again.zel || fail "$zel changed on the way through DXF"
     done
     rm again.dxf again.zel
-    expect_refusal 2 "--scale must be" small.dxf x.zel --scale 1:3
-    expect_refusal 2 "--units must be" small.dxf x.zel --units ft
-    expect_refusal 2 "--scale and --units" --check small.zel small.zel --scale 1:2
+    expect_refusal 2 "--scale mora biti" small.dxf x.zel --scale 1:3
+    expect_refusal 2 "--units mora biti" small.dxf x.zel --units ft
+    expect_refusal 2 "--scale in --units" --check small.zel small.zel --scale 1:2
     run --help
     grep -q -- '--scale N:M' stdout || fail "--help does not explain --scale"
-    grep -q -- '--units UNIT' stdout || fail "--help does not explain --units"
+    grep -q -- '--units ENOTA' stdout || fail "--help does not explain --units"
     expect_files as_cm.zel enlarged.zel metres.dxf metres.zel millimetres.zel small.dxf small.zel
     ;;
   drawing_file_warnings)
@@ -352,7 +352,7 @@ case $case_name in
       echo "no private print server: skipped"
       exit 77
     fi
-    expect_refusal 1 "no print queue named no-such-queue" "$vaja" --print no-such-queue
+    expect_refusal 1 "tiskalne vrste z imenom no-such-queue ni" "$vaja" --print no-such-queue
     filled_zel job.zel
     expect_ok --print job.zel
     # The queue writes the job as a PDF in its own time; wait until it has finished.
@@ -387,10 +387,10 @@ case $case_name in
     [[ $? -eq 1 ]] || fail "a batch with failed inputs did not exit with 1"
     [[ $(ls out | tr '\n' ' ') == "d.zel plan.zel " ]] || fail "the batch wrote: $(ls out | tr '\n' ' ')"
     grep -qF '[1/4] d.zel -> out/d.zel' stderr || fail "no progress line for d.zel: $(cat stderr)"
-    grep -qF '[2/4] broken.zel: broken.zel is not a dimensioning file' stderr || fail "broken.zel not reported"
+    grep -qF '[2/4] broken.zel: broken.zel ni zelbanje' stderr || fail "broken.zel not reported"
     grep -qF '[3/4] plan.vor -> out/plan.zel' stderr || fail "no progress line for plan.vor"
-    grep -qF '[4/4] notes.txt: INPUT must be' stderr || fail "notes.txt not reported"
-    grep -qF '4 inputs: 2 written, 2 failed' stderr || fail "no total line: $(cat stderr)"
+    grep -qF '[4/4] notes.txt: VHOD mora biti' stderr || fail "notes.txt not reported"
+    grep -qF 'vhodi: 4, zapisani: 2, neuspeli: 2' stderr || fail "no total line: $(cat stderr)"
     cmp -s d.zel out/d.zel || fail "the batch's d.zel differs from its input"
     expect_ok plan.vor single.zel
     cmp -s single.zel out/plan.zel || fail "the batch's plan.zel differs from a single run's"
@@ -411,15 +411,15 @@ case $case_name in
     mkdir other && cp d.zel other/plan.zel
     run --out-dir twice plan.vor other/plan.zel
     [[ $? -eq 1 ]] || fail "two inputs for one output did not fail"
-    grep -qF 'an earlier input is also written to twice/plan.zel' stderr || fail "the second plan not refused: $(cat stderr)"
+    grep -qF 'v twice/plan.zel se zapiše že eden od prejšnjih vhodov' stderr || fail "the second plan not refused: $(cat stderr)"
     cmp -s single.zel twice/plan.zel || fail "the first plan's output was not kept"
-    expect_refusal 2 "--format goes with --out-dir" plan.vor x.zel --format pdf
-    expect_refusal 2 "exclude each other" --out-dir x --print plan.vor
-    expect_refusal 2 "--format must be" --out-dir x --format jpg plan.vor
-    expect_refusal 2 "at least one INPUT" --out-dir x
-    expect_refusal 2 "--sheet renders to" --out-dir x --sheet --format zel plan.vor
+    expect_refusal 2 "--format gre z --out-dir" plan.vor x.zel --format pdf
+    expect_refusal 2 "se izključujeta" --out-dir x --print plan.vor
+    expect_refusal 2 "--format mora biti" --out-dir x --format jpg plan.vor
+    expect_refusal 2 "vsaj en VHOD" --out-dir x
+    expect_refusal 2 "--sheet izriše v" --out-dir x --sheet --format zel plan.vor
     run --help
-    grep -q -- '--out-dir DIR' stdout || fail "--help does not explain --out-dir"
+    grep -q -- '--out-dir MAPA' stdout || fail "--help does not explain --out-dir"
     ;;
   lean_program)
     # The printing support and the print server's library are the printing companion's;
@@ -451,14 +451,14 @@ case $case_name in
     [[ $? -eq 1 ]] || fail "a check with a pupil of another drawing and unreadable ones did not exit with 1"
     grep -qF "druga risba" stdout || fail "bor.zel is not reported as another drawing: $(cat stdout)"
     grep -qF "manjka: dolžina 60" stdout || fail "ana.zel was not checked beside the others"
-    grep -qF "broken.zel is not a dimensioning file" stderr || fail "broken.zel not told: $(cat stderr)"
-    grep -qF "cannot open missing.zel" stderr || fail "missing.zel not told: $(cat stderr)"
+    grep -qF "broken.zel ni zelbanje" stderr || fail "broken.zel not told: $(cat stderr)"
+    grep -qF "ni mogoče odpreti missing.zel" stderr || fail "missing.zel not told: $(cat stderr)"
     # Every pupil has a line in the report, the unreadable ones with their reason.
-    expect_lines stdout "broken.zel: poškodovana datoteka: broken.zel is not a dimensioning file" \
-      "missing.zel: poškodovana datoteka: cannot open missing.zel"
+    expect_lines stdout "broken.zel: poškodovana datoteka: broken.zel ni zelbanje (nima glave VORDAL@KJ-VER1.05)" \
+      "missing.zel: poškodovana datoteka: ni mogoče odpreti missing.zel"
     head -c 1000 ana.zel >cut.zel
-    expect_refusal 1 "cut.zel is damaged" --check key.zel cut.zel
-    expect_refusal 1 "cannot open missing-key.zel" --check missing-key.zel ana.zel
+    expect_refusal 1 "datoteka cut.zel je poškodovana" --check key.zel cut.zel
+    expect_refusal 1 "ni mogoče odpreti missing-key.zel" --check missing-key.zel ana.zel
     [[ ! -s stdout ]] || fail "a check without its key reported: $(cat stdout)"
     # Reports alone need nothing of Qt.
     QT_QPA_PLATFORM=no-such-platform "$export_bin" --check key.zel ana.zel >stdout 2>stderr ||
@@ -511,7 +511,7 @@ assert ana == ["ana.zel", "Ana Kovač", "4", "1", "1", "0", "1", "0", "0,67"], a
 assert rows[2][:2] == ["bor.zel", "Bor Žagar"], rows
 # An unreadable pupil's row: no drawer, no counts, the reason where the score goes.
 assert rows[3][:8] == ["broken.zel"] + [""] * 7, rows
-assert rows[3][8].startswith("poškodovana datoteka: broken.zel is not a dimensioning file"), rows
+assert rows[3][8].startswith("poškodovana datoteka: broken.zel ni zelbanje"), rows
 assert len(rows) == 4, rows
 PY
     # The same words as the plain sheet, and the ghost's number and the finding numbers.
@@ -550,10 +550,10 @@ PY
     mkdir other && cp key.zel other/ana.zel
     run --check key.zel ana.zel other/ana.zel --out-dir twice
     [[ $? -eq 1 ]] || fail "two pupils for one sheet did not fail"
-    grep -qF "an earlier PUPIL's sheet is also twice/ana.pdf" stderr || fail "the second ana not refused: $(cat stderr)"
+    grep -qF "tudi list enega od prejšnjih UČENCEV je twice/ana.pdf" stderr || fail "the second ana not refused: $(cat stderr)"
     pdftotext -f 1 -l 1 twice/ana.pdf twice.txt && cmp -s twice.txt marked.txt || fail "the first ana's sheet was not kept"
     [[ $(grep -c '^.*ana.zel;' twice/summary.csv) -eq 2 ]] || fail "both anas are not in the summary"
-    expect_refusal 1 "cannot make the folder" --check key.zel ana.zel --out-dir key.zel/marked
+    expect_refusal 1 "mape key.zel/marked ni mogoče narediti" --check key.zel ana.zel --out-dir key.zel/marked
     ;;
   check_legend)
     # Seventy findings go on from the first legend page to a second, headed as continued.
@@ -613,7 +613,7 @@ PY
       expect_ok --check key.zel "${pupils[@]::13}" --json "${opts[@]}" --out-dir "json-$jobs"
       cp stdout "json-$jobs.txt"
     done
-    grep -qF "pregled.zel: its sheet is out-1/pregled-1.pdf, since out-1/pregled.pdf is the class overview" stderr-1.txt ||
+    grep -qF "pregled.zel: njegov list je out-1/pregled-1.pdf, ker je out-1/pregled.pdf pregled razreda" stderr-1.txt ||
       fail "no warning for pregled.zel: $(cat stderr-1.txt)"
     [[ -f out-1/pregled-1.pdf ]] || fail "pregled.zel has no pregled-1.pdf"
     [[ $(ls out-1 | wc -l) -eq 15 ]] || fail "out-1 holds: $(ls out-1 | tr '\n' ' ')"
@@ -654,29 +654,29 @@ PY
     ;;
   check_options)
     make_check_files
-    expect_refusal 2 "--check and --format" --check key.zel ana.zel --out-dir x --format pdf
-    expect_refusal 2 "--check and --sheet" --check key.zel ana.zel --sheet
-    expect_refusal 2 "--check and --print" --check key.zel ana.zel --print
-    expect_refusal 2 "at least one PUPIL" --check key.zel
-    expect_refusal 2 "--check needs the KEY" --check
-    expect_refusal 2 "--check needs the KEY" --check --json key.zel ana.zel
-    expect_refusal 2 "--json goes with --check" ana.zel --json
-    expect_refusal 2 "--a4 and --a5" --check key.zel ana.zel --a5
+    expect_refusal 2 "--check in --format" --check key.zel ana.zel --out-dir x --format pdf
+    expect_refusal 2 "--check in --sheet" --check key.zel ana.zel --sheet
+    expect_refusal 2 "--check in --print" --check key.zel ana.zel --print
+    expect_refusal 2 "vsaj eno datoteko UČENEC" --check key.zel
+    expect_refusal 2 "--check potrebuje datoteko KLJUČ" --check
+    expect_refusal 2 "--check potrebuje datoteko KLJUČ" --check --json key.zel ana.zel
+    expect_refusal 2 "--json gre s --check" ana.zel --json
+    expect_refusal 2 "--a4 in --a5 veljata za označene liste" --check key.zel ana.zel --a5
     # A report that cannot be written (a full disk behind the redirection) is no success.
     if [[ -w /dev/full ]]; then
       for form in "" --json; do
         "$export_bin" --check key.zel ana.zel $form >/dev/full 2>stderr
         status=$?
         [[ $status -eq 1 ]] || fail "--check $form into a full disk exited with $status, not 1"
-        grep -q "cannot write the standard output" stderr ||
+        grep -q "standardnega izhoda ni mogoče pisati" stderr ||
           fail "--check $form into a full disk: $(cat stderr)"
       done
     fi
-    expect_refusal 2 "--jobs goes with --out-dir" --check key.zel ana.zel --jobs 2
-    expect_refusal 2 "--jobs must be a whole number from 1 to 256: 0" --check key.zel ana.zel --out-dir x --jobs 0
-    expect_refusal 2 "--jobs needs a number" --check key.zel ana.zel --out-dir x --jobs
+    expect_refusal 2 "--jobs gre z --out-dir" --check key.zel ana.zel --jobs 2
+    expect_refusal 2 "--jobs mora biti celo število od 1 do 256: 0" --check key.zel ana.zel --out-dir x --jobs 0
+    expect_refusal 2 "--jobs potrebuje število" --check key.zel ana.zel --out-dir x --jobs
     run --help
-    grep -q -- '--check KEY' stdout || fail "--help does not explain --check"
+    grep -q -- '--check KLJUČ' stdout || fail "--help does not explain --check"
     grep -q -- '--jobs N' stdout || fail "--help does not explain --jobs"
     grep -q -- 'summary.csv' stdout || fail "--help does not tell of summary.csv"
     expect_files ana.zel bor.zel key.zel mnogo.zel
@@ -690,14 +690,14 @@ PY
     ln plan.dxf hard.dxf
     mkdir sub
     for output in plan.dxf ./sub/../plan.dxf hard.dxf; do
-      expect_refusal 2 "the output $output is the input plan.dxf" plan.dxf "$output"
+      expect_refusal 2 "izhod $output je vhod plan.dxf" plan.dxf "$output"
     done
-    expect_refusal 2 "the output ./plan.dxf is the input plan.dxf" --out-dir . --format dxf plan.dxf plan.vor
+    expect_refusal 2 "izhod ./plan.dxf je vhod plan.dxf" --out-dir . --format dxf plan.dxf plan.vor
     cmp -s plan.dxf kept.dxf || fail "plan.dxf was replaced by its own conversion"
     [[ ! -e plan.zel ]] || fail "the refused batch converted the other input"
     make_check_files
     cp key.zel key.pdf
-    expect_refusal 2 "the output ./key.pdf is the input key.pdf" --check key.pdf key.zel ana.zel --out-dir .
+    expect_refusal 2 "izhod ./key.pdf je vhod key.pdf" --check key.pdf key.zel ana.zel --out-dir .
     cmp -s key.pdf key.zel || fail "the key was replaced by a pupil's sheet"
     expect_ok plan.dxf sub/plan.zel
     expect_ok --out-dir sub --format dxf plan.dxf
@@ -747,7 +747,7 @@ PY
   end_of_options)
     make_check_files
     cp ana.zel ./-x.zel
-    expect_refusal 2 "unknown option -x.zel" --check key.zel -x.zel
+    expect_refusal 2 "neznana možnost -x.zel" --check key.zel -x.zel
     expect_ok --check key.zel -- -x.zel
     expect_lines stdout "-x.zel, risal: Ana Kovač" "manjka: dolžina 60"
     expect_ok -- -x.zel ./--out.zel
@@ -765,15 +765,15 @@ PY
       timeout 60 "$export_bin" "$input" out.zel >stdout 2>stderr
       status=$?
       [[ $status -eq 1 ]] || fail "$input exited with $status"
-      grep -qF "cannot read $input: it is not a regular file" stderr || fail "$input: $(cat stderr)"
+      grep -qF "ni mogoče prebrati $input: to ni navadna datoteka" stderr || fail "$input: $(cat stderr)"
     done
     : >empty.vor
     cp "$vaja" plan.vor
     timeout 60 "$export_bin" --out-dir out pipe.vor empty.vor folder.zel plan.vor >stdout 2>stderr
     [[ $? -eq 1 ]] || fail "the batch with a FIFO did not exit with 1"
-    grep -qF '[1/4] pipe.vor: cannot read pipe.vor: it is not a regular file' stderr || fail "the FIFO in a batch: $(cat stderr)"
-    grep -qF '[3/4] folder.zel: cannot read folder.zel: it is a folder' stderr || fail "the folder in a batch: $(cat stderr)"
-    grep -qF '4 inputs: 2 written, 2 failed, 1 prazna risba' stderr || fail "the total line: $(cat stderr)"
+    grep -qF '[1/4] pipe.vor: ni mogoče prebrati pipe.vor: to ni navadna datoteka' stderr || fail "the FIFO in a batch: $(cat stderr)"
+    grep -qF '[3/4] folder.zel: ni mogoče prebrati folder.zel: to je mapa' stderr || fail "the folder in a batch: $(cat stderr)"
+    grep -qF 'vhodi: 4, zapisani: 2, neuspeli: 2, prazne risbe: 1' stderr || fail "the total line: $(cat stderr)"
     [[ $(ls out | tr '\n' ' ') == "empty.zel plan.zel " ]] || fail "the batch wrote: $(ls out)"
     ;;
   workers_end_with_parent)

@@ -25,7 +25,7 @@ ExportCommand parsed(const std::vector<std::string>& args, std::string* error = 
 TEST(ExportCommandTest, TwoDashesEndTheOptionsInEveryMode) {
   std::string error;
   parsed({"-x.zel", "out.zel"}, &error);
-  EXPECT_EQ(error, "unknown option -x.zel");
+  EXPECT_EQ(error, "neznana možnost -x.zel");
 
   const ExportCommand single = parsed({"--width", "740", "--", "-x.zel", "--sheet.pdf"}, &error);
   ASSERT_EQ(error, "");
@@ -117,19 +117,19 @@ TEST_F(OutputGuardTest, TheSameFileByInodeOrByResolvedPath) {
 TEST_F(OutputGuardTest, EachModeNamesTheOutputAndTheInput) {
   const std::string plan = (folder / "plan.dxf").string();
   const std::string out = folder.string();
-  const std::string same = "the output " + plan + " is the input " + plan;
+  const std::string same = "izhod " + plan + " je vhod " + plan;
   EXPECT_EQ(inputOverwrittenBy(parsed({plan, plan})).rfind(same, 0), 0u);
   EXPECT_EQ(inputOverwrittenBy(parsed({plan, (folder / "plan.zel").string()})), "");
   const std::string batch =
       inputOverwrittenBy(parsed({"--out-dir", out, "--format", "dxf", "--", plan}));
-  EXPECT_NE(batch.find("is the input " + plan), std::string::npos) << batch;
+  EXPECT_NE(batch.find("je vhod " + plan), std::string::npos) << batch;
   EXPECT_EQ(inputOverwrittenBy(parsed({"--out-dir", out + "/sub", "--format", "dxf", plan})), "");
   // The check's sheet of pupil "key.zel" is DIR/key.pdf: here the key itself.
   const std::string key = (folder / "key.pdf").string();
   std::ofstream(key) << "k";
   const std::string check =
       inputOverwrittenBy(parsed({"--check", key, (folder / "key.zel").string(), "--out-dir", out}));
-  EXPECT_EQ(check.rfind("the output " + key + " is the input " + key, 0), 0u) << check;
+  EXPECT_EQ(check.rfind("izhod " + key + " je vhod " + key, 0), 0u) << check;
 }
 
 }  // namespace

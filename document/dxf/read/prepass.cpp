@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "document/words.h"
+
 namespace {
 
 // Lines as the library reads them: split at LF, a CR before the LF dropped.
@@ -71,7 +73,7 @@ bool parseReal(std::string_view text, double& value) {
 
 DxfPrepassResult refused(std::string reason, long line) {
   DxfPrepassResult r;
-  r.reason = std::move(reason) + " (line " + std::to_string(line) + ")";
+  r.reason = fillIn(words("DxfReading", "%1 (vrstica %2)"), {reason, std::to_string(line)});
   return r;
 }
 
@@ -79,10 +81,12 @@ DxfPrepassResult refused(std::string reason, long line) {
 std::string valueProblem(long long code, std::string_view value) {
   if (isRealGroupCode(code)) {
     double v;
-    if (!parseReal(value, v)) return "group " + std::to_string(code) + " is not a finite number";
+    if (!parseReal(value, v))
+      return fillIn(words("DxfReading", "skupina %1 ni končno število"), {std::to_string(code)});
   } else if (isIntegerGroupCode(code)) {
     long long v;
-    if (!parseInteger(value, v)) return "group " + std::to_string(code) + " is not an integer";
+    if (!parseInteger(value, v))
+      return fillIn(words("DxfReading", "skupina %1 ni celo število"), {std::to_string(code)});
   }
   return {};
 }
@@ -147,11 +151,13 @@ class Prepass {
       if (!started && trimmedDxfLine(codeLine).empty()) continue;
       long long code;
       if (!parseInteger(codeLine, code))
-        return refused("a group code is not an integer", lines_.number());
-      if (!lines_.next(valueLine)) return refused("the last pair has no value", lines_.number());
+        return refused(words("DxfReading", "koda skupine ni celo število"), lines_.number());
+      if (!lines_.next(valueLine))
+        return refused(words("DxfReading", "zadnji par nima vrednosti"), lines_.number());
       started = started || code != 999;
       if (code == 0 && trimmedDxfLine(valueLine) == "EOF") {
-        if (!entities_) return refused("there is no ENTITIES section", lines_.number());
+        if (!entities_)
+          return refused(words("DxfReading", "ni razdelka ENTITIES"), lines_.number());
         append(result_.pairs, code, valueLine);
         result_.accepted = true;
         return std::move(result_);
@@ -159,7 +165,8 @@ class Prepass {
       if (std::string problem = pair(code, valueLine); !problem.empty())
         return refused(problem, lines_.number());
     }
-    return refused(entities_ ? "the file does not end with 0 EOF" : "there is no ENTITIES section",
+    return refused(entities_ ? words("DxfReading", "datoteka se ne konča z 0 EOF")
+                             : words("DxfReading", "ni razdelka ENTITIES"),
                    lines_.number());
   }
 
@@ -196,9 +203,9 @@ class Prepass {
       long long count = 0;
       parseInteger(value, count);
       if (count > objectPairs_)
-        return "group " + std::to_string(code) + " of a " + std::string(type_) + " counts " +
-               std::to_string(count) + ", more than the entity's " + std::to_string(objectPairs_) +
-               " pairs";
+        return fillIn(
+            words("DxfReading", "skupina %1 elementa %2 šteje %3, več kot ima element parov (%4)"),
+            {std::to_string(code), type_, std::to_string(count), std::to_string(objectPairs_)});
     }
     append(result_.pairs, code, value);
     return {};
@@ -277,7 +284,8 @@ bool isConvertedDxfType(std::string_view type) {
 }
 
 DxfPrepassResult prepassDxf(std::string_view bytes) {
-  if (bytes.size() > maxDxfFileBytes) return refused("the file is larger than 64 MiB", 0);
+  if (bytes.size() > maxDxfFileBytes)
+    return refused(words("DxfReading", "datoteka je večja od 64 MiB"), 0);
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   return Prepass(bytes).run();
 }

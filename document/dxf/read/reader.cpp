@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "document/dxf/read/prepass.h"
+#include "document/words.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& 
     dxf->in(empty, &adapter);
     MemoryFile memory(acceptedPairs);
     if (memory.file == nullptr) {
-      reason = "the drawing cannot be read from memory";
+      reason = words("DxfReading", "risbe ni mogoče brati iz pomnilnika");
       return false;
     }
     // The groups between two looks at the control.
@@ -386,16 +387,16 @@ bool readDxfModel(std::string_view acceptedPairs, DxfModel& model, std::string& 
     for (unsigned groups = 1; dxf->readDxfGroups(memory.file, &adapter); ++groups) {
       if (control == nullptr || groups % groupsPerLook != 0) continue;
       if (control->cancelled()) {
-        reason = "the reading was cancelled";
+        reason = words("DxfReading", "branje je bilo preklicano");
         return false;
       }
       control->report(0, 50, double(std::ftell(memory.file)), double(acceptedPairs.size()));
     }
     return true;
   } catch (const std::exception& e) {
-    reason = std::string("the DXF library gave up: ") + e.what();
+    reason = fillIn(words("DxfReading", "knjižnica DXF je odnehala: %1"), {e.what()});
   } catch (...) {
-    reason = "the DXF library gave up";
+    reason = words("DxfReading", "knjižnica DXF je odnehala");
   }
   return false;
 }
@@ -423,12 +424,13 @@ DxfReadResult readDxf(std::string_view bytes, const DxfPlacing& placing,
     if (result.conversion.cancelled) {
       result = DxfReadResult{};
       result.refused = result.cancelled = true;
-      result.reason = "the reading was cancelled";
+      result.reason = words("DxfReading", "branje je bilo preklicano");
       return result;
     }
     if (control != nullptr) control->report(0, 100, 1.0, 1.0);
   } catch (const std::exception& e) {
-    result = DxfReadResult{true, std::string("reading stopped: ") + e.what(), false, {}};
+    result = DxfReadResult{
+        true, fillIn(words("DxfReading", "branje se je ustavilo: %1"), {e.what()}), false, {}};
   }
   return result;
 }

@@ -132,7 +132,7 @@ TEST(DxfPrepass, AnAllocatingCountIsBoundedByItsEntitysPairs) {
     EXPECT_TRUE(prepassDxf(entity(4)).accepted) << c.type << ' ' << c.code;
     const DxfPrepassResult forged = prepassDxf(entity(5));
     EXPECT_FALSE(forged.accepted) << c.type << ' ' << c.code;
-    EXPECT_NE(forged.reason.find("more than the entity's 4 pairs"), std::string::npos)
+    EXPECT_NE(forged.reason.find("več kot ima element parov (4)"), std::string::npos)
         << forged.reason;
   }
 }
