@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>vhodi: %1, zapisani: %2, neuspeli: %3</source>
-        <translation>%1 inputs: %2 written, %3 failed</translation>
+        <translation>inputs: %1, written: %2, failed: %3</translation>
     </message>
     <message>
         <source>, prazne risbe: %1</source>
