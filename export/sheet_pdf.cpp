@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "document/drawing.h"
+#include "document/words.h"
 #include "platform/cairo_surface.h"
 #include "platform/file_writer.h"
 #include "shapes/units.h"
@@ -60,7 +61,7 @@ PdfBytes sheetPdfBytes(SheetSize sheetSize, const std::string& title,
   cairo_surface_destroy(pdf);
   if (!finished) {
     result.bytes.clear();
-    result.failure = "the PDF could not be finished";
+    result.failure = words("Export", "datoteke PDF ni bilo mogoče dokončati");
   }
   return result;
 }
@@ -73,9 +74,11 @@ std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingD
         const Dimensions dimensions = o.withDimensions ? Dimensions::Drawn : Dimensions::LeftOut;
         return drawing.printSheet(surface, dimensions, nullptr, data) != 0;
       });
-  if (!pdf.failure.empty()) return "cannot write " + o.output + ": " + pdf.failure;
-  if (!pdf.drawn) return "cannot draw the sheet";
+  if (!pdf.failure.empty())
+    return fillIn(words("Export", "ni mogoče zapisati %1: %2"), {o.output, pdf.failure});
+  if (!pdf.drawn) return words("Export", "lista ni mogoče narisati");
   const std::error_code failed = writeFileAtomically(o.output, pdf.bytes, o.atOutputLink);
-  if (failed) return "cannot write " + o.output + ": " + failed.message();
+  if (failed)
+    return fillIn(words("Export", "ni mogoče zapisati %1: %2"), {o.output, failed.message()});
   return {};
 }

@@ -561,6 +561,10 @@ Try &apos;zelbanje-export --help&apos; for more information.</translation>
         <source>tiskalni posel na %1 ni uspel: %2</source>
         <translation>the print job on %1 failed: %2</translation>
     </message>
+    <message>
+        <source>datoteke PDF ni bilo mogoče dokončati</source>
+        <translation>the PDF could not be finished</translation>
+    </message>
 </context>
 <context>
     <name>ExportHelp</name>
