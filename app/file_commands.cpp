@@ -249,7 +249,7 @@ bool FileCommands::tellDimensioning(const QString& path, const DimensioningReadR
 bool FileCommands::isOpenable(const QString& path) {
   if (notARegularFile(toPath(path)).empty()) return true;
   showMessage(window_, QMessageBox::Warning,
-              aboutFile(path, QString::fromUtf8(notARegularFileReport)), warningCaption());
+              aboutFile(path, QString::fromStdString(notARegularFileReport())), warningCaption());
   return false;
 }
 

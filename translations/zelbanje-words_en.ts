@@ -1080,6 +1080,10 @@ with --propose 0 when OUTPUT was written, whatever could not be added.
         <source>to ni navadna datoteka</source>
         <translation>it is not a regular file</translation>
     </message>
+    <message>
+        <source>To ni navadna datoteka (je mapa, cev ali naprava), zato je ni mogoče odpreti.</source>
+        <translation>This is not a regular file (it is a folder, a pipe or a device), so it cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>Proposal</name>

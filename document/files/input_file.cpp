@@ -2,6 +2,12 @@
 #include "document/files/input_file.h"
 
 #include "document/words.h"
+
+std::string notARegularFileReport() {
+  return words("OpeningReport",
+               "To ni navadna datoteka (je mapa, cev ali naprava), zato je ni mogoče odpreti.");
+}
+
 std::string notARegularFile(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -7,9 +7,8 @@
 #include <string>
 
 // Empty when the path is a regular file or names nothing (opening it then tells); else what
-// it is instead, in English for diagnostics ("it is a folder").
+// it is instead, for the message that names the file ("to je mapa").
 std::string notARegularFile(const std::filesystem::path& path);
 
 // What the user is told when a drawing is not a regular file.
-inline constexpr char notARegularFileReport[] =
-    "To ni navadna datoteka (je mapa, cev ali naprava), zato je ni mogoče odpreti.";
+std::string notARegularFileReport();
