@@ -70,6 +70,7 @@ void exportBig(benchmark::State& state, const char* output, bool sheet) {
   TDrawing drawing;
   DrawingData data;
   if (!loadBenchDrawing(drawing, data, o.input)) return state.SkipWithError("no big500.zel");
+  setPictureWriter(writePictureOutput);
   for (auto _ : state)
     if (std::string e = writeOutput(o, drawing, data); !e.empty())
       return state.SkipWithError(e.c_str());

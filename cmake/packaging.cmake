@@ -7,8 +7,8 @@ include(GNUInstallDirs)
 install(TARGETS zelbanje zelbanje-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The desktop program loads its printing library from here at the first print.
 install(TARGETS zelbanje-printing LIBRARY DESTINATION ${ZELBANJE_PRIVATE_LIBDIR})
-# zelbanje-export hands --print to its printing companion, found beside it or here.
-install(TARGETS zelbanje-export-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelbanje)
+# zelbanje-export hands what Qt draws and --print to its companions, found beside it or here.
+install(TARGETS zelbanje-export-qt zelbanje-export-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelbanje)
 # The desktop entry is named after the software-centre id, as AppStream expects.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/si.zelbanje.Zelbanje.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

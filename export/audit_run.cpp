@@ -10,7 +10,7 @@
 #include "document/audit/audit_report.h"
 #include "document/audit/proposal.h"
 #include "document/drawing.h"
-#include "export/export_render.h"
+#include "export/export_output.h"
 #include "shapes/metrics.h"
 
 namespace {

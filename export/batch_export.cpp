@@ -16,7 +16,7 @@
 #include "document/utf8_text.h"
 #include "document/words.h"
 #include "export/export_job.h"
-#include "export/export_render.h"
+#include "export/export_output.h"
 #include "export/worker_pool.h"
 
 namespace fs = std::filesystem;

@@ -32,14 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // One whole line at once, so the lines of workers writing at the same time stay whole.
-fs::path summaryPath(const CheckCommand& command) {
-  return fs::path(command.outDir) / "summary.csv";
-}
-
-fs::path overviewPath(const CheckCommand& command) {
-  return fs::path(command.outDir) / classOverviewName;
-}
-
 void report(const std::string& line) {
   std::cerr << ("zelbanje-export: " + printableText(line) + '\n') << std::flush;
 }
@@ -148,7 +140,7 @@ class CheckRun {
   void finish() {
     if (options_.json) printJson();
     if (options_.outDir.empty()) return;
-    const fs::path csv = summaryPath(options_);
+    const fs::path csv = checkSummaryPath(options_);
     if (const std::error_code ec =
             writeFileAtomically(csv, checkSummaryHeader() + summary_, AtLink::Replace)) {
       report(fillIn(words("Export", "ni mogoče zapisati %1: %2"), {csv.string(), ec.message()}));
@@ -157,7 +149,7 @@ class CheckRun {
     startQtOnce();
     overview_.keyName = options_.key;
     overview_.date = overviewDate();
-    const fs::path overview = overviewPath(options_);
+    const fs::path overview = checkOverviewPath(options_);
     if (const std::string error = writeClassOverview(overview.string(), overview_);
         !error.empty()) {
       report(error);
@@ -188,7 +180,7 @@ class CheckRun {
     const fs::path sheet = checkSheetPath(options_, path);
     if (fs::path(path).stem().concat(".pdf") == classOverviewName)
       report(fillIn(words("Export", "%1: njegov list je %2, ker je %3 pregled razreda"),
-                    {path, sheet.string(), overviewPath(options_).string()}));
+                    {path, sheet.string(), checkOverviewPath(options_).string()}));
     if (!sheets_.insert(sheet.lexically_normal()).second) {
       report(fillIn(words("Export", "%1: tudi list enega od prejšnjih UČENCEV je %2; ni zapisan"),
                     {path, sheet.string()}));
@@ -242,20 +234,6 @@ class CheckRun {
 };
 
 }  // namespace
-
-fs::path checkSheetPath(const CheckCommand& command, const std::string& pupil) {
-  fs::path name = fs::path(pupil).stem().concat(".pdf");
-  if (name == classOverviewName) name = fs::path(name).stem().concat("-1.pdf");
-  return fs::path(command.outDir) / name;
-}
-
-std::vector<fs::path> checkOutputs(const CheckCommand& command) {
-  std::vector<fs::path> outputs;
-  for (const std::string& pupil : command.pupils) outputs.push_back(checkSheetPath(command, pupil));
-  outputs.push_back(summaryPath(command));
-  outputs.push_back(overviewPath(command));
-  return outputs;
-}
 
 int runCheck(const CheckCommand& options, const std::function<void()>& startQt) {
   LayoutContext layout;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "export/check_outputs.h"
 #include "export/export_options.h"
 
 // Checks the pupils one after another in this process (the file readers and the shapes'
@@ -16,9 +17,5 @@
 // told on standard error and the others are still checked. startQt is called once in each
 // process that draws. Returns the exit status: 0 when the key and every pupil were read and
 // are of the same drawing and every output was written, 1 otherwise.
-// The files a check with an output folder writes: a sheet for each pupil, summary.csv and
-// the class overview.
-std::filesystem::path checkSheetPath(const CheckCommand& command, const std::string& pupil);
-std::vector<std::filesystem::path> checkOutputs(const CheckCommand& command);
 
 int runCheck(const CheckCommand& options, const std::function<void()>& startQt);

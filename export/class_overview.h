@@ -12,9 +12,6 @@ struct ClassOverview {
   std::vector<std::vector<std::string>> rows;  // checkSummaryCells of each pupil, UTF-8
 };
 
-// The file name every overview gets in its folder.
-inline constexpr const char* classOverviewName = "pregled.pdf";
-
 // Today's date as the overview gives it.
 std::string overviewDate();
 

@@ -2,7 +2,7 @@
 #include "export/export_job.h"
 
 #include "document/drawing.h"
-#include "export/export_render.h"
+#include "export/export_output.h"
 #include "shapes/metrics.h"
 
 bool needsQt(const Conversion& o) {

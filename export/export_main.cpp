@@ -1,12 +1,10 @@
-// The run of zelbanje-export: the command line read, then one conversion, a batch, or the
-// print job handed to the program that has the printing support.
+// The run of zelbanje-export: the command line read, then one conversion, a batch, an audit
+// or a check; what Qt draws is handed to the program that has Qt, the print job to the one
+// that has the printing support.
 #include "export/export_main.h"
 
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QtGlobal>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -22,46 +20,53 @@
 #include "document/words.h"
 #include "export/audit_run.h"
 #include "export/batch_export.h"
-#include "export/check_run.h"
 #include "export/export_job.h"
 #include "export/export_options.h"
-#include "export/export_render.h"
+#include "export/export_output.h"
 #include "export/output_guard.h"
-#include "export/thumbnail.h"
 #include "platform/qt_words.h"
 
 namespace {
-
-// Qt's own notes go to stderr as usual, except the one about a missing runtime folder,
-// which every run without a desktop session would print.
-void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
-}
 
 int fail(const std::string& message, int status) {
   std::cerr << "zelbanje-export: " << printableText(message) << '\n';
   return status;
 }
 
-// The printing program beside this one (the build folder) or in the installed program
-// folder; it is given the same command line.
-int runPrintingProgram(char** argv) {
+// A companion program beside this one (the build folder) or in the installed program
+// folder; it is given the same command line. missing tells that it is not there (%1 the
+// program, %2 the folder).
+int runCompanion(char** argv, const char* program, const std::string& missing) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   const fs::path here = ec ? fs::path(argv[0]).parent_path() : self.parent_path();
   for (const fs::path& candidate :
-       {here / printingProgram, here / ".." / "libexec" / "zelbanje" / printingProgram}) {
+       {here / program, here / ".." / "libexec" / "zelbanje" / program}) {
     if (::access(candidate.c_str(), X_OK) != 0) continue;
     ::execv(candidate.c_str(), argv);
     return fail(fillIn(words("Export", "ni mogoče zagnati %1: %2"),
                        {candidate.string(), std::strerror(errno)}),
                 1);
   }
-  return fail(fillIn(words("Export", "za tiskanje je potreben %1, ki ni nameščen ob %2"),
-                     {printingProgram, here.string()}),
+  return fail(fillIn(missing, {program, here.string()}),
               1);
+}
+
+// Whether the command draws with Qt: the pictures, the thumbnails and the check's sheets (a
+// check without them still runs there, which starts Qt only to draw). A print job is the
+// printing program's.
+bool drawsWithQt(const ExportCommand& command) {
+  if (std::holds_alternative<ThumbnailCommand>(command)) return true;
+  if (std::holds_alternative<CheckCommand>(command)) return true;
+  if (const auto* batch = std::get_if<BatchCommand>(&command)) {
+    for (const BatchJob& job : batchJobs(*batch))
+      if (job.refusal.empty() && needsQt(job.options)) return true;
+    return false;
+  }
+  if (const auto* conversion = std::get_if<Conversion>(&command))
+    return !conversion->print && needsQt(*conversion);
+  return false;
 }
 
 // A build with the address sanitizer takes everything down as usual, so that its leak check
@@ -96,7 +101,7 @@ int endRun(int status, RunEnd end) {
 
 }  // namespace
 
-int exportMain(int argc, char** argv, RunEnd end) {
+int exportMain(int argc, char** argv, RunEnd end, const QtPaths* qt) {
   // The system's reasons (strerror) in the user's own words and characters on every path,
   // also those that never start Qt (which takes the whole locale); numbers keep their form.
   std::setlocale(LC_CTYPE, "");
@@ -119,31 +124,33 @@ int exportMain(int argc, char** argv, RunEnd end) {
   if (const std::string refusal = inputOverwrittenBy(command); !refusal.empty())
     return fail(refusal, 2);
 
-  // No display is needed; one named in the environment is still honoured. Qt starts only
-  // for what it draws: a dimensioning file or a DXF drawing needs nothing of it.
-  std::unique_ptr<QGuiApplication> app;
-  const auto startQt = [&app, argv] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(forwardQtMessage);
-    static int qtArgc = 1;  // the options are ours, not Qt's
-    static char* qtArgv[] = {argv[0], nullptr};
-    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  };
   if (const auto* propose = std::get_if<ProposeCommand>(&command))
     return endRun(runPropose(*propose), end);
+  if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
+  if (const auto* conversion = std::get_if<Conversion>(&command);
+      conversion && conversion->print && !canPrint())
+    return runCompanion(argv, printingProgram,
+                        words("Export", "za tiskanje je potreben %1, ki ni nameščen ob %2"));
+  if (qt == nullptr && drawsWithQt(command))
+    return runCompanion(argv, qtProgram,
+                        words("Export", "za risanje tega je potreben %1, ki ni nameščen ob %2"));
+
+  // No display is needed; one named in the environment is still honoured. Qt starts only
+  // for what it draws.
+  std::shared_ptr<void> app;
+  const auto startQt = [&app, qt, argv] {
+    if (qt != nullptr && !app) app = qt->startQt(argv[0]);
+  };
   if (const auto* thumbnail = std::get_if<ThumbnailCommand>(&command)) {
     startQt();
-    const std::string error = writeThumbnail(*thumbnail);
+    const std::string error = qt->writeThumbnail(*thumbnail);
     return endRun(error.empty() ? 0 : fail(error, 1), end);
   }
-  if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
   if (const auto* check = std::get_if<CheckCommand>(&command))
-    return endRun(runCheck(*check, startQt), end);
+    return endRun(qt->runCheck(*check, startQt), end);
   if (const auto* batch = std::get_if<BatchCommand>(&command))
     return endRun(runBatch(*batch, startQt), end);
   const Conversion& options = std::get<Conversion>(command);
-  if (options.print && !canPrint()) return runPrintingProgram(argv);
-
   if (needsQt(options)) startQt();
   const JobOutcome outcome = runExportJob(options);
   if (!outcome.warning.empty())

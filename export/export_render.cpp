@@ -1,6 +1,5 @@
-// Reading the input of zelbanje-export and producing its output: the dimensioning file, the
-// canvas view (PNG, SVG), the printed sheet (PDF, SVG, PNG) or a print job, every file
-// replaced only once it is complete.
+// The outputs of zelbanje-export that Qt draws: the canvas view (PNG, SVG), the printed sheet
+// as a picture (SVG, PNG) or on a Qt paint device, each file replaced only once complete.
 #include "export/export_render.h"
 
 #include <QBuffer>
@@ -9,25 +8,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "document/drawing.h"
-#include "document/dxf/write/writer.h"
-#include "document/files/drawing_opening.h"
-#include "document/files/input_file.h"
-#include "document/files/opening_report.h"
 #include "document/words.h"
 #include "export/large_image.h"
 #include "export/palette_image.h"
 #include "export/palette_png.h"
-#include "export/sheet_pdf.h"
 #include "export/svg_size.h"
 #include "platform/file_writer.h"
 #include "platform/qt_surface.h"
@@ -37,8 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-QueuePrinter queuePrinter = nullptr;
 
 constexpr int pdfDpi = 600;
 constexpr int pictureDpi = 150;
@@ -82,10 +70,7 @@ struct Target {
 Target targetOf(const Conversion& o) { return {o.output, o.atOutputLink}; }
 
 std::string writeBytes(const Target& target, std::string_view bytes) {
-  const std::error_code failed = writeFileAtomically(target.path, bytes, target.atLink);
-  if (failed)
-    return fillIn(words("Export", "ni mogoče zapisati %1: %2"), {target.path, failed.message()});
-  return {};
+  return writeOutputBytes(target.path, target.atLink, bytes);
 }
 
 // Qt's PDF and SVG writers do not report a short write, so every picture is made in memory
@@ -227,26 +212,6 @@ std::string writeCanvasSvg(const Conversion& o, TDrawing& drawing) {
   });
 }
 
-std::string writeDimensioning(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
-  std::ostringstream bytes;
-  drawing.writeDimensioningBytes(bytes, data, std::int16_t(o.width));
-  if (!bytes)
-    return fillIn(words("Export", "ni mogoče zapisati %1: %2"),
-                  {o.output, std::make_error_code(std::errc::not_enough_memory).message()});
-  return writeBytes(targetOf(o), bytes.str());
-}
-
-std::string writeDxf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
-  const DxfContents contents{o.sheet ? &data : nullptr, o.withDimensions};
-  return writeBytes(targetOf(o), dxfDrawingText(drawing, contents));
-}
-
-std::string damageReport(const DimensioningReadResult& r) {
-  if (r.recordsExpected <= 0) return words("Export", "datoteka se konča pred svojimi zapisi");
-  return fillIn(words("Export", "prebranih je %1 od %2 zapisov"),
-                {std::to_string(r.recordsRead), std::to_string(r.recordsExpected)});
-}
-
 }  // namespace
 
 void renderCanvasOn(QPainter& painter, int width, int height, TDrawing& drawing,
@@ -263,61 +228,7 @@ bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& dr
   return renderSheet(painter, metrics, drawing, o, data);
 }
 
-void setQueuePrinter(QueuePrinter printer) { queuePrinter = printer; }
-
-bool canPrint() { return queuePrinter != nullptr; }
-
-int canvasHeightFor(int width) { return int(std::lround(width * 1.35)); }
-
-std::string loadInput(const Conversion& o, TDrawing& drawing, DrawingData& data,
-                      std::string& warning) {
-  // A FIFO or a device would keep the reader waiting, or reading, without end.
-  if (const std::string what = notARegularFile(o.input); !what.empty())
-    return fillIn(words("Export", "ni mogoče prebrati %1: %2"), {o.input, what});
-  std::ifstream in(o.input, std::ios::binary);
-  if (!in)
-    return fillIn(words("Export", "ni mogoče odpreti %1: %2"), {o.input, std::strerror(errno)});
-  data = DrawingData{};
-  DimensioningReadResult r;
-  if (o.inputKind == InputKind::Drawing) {
-    // By its contents, as the program's "Odpri risbo" reads it.
-    DxfPlacing placing;
-    placing.sheetSize = o.sheetSize.value_or(SheetSize::A4);
-    placing.scale = o.scale;
-    placing.insunits = o.insunits;
-    const DrawingOpening opened = openDrawingFile(in, drawing, data, o.input, placing);
-    if (opened.refused)
-      return fillIn(words("Export", "%1: Vsebina datoteke ni zapisana v pravilnem formatu ! (%2)"),
-                    {o.input, opened.refusalReason});
-    warning = opened.report;
-    r = opened.dimensioning;
-  } else {
-    r = drawing.readDimensioningFile(in, data);
-    if (r.status == DimensioningReadStatus::Refused)
-      return fillIn(words("Export", "%1 ni zelbanje (nima glave VORDAL@KJ-VER1.05)"), {o.input});
-    warning = dimensioningReportText(r);
-  }
-  if (r.status == DimensioningReadStatus::Damaged)
-    return fillIn(words("Export", "datoteka %1 je poškodovana: %2"), {o.input, damageReport(r)});
-  if (in.bad()) return fillIn(words("Export", "ni mogoče prebrati %1"), {o.input});
-  if (o.sheetSize) data.sheetSize = *o.sheetSize;
-  return {};
-}
-
-std::string writeOutput(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
-  if (o.print) {
-    if (!queuePrinter) return words("Export", "tiskanje v tem programu ni na voljo");
-    return queuePrinter(o, drawing, data);
-  }
-  switch (o.outputFormat) {
-    case FileFormatId::Dimensioning: return writeDimensioning(o, drawing, data);
-    case FileFormatId::Pdf: return writeSheetPdf(o, drawing, data);
-    case FileFormatId::Dxf: return writeDxf(o, drawing, data);
-    case FileFormatId::DrawingFile:
-      return fillIn(words("Export", "ni mogoče zapisati %1: to ni izhodna oblika"), {o.output});
-    case FileFormatId::Png:
-    case FileFormatId::Svg: break;
-  }
+std::string writePictureOutput(const Conversion& o, TDrawing& drawing, const DrawingData& data) {
   if (o.sheet) return writeSheetPicture(o, drawing, data);
   return o.outputFormat == FileFormatId::Png ? writeCanvasPng(o, drawing)
                                              : writeCanvasSvg(o, drawing);

@@ -1,5 +1,5 @@
-// What zelbanje-export does with the options: read the input into the drawing, then write
-// the dimensioning file, the canvas picture, the printed sheet or the print job.
+// The outputs of zelbanje-export that Qt draws: the canvas picture and the printed sheet as
+// a picture or on a painter, and the PDF files of the check's marked sheets.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "document/drawing_data.h"
 #include "export/export_options.h"
+#include "export/export_output.h"
 
 class QImage;
 class QPainter;
@@ -15,11 +16,10 @@ class DrawingSurface;
 class TDrawing;
 struct DeviceMetrics;
 
-// Each returns an error message, empty on success.
-// warning receives what the user is told about an opened drawing (in Slovenian), if anything.
-std::string loadInput(const Conversion& options, TDrawing& drawing, DrawingData& data,
-                      std::string& warning);
-std::string writeOutput(const Conversion& options, TDrawing& drawing, const DrawingData& data);
+// The canvas view or the printed sheet as the PNG or SVG options.output; an error message,
+// empty on success.
+std::string writePictureOutput(const Conversion& options, TDrawing& drawing,
+                               const DrawingData& data);
 
 // A PDF file written through the checked writer (atLink: what becomes of a link at output):
 // write sets up and paints the writer, which
@@ -34,9 +34,6 @@ using SheetPdfPages =
 std::string writeSheetPdfPages(const std::string& output, AtLink atLink, const std::string& title,
                                SheetSize sheetSize, const SheetPdfPages& paint);
 
-// The canvas height that shows the whole sheet for a canvas width.
-int canvasHeightFor(int width);
-
 // The canvas view, width x height canvas pixels on white, drawn on a painter (whose own
 // transform still applies).
 void renderCanvasOn(QPainter& painter, int width, int height, TDrawing& drawing,
@@ -47,9 +44,3 @@ std::string writePicture(const std::string& output, AtLink atLink, const QImage&
 // The printed sheet drawn on a painter whose device the metrics describe.
 bool renderSheetOn(QPainter& painter, const DeviceMetrics& metrics, TDrawing& drawing,
                    const Conversion& options, const DrawingData& data);
-
-// The print job of --print. Printing support lives in a program of its own, which sets it;
-// without it writeOutput refuses to print.
-using QueuePrinter = std::string (*)(const Conversion&, TDrawing&, const DrawingData&);
-void setQueuePrinter(QueuePrinter printer);
-bool canPrint();

@@ -11,6 +11,7 @@
 #include "document/words.h"
 #include "export/export_main.h"
 #include "export/export_render.h"
+#include "export/qt/qt_paths.h"
 #include "printing/sheet_print_job.h"
 
 namespace {
@@ -57,5 +58,5 @@ std::string printToQueue(const Conversion& o, TDrawing& drawing, const DrawingDa
 
 int main(int argc, char** argv) {
   setQueuePrinter(printToQueue);
-  return exportMain(argc, argv);
+  return exportMain(argc, argv, RunEnd::Normally, &installQtPaths());
 }

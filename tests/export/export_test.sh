@@ -426,14 +426,25 @@ case $case_name in
     # a dimensioning file or a DXF drawing is written without starting Qt at all (a
     # platform that does not exist would stop it).
     if command -v ldd >/dev/null; then
-      ldd "$export_bin" | grep -E 'libcups|libQt6PrintSupport|libQt6Widgets' &&
-        fail "zelbanje-export links printing or widget libraries"
+      ldd "$export_bin" | grep -E 'libcups|libQt6PrintSupport|libQt6Widgets|libQt6Gui' &&
+        fail "zelbanje-export links printing, widget or GUI libraries"
     fi
     [[ -x $(dirname "$export_bin")/zelbanje-export-print ]] || fail "no zelbanje-export-print beside zelbanje-export"
+    [[ -x $(dirname "$export_bin")/zelbanje-export-qt ]] || fail "no zelbanje-export-qt beside zelbanje-export"
+    # The sheet's PDF is drawn without a display and without Qt's GUI library ever loaded,
+    # neither by the program nor by a companion it might start.
+    for sheet in v.pdf v-sheet.pdf; do
+      env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files "$export_bin" "$vaja" "$sheet" --sheet 2>loaded ||
+        fail "the sheet's PDF was not written: $(grep -v 'file=\|^ *[0-9]*:' loaded)"
+      grep -q 'libQt6Gui' loaded && fail "writing $sheet loaded Qt's GUI library"
+      pdftotext "$sheet" - | grep -qF "OSNOVNA" || fail "$sheet has no title block text"
+    done
+    grep -q 'libQt6Core' loaded || fail "LD_DEBUG showed no libraries: the check above proves nothing"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.zel 2>stderr || fail "the .zel conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.dxf 2>stderr || fail "the .dxf conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.png 2>stderr && fail "a picture was drawn without Qt"
-    expect_files v.dxf v.zel
+    rm loaded
+    expect_files v-sheet.pdf v.dxf v.pdf v.zel
     ;;
   check_reports)
     # The teacher's check: one report per pupil read, the others told on stderr, and the
