@@ -113,6 +113,13 @@ case $case_name in
     check_printing_loaded "$prefix/bin/zelbanje" "$library"
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help >"$work/help" 2>&1 ||
       fail "the installed zelbanje-export does not run: $(cat "$work/help")"
+    # The installed program writes the sheet's PDF itself and finds its companion for what Qt
+    # draws in libexec.
+    source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+    for output in sheet.pdf canvas.png; do
+      env -u DISPLAY "$prefix/bin/zelbanje-export" "$source_dir/examples/vaja1.vor" "$work/$output" \
+        >"$work/log" 2>&1 || fail "the installed zelbanje-export did not write $output: $(cat "$work/log")"
+    done
 
     entry=$prefix/share/applications/si.zelbanje.Zelbanje.desktop
     [[ -f $entry ]] || fail "no desktop entry"
@@ -194,6 +201,7 @@ case $case_name in
                 ./usr/share/metainfo/si.zelbanje.Zelbanje.metainfo.xml \
                 ./usr/share/mime/packages/zelbanje.xml ./usr/share/thumbnailers/zelbanje.thumbnailer \
                 ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png \
+                ./usr/libexec/zelbanje/zelbanje-export-qt ./usr/libexec/zelbanje/zelbanje-export-print \
                 "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so"; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
