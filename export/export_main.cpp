@@ -49,8 +49,7 @@ int runCompanion(char** argv, const char* program, const std::string& missing) {
                        {candidate.string(), std::strerror(errno)}),
                 1);
   }
-  return fail(fillIn(missing, {program, here.string()}),
-              1);
+  return fail(fillIn(missing, {program, here.string()}), 1);
 }
 
 // Whether the command draws with Qt: the pictures, the thumbnails and the check's sheets (a

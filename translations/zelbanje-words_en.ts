@@ -565,6 +565,14 @@ Try &apos;zelbanje-export --help&apos; for more information.</translation>
         <source>datoteke PDF ni bilo mogoče dokončati</source>
         <translation>the PDF could not be finished</translation>
     </message>
+    <message>
+        <source>za risanje tega je potreben %1, ki ni nameščen ob %2</source>
+        <translation>drawing this needs %1, which is not installed beside %2</translation>
+    </message>
+    <message>
+        <source>slike v tem programu niso na voljo</source>
+        <translation>pictures are not available in this program</translation>
+    </message>
 </context>
 <context>
     <name>ExportHelp</name>
