@@ -1,5 +1,6 @@
 // The main window's menus: "&Risba" with its recent files, "&Urejanje", "Po&gled" with the
-// zoom and the remembered snapping, "&Podatki"; each item carries its command id.
+// zoom, the remembered snapping and the language, "&Podatki"; each item carries its command
+// id and is worded again when the language changes.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenuBar>
