@@ -87,7 +87,7 @@ int endRun(int status, RunEnd end) {
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0) {
     std::cerr << "zelbanje-export: "
-              << fillIn(words("Export", "standardnega izhoda ni mogoče pisati: %1"),
+              << fillIn(words("Export", "na standardni izhod ni mogoče pisati: %1"),
                         {std::strerror(errno)})
               << '\n';
     if (status == 0) status = 1;

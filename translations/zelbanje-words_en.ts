@@ -292,7 +292,7 @@
         <translation>printing needs %1, which is not installed beside %2</translation>
     </message>
     <message>
-        <source>standardnega izhoda ni mogoče pisati: %1</source>
+        <source>na standardni izhod ni mogoče pisati: %1</source>
         <translation>cannot write the standard output: %1</translation>
     </message>
     <message>

@@ -679,7 +679,7 @@ PY
         "$export_bin" --check key.zel ana.zel $form >/dev/full 2>stderr
         status=$?
         [[ $status -eq 1 ]] || fail "--check $form into a full disk exited with $status, not 1"
-        grep -q "standardnega izhoda ni mogoče pisati" stderr ||
+        grep -q "na standardni izhod ni mogoče pisati" stderr ||
           fail "--check $form into a full disk: $(cat stderr)"
       done
     fi
