@@ -28,16 +28,22 @@ QString printSupportLibraryPath() {
 }
 
 LoadedPrintSupport loadPrintSupport(const QString& path) {
-  // The library is never closed: Qt's printing support does not expect to be unloaded.
   void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return {nullptr, lastLoaderError()};
   dlerror();
   auto make = reinterpret_cast<MakePrintSupport>(dlsym(library, printSupportEntryPoint));
-  if (make == nullptr) return {nullptr, lastLoaderError()};
-  std::unique_ptr<PrintSupport> support(make(printSupportVersion));
-  if (!support)
-    return {nullptr, QCoreApplication::translate("PrintSupportLoader",
-                                                 "%1: knjižnica je iz druge različice programa")
-                         .arg(path)};
-  return {std::move(support), {}};
+  LoadedPrintSupport loaded;
+  if (make == nullptr) {
+    loaded.failure = lastLoaderError();
+  } else {
+    loaded.support.reset(make(printSupportVersion));
+    if (!loaded.support)
+      loaded.failure = QCoreApplication::translate("PrintSupportLoader",
+                                                   "%1: knjižnica je iz druge različice programa")
+                           .arg(path);
+  }
+  // A library that made the printer stays loaded for good: Qt's printing support does not
+  // expect to be unloaded.
+  if (!loaded.support) dlclose(library);
+  return loaded;
 }
