@@ -2,14 +2,16 @@
 # Builds the benchmarks and the two programs in Release (a build folder of its own), makes
 # the benchmark drawings, runs the benchmark programs and the timed comparisons with the
 # peer (librecad dxf2pdf -a on the DXF zelbanje-export writes of the same drawing) and with
-# a bare Qt program writing a one-page PDF (the platform's floor), measures the desktop
-# programs' peak memory on a virtual screen, and prints a table of ratios. Process timings
-# are medians of BENCH_RUNS (default 10) interleaved runs. Not part of the test command;
-# nothing here asserts a time.
+# a bare Qt program writing a one-page PDF (the platform's floor), times the desktop
+# programs' start to first paint and measures their peak memory on a virtual screen (with a
+# bare Qt window as the floor), and prints a table of ratios. Process timings are medians of
+# BENCH_RUNS (default 10) interleaved runs, peak memory the median of BENCH_MEMORY_RUNS
+# (default 3) interleaved rounds. Not part of the test command; nothing here asserts a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${ZELBANJE_BENCH_BUILD_DIR:-$root/build-bench}"
 runs=${BENCH_RUNS:-10}
+memory_runs=${BENCH_MEMORY_RUNS:-3}
 copies=30
 
 bash "$root/scripts/deps.sh" --tests
@@ -18,25 +20,28 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     -DZELBANJE_BENCH=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_drawing \
-  bench_repaint bench_drag bench_zoom bench_files bare_qt_pdf bare_qt_window >/dev/null
+  bench_repaint bench_drag bench_zoom bench_files bare_qt_pdf bare_qt_window first_paint_exit >/dev/null
 
-# BENCH_BEFORE=COMMIT also builds that commit's zelbanje-export (once, in a folder of the
-# build folder) and times its canvas PNG beside this one's.
+# BENCH_BEFORE=COMMIT also builds that commit's zelbanje-export and zelbanje (once, in a
+# folder of the build folder) and times its canvas PNG, and the desktop program's start and
+# memory, beside this one's.
 before_bin=
+before_desktop=
 if [[ -n ${BENCH_BEFORE:-} ]]; then
   commit=$(git -C "$root" rev-parse --short "$BENCH_BEFORE")
   before_src=$build/before-$commit
   # Older trees build the export command in tools/, newer ones in export/.
-  find_before() { ls "$before_src"/build/{export,tools}/zelbanje-export 2>/dev/null | head -n 1; }
-  if [[ -z $(find_before) ]]; then
+  find_before() { ls "$before_src"/build/{export,tools}/zelbanje-export 2>/dev/null | head -n 1 || true; }
+  if [[ ! -f $before_src/build/CMakeCache.txt ]]; then
     rm -rf "$before_src"
     mkdir -p "$before_src"
     git -C "$root" archive "$commit" | tar -x -C "$before_src"
     cmake -S "$before_src" -B "$before_src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DZELBANJE_TESTS=OFF -DZELBANJE_BENCH=OFF >/dev/null
-    cmake --build "$before_src/build" -j "$(nproc)" --target zelbanje-export >/dev/null
   fi
+  cmake --build "$before_src/build" -j "$(nproc)" --target zelbanje-export zelbanje >/dev/null
   before_bin=$(find_before)
+  before_desktop=$before_src/build/app/zelbanje
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelbanje-bench.XXXXXX")
@@ -77,23 +82,37 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
   ${before_bin:+"$before_bin $work/big500.zel $work/out-peer/before.png"})
 [[ -n $before_bin ]] || medians+=(nan)
 
-# Peak memory of the desktop programs once started, on a screen of their own (the peer's
-# GUI is librecad without arguments); ours also with the big drawing opened, and a bare Qt
-# main window with an image of its size as the floor.
-memory() {
-  env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1366x768x24' bash "$root/bench/peak_memory.sh" "$@"
-}
-mem_ours=$(memory 4 "$build/app/zelbanje")
-mem_ours_big=$(memory 4 "$build/app/zelbanje" "$work/big500.zel")
-mem_peer=$(memory 6 librecad)
-mem_bare=$(memory 4 "$build/bench/bare_qt_window")
+# The desktop programs on a screen of their own, with a home of their own: start to first
+# paint (bench/first_paint_exit.cpp ends each at its first paint), and peak memory once
+# started (the peer's GUI is librecad without arguments); ours also with the big drawing
+# opened, and a bare Qt main window with an image of its size as the floor.
+mkdir -p "$work/home"
+on_screen() { env -u QT_QPA_PLATFORM HOME="$work/home" xvfb-run -a -s '-screen 0 1366x768x24' "$@"; }
+first_paint=$build/bench/libfirst_paint_exit.so
+mapfile -t paints < <(on_screen python3 "$root/bench/interleaved_runs.py" "$runs" \
+  "LD_PRELOAD=$first_paint $build/app/zelbanje" "LD_PRELOAD=$first_paint $build/bench/bare_qt_window" \
+  "LD_PRELOAD=$first_paint librecad" ${before_desktop:+"LD_PRELOAD=$first_paint $before_desktop"})
+[[ -n $before_desktop ]] || paints+=(nan)
+memory() { on_screen bash "$root/bench/peak_memory.sh" "$@"; }
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+mem_ours=() mem_ours_big=() mem_peer=() mem_bare=() mem_before=()
+for _ in $(seq "$memory_runs"); do
+  mem_ours+=("$(memory 4 "$build/app/zelbanje")")
+  mem_ours_big+=("$(memory 4 "$build/app/zelbanje" "$work/big500.zel")")
+  mem_peer+=("$(memory 6 librecad)")
+  mem_bare+=("$(memory 4 "$build/bench/bare_qt_window")")
+  if [[ -n $before_desktop ]]; then mem_before+=("$(memory 4 "$before_desktop")"); fi
+done
+[[ -n $before_desktop ]] || mem_before=(nan)
 
-python3 - "$work" "${medians[@]}" "$mem_ours" "$mem_ours_big" "$mem_peer" \
-  "$mem_bare" <<'PY'
+python3 - "$work" "${medians[@]}" "$(median "${mem_ours[@]}")" "$(median "${mem_ours_big[@]}")" \
+  "$(median "${mem_peer[@]}")" "$(median "${mem_bare[@]}")" "$(median "${mem_before[@]}")" \
+  "${paints[@]}" <<'PY'
 import json, sys
 work = sys.argv[1]
 (pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf, png_before,
- mem_ours, mem_ours_big, mem_peer, mem_bare) = map(float, sys.argv[2:])
+ mem_ours, mem_ours_big, mem_peer, mem_bare, mem_before,
+ paint_ours, paint_bare, paint_peer, paint_before) = map(float, sys.argv[2:])
 
 def runs(name):
     with open(f"{work}/{name}.json") as f:
@@ -139,10 +158,22 @@ if png_before == png_before:  # measured: BENCH_BEFORE was given
         f"{png / png_before:.3f} (goal <= 0.3)")
 row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms", f"{zel / peer_big:.3f}")
 row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
+row("desktop start to first paint / bare Qt window", f"{paint_ours:.1f} ms", f"{paint_bare:.1f} ms",
+    f"{paint_ours / paint_bare:.2f}, {paint_ours - paint_bare:+.1f} ms (goal <= +5 ms)")
+row("desktop start to first paint / peer's GUI", f"{paint_ours:.1f} ms", f"{paint_peer:.1f} ms",
+    f"{paint_ours / paint_peer:.3f}")
+if paint_before == paint_before:  # measured: BENCH_BEFORE was given
+    row("desktop start to first paint: ours / before", f"{paint_ours:.1f} ms", f"{paint_before:.1f} ms",
+        f"{paint_ours / paint_before:.3f}")
 row("desktop peak RSS after start / peer's GUI", f"{mem_ours / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
     f"{mem_ours / mem_peer:.3f} (goal <= 0.36)")
 row("bare Qt main window / peer's GUI (floor)", f"{mem_bare / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
     f"{mem_bare / mem_peer:.3f}")
+row("desktop peak RSS after start / bare Qt window", f"{mem_ours / 1024:.1f} MiB", f"{mem_bare / 1024:.1f} MiB",
+    f"{mem_ours / mem_bare:.3f}, {(mem_ours - mem_bare) / 1024:+.1f} MiB")
+if mem_before == mem_before:
+    row("desktop peak RSS after start: ours / before", f"{mem_ours / 1024:.1f} MiB",
+        f"{mem_before / 1024:.1f} MiB", f"{mem_ours / mem_before:.3f}")
 row("opening the 500-slot drawing adds", f"{(mem_ours_big - mem_ours) / 1024:.1f} MiB", "", "(goal <= 3 MiB)")
 
 widths = [max(len(r[i]) for r in rows + [("measure", "ours", "reference", "ratio")]) for i in range(4)]
