@@ -89,10 +89,11 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
 mkdir -p "$work/home"
 on_screen() { env -u QT_QPA_PLATFORM HOME="$work/home" xvfb-run -a -s '-screen 0 1366x768x24' "$@"; }
 first_paint=$build/bench/libfirst_paint_exit.so
-mapfile -t paints < <(on_screen python3 "$root/bench/interleaved_runs.py" "$runs" \
+# Each line: the wall time and the processor time its processes took.
+mapfile -t paints < <(on_screen python3 "$root/bench/interleaved_runs.py" --cpu "$runs" \
   "LD_PRELOAD=$first_paint $build/app/zelbanje" "LD_PRELOAD=$first_paint $build/bench/bare_qt_window" \
   "LD_PRELOAD=$first_paint librecad" ${before_desktop:+"LD_PRELOAD=$first_paint $before_desktop"})
-[[ -n $before_desktop ]] || paints+=(nan)
+[[ -n $before_desktop ]] || paints+=("nan nan")
 memory() { on_screen bash "$root/bench/peak_memory.sh" "$@"; }
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 mem_ours=() mem_ours_big=() mem_peer=() mem_bare=() mem_before=()
@@ -105,14 +106,16 @@ for _ in $(seq "$memory_runs"); do
 done
 [[ -n $before_desktop ]] || mem_before=(nan)
 
+# ${paints[@]} unquoted: each of its lines gives two numbers.
 python3 - "$work" "${medians[@]}" "$(median "${mem_ours[@]}")" "$(median "${mem_ours_big[@]}")" \
   "$(median "${mem_peer[@]}")" "$(median "${mem_bare[@]}")" "$(median "${mem_before[@]}")" \
-  "${paints[@]}" <<'PY'
+  ${paints[@]} <<'PY'
 import json, sys
 work = sys.argv[1]
 (pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf, png_before,
  mem_ours, mem_ours_big, mem_peer, mem_bare, mem_before,
- paint_ours, paint_bare, paint_peer, paint_before) = map(float, sys.argv[2:])
+ paint_ours, cpu_ours, paint_bare, cpu_bare, paint_peer, cpu_peer, paint_before,
+ cpu_before) = map(float, sys.argv[2:])
 
 def runs(name):
     with open(f"{work}/{name}.json") as f:
@@ -158,21 +161,26 @@ if png_before == png_before:  # measured: BENCH_BEFORE was given
         f"{png / png_before:.3f} (goal <= 0.3)")
 row(".vor -> .zel, 500 slots / peer's PDF", f"{zel:.1f} ms", f"{peer_big:.1f} ms", f"{zel / peer_big:.3f}")
 row("30 sheet PDFs: ours / peer's one call", f"{batch:.1f} ms", f"{peer_batch:.1f} ms", f"{batch / peer_batch:.3f} (goal <= 0.05)")
-row("desktop start to first paint / bare Qt window", f"{paint_ours:.1f} ms", f"{paint_bare:.1f} ms",
+row("desktop start to first paint / bare window", f"{paint_ours:.1f} ms", f"{paint_bare:.1f} ms",
     f"{paint_ours / paint_bare:.2f}, {paint_ours - paint_bare:+.1f} ms (goal <= +5 ms)")
 row("desktop start to first paint / peer's GUI", f"{paint_ours:.1f} ms", f"{paint_peer:.1f} ms",
     f"{paint_ours / paint_peer:.3f}")
 if paint_before == paint_before:  # measured: BENCH_BEFORE was given
-    row("desktop start to first paint: ours / before", f"{paint_ours:.1f} ms", f"{paint_before:.1f} ms",
+    row("desktop start to first paint / before", f"{paint_ours:.1f} ms", f"{paint_before:.1f} ms",
         f"{paint_ours / paint_before:.3f}")
+row("processor time to first paint / bare", f"{cpu_ours:.1f} ms", f"{cpu_bare:.1f} ms",
+    f"{cpu_ours / cpu_bare:.2f}, {cpu_ours - cpu_bare:+.1f} ms")
+if cpu_before == cpu_before:
+    row("processor time to first paint / before", f"{cpu_ours:.1f} ms", f"{cpu_before:.1f} ms",
+        f"{cpu_ours / cpu_before:.3f}")
 row("desktop peak RSS after start / peer's GUI", f"{mem_ours / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
     f"{mem_ours / mem_peer:.3f} (goal <= 0.36)")
 row("bare Qt main window / peer's GUI (floor)", f"{mem_bare / 1024:.1f} MiB", f"{mem_peer / 1024:.1f} MiB",
     f"{mem_bare / mem_peer:.3f}")
-row("desktop peak RSS after start / bare Qt window", f"{mem_ours / 1024:.1f} MiB", f"{mem_bare / 1024:.1f} MiB",
+row("desktop peak RSS after start / bare window", f"{mem_ours / 1024:.1f} MiB", f"{mem_bare / 1024:.1f} MiB",
     f"{mem_ours / mem_bare:.3f}, {(mem_ours - mem_bare) / 1024:+.1f} MiB")
 if mem_before == mem_before:
-    row("desktop peak RSS after start: ours / before", f"{mem_ours / 1024:.1f} MiB",
+    row("desktop peak RSS after start / before", f"{mem_ours / 1024:.1f} MiB",
         f"{mem_before / 1024:.1f} MiB", f"{mem_ours / mem_before:.3f}")
 row("opening the 500-slot drawing adds", f"{(mem_ours_big - mem_ours) / 1024:.1f} MiB", "", "(goal <= 3 MiB)")
 
