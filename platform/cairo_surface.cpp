@@ -111,9 +111,36 @@ struct CairoSurface::State {
     cairo_fill_preserve(cr);
   }
 
+  // Outlines in a solid pen are gathered into one path and stroked together when the pen
+  // changes or something else is painted: the page gets one stroke for many lines, and
+  // opaque lines look the same either way.
+  bool pending = false;
+
+  bool gathers(bool filled) const {
+    return pen.style == PenStyle::Solid && !(filled && brush != Brush::Hollow);
+  }
+  // Before a figure's path is begun: the gathered outlines go out first unless this figure
+  // joins them.
+  void begin(bool filled) {
+    if (pending && !gathers(filled)) flush();
+  }
+  void flush() {
+    if (!pending) return;
+    pending = false;
+    strokeNow();
+  }
+  // After a figure's path is made: filled, then stroked now or gathered.
+  void paint(bool filled) {
+    if (filled) fill();
+    if (gathers(filled))
+      pending = true;
+    else
+      strokeNow();
+  }
+
   // Strokes the path in the pen; a one-pixel dotted pen paints its gaps white first, as
   // the opaque background mode does.
-  void stroke() {
+  void strokeNow() {
     if (pen.style == PenStyle::Null) {
       cairo_new_path(cr);
       return;
@@ -162,7 +189,10 @@ CairoSurface::CairoSurface(cairo_t* cr, DeviceMetrics metrics)
   cairo_font_options_destroy(options);
 }
 
-CairoSurface::~CairoSurface() { cairo_restore(state_->cr); }
+CairoSurface::~CairoSurface() {
+  state_->flush();
+  cairo_restore(state_->cr);
+}
 
 MapMode CairoSurface::setMapMode(MapMode mode) {
   const MapMode previous = std::exchange(state_->mapMode, mode);
@@ -199,7 +229,10 @@ int CairoSurface::deviceCaps(DeviceCap cap) const {
   return 0;
 }
 
-Pen CairoSurface::selectPen(const Pen& pen) { return std::exchange(state_->pen, pen); }
+Pen CairoSurface::selectPen(const Pen& pen) {
+  if (!(pen == state_->pen)) state_->flush();
+  return std::exchange(state_->pen, pen);
+}
 Brush CairoSurface::selectBrush(Brush brush) { return std::exchange(state_->brush, brush); }
 Font CairoSurface::selectFont(const Font& font) { return std::exchange(state_->font, font); }
 MixMode CairoSurface::setMixMode(MixMode mode) { return std::exchange(state_->mix, mode); }
@@ -211,37 +244,39 @@ Colour CairoSurface::setTextColour(Colour colour) {
 bool CairoSurface::polyline(const Point* points, int count) {
   if (count < 2) return true;
   State& s = *state_;
+  s.begin(false);
   cairo_move_to(s.cr, s.deviceX(points[0].x), s.deviceY(points[0].y));
   for (int i = 1; i < count; ++i)
     cairo_line_to(s.cr, s.deviceX(points[i].x), s.deviceY(points[i].y));
-  s.stroke();
+  s.paint(false);
   return true;
 }
 
 bool CairoSurface::polygon(const Point* points, int count) {
   if (count < 2) return true;
   State& s = *state_;
+  s.begin(true);
   cairo_move_to(s.cr, s.deviceX(points[0].x), s.deviceY(points[0].y));
   for (int i = 1; i < count; ++i)
     cairo_line_to(s.cr, s.deviceX(points[i].x), s.deviceY(points[i].y));
   cairo_close_path(s.cr);
-  s.fill();
-  s.stroke();
+  s.paint(true);
   return true;
 }
 
 bool CairoSurface::rectangle(int left, int top, int right, int bottom) {
   State& s = *state_;
+  s.begin(true);
   double x, y, w, h;
   s.farEdgesOff(left, top, right, bottom, x, y, w, h);
   cairo_rectangle(s.cr, x, y, w, h);
-  s.fill();
-  s.stroke();
+  s.paint(true);
   return true;
 }
 
 bool CairoSurface::ellipse(int left, int top, int right, int bottom) {
   State& s = *state_;
+  s.begin(true);
   double x, y, w, h;
   s.farEdgesOff(left, top, right, bottom, x, y, w, h);
   cairo_new_sub_path(s.cr);
@@ -256,8 +291,7 @@ bool CairoSurface::ellipse(int left, int top, int right, int bottom) {
     cairo_line_to(s.cr, x + w, y + h);
   }
   cairo_close_path(s.cr);
-  s.fill();
-  s.stroke();
+  s.paint(true);
   return true;
 }
 
@@ -279,6 +313,7 @@ bool CairoSurface::arc(int left, int top, int right, int bottom, int xs, int ys,
                 360.0);
   if (sameRay(left, top, right, bottom, xs, ys, xe, ye)) sweep = 360.0;
   if (w <= 0 || h <= 0) return true;
+  s.begin(false);
   const double radians = std::numbers::pi / 180.0;
   cairo_save(s.cr);
   cairo_translate(s.cr, x + w / 2, y + h / 2);
@@ -287,7 +322,7 @@ bool CairoSurface::arc(int left, int top, int right, int bottom, int xs, int ys,
   cairo_new_sub_path(s.cr);
   cairo_arc_negative(s.cr, 0, 0, 1, -start * radians, -(start + sweep) * radians);
   cairo_restore(s.cr);
-  s.stroke();
+  s.paint(false);
   return true;
 }
 
@@ -299,9 +334,10 @@ bool CairoSurface::moveTo(int x, int y) {
 
 bool CairoSurface::lineTo(int x, int y) {
   State& s = *state_;
+  s.begin(false);
   cairo_move_to(s.cr, s.deviceX(s.currentX), s.deviceY(s.currentY));
   cairo_line_to(s.cr, s.deviceX(x), s.deviceY(y));
-  s.stroke();
+  s.paint(false);
   s.currentX = x;
   s.currentY = y;
   return true;
@@ -327,6 +363,7 @@ bool CairoSurface::textOut(int x, int y, const char* bytes, int length) {
   const double top = vertical == baselineAlign       ? -ascent
                      : vertical == TextAlign::Bottom ? -cell
                                                      : 0.0;
+  s.flush();
   cairo_t* cr = s.cr;
   cairo_save(cr);
   cairo_translate(cr, s.deviceX(x), s.deviceY(y));

@@ -23,8 +23,8 @@ cmake --build "$build" -j "$(nproc)" --target zelbanje zelbanje-export make_big_
   bench_repaint bench_drag bench_zoom bench_files bare_qt_pdf bare_qt_window first_paint_exit >/dev/null
 
 # BENCH_BEFORE=COMMIT also builds that commit's zelbanje-export and zelbanje (once, in a
-# folder of the build folder) and times its canvas PNG, and the desktop program's start and
-# memory, beside this one's.
+# folder of the build folder) and times its canvas PNG and sheet PDFs, and the desktop
+# program's start and memory, beside this one's.
 before_bin=
 before_desktop=
 if [[ -n ${BENCH_BEFORE:-} ]]; then
@@ -79,8 +79,10 @@ mapfile -t medians < <(python3 "$root/bench/interleaved_runs.py" "$runs" \
   "$(ours "$work/big500.zel" "$work/out-ours/big500.png")" \
   "$(ours "$work/big500.vor" "$work/out-ours/big500.zel")" \
   "$ours_batch" "$(peer "$work"/many/*.dxf)" "$build/bench/bare_qt_pdf $work/out-ours/bare.pdf" \
-  ${before_bin:+"$before_bin $work/big500.zel $work/out-peer/before.png"})
-[[ -n $before_bin ]] || medians+=(nan)
+  ${before_bin:+"$before_bin $work/big500.zel $work/out-peer/before.png"} \
+  ${before_bin:+"$before_bin $work/big500.zel $work/out-peer/before-big500.pdf"} \
+  ${before_bin:+"$before_bin $work/small.zel $work/out-peer/before-small.pdf"})
+[[ -n $before_bin ]] || medians+=(nan nan nan)
 
 # The desktop programs on a screen of their own, with a home of their own: start to first
 # paint (bench/first_paint_exit.cpp ends each at its first paint), and peak memory once
@@ -113,7 +115,7 @@ python3 - "$work" "${medians[@]}" "$(median "${mem_ours[@]}")" "$(median "${mem_
 import json, sys
 work = sys.argv[1]
 (pdf_big, peer_big, pdf_small, peer_small, png, zel, batch, peer_batch, bare_pdf, png_before,
- mem_ours, mem_ours_big, mem_peer, mem_bare, mem_before,
+ pdf_big_before, pdf_small_before, mem_ours, mem_ours_big, mem_peer, mem_bare, mem_before,
  paint_ours, cpu_ours, paint_bare, cpu_bare, paint_peer, cpu_peer, paint_before,
  cpu_before) = map(float, sys.argv[2:])
 
@@ -153,6 +155,11 @@ for name in ("BM_ReadDrawingFile", "BM_ReadDimensioningFile", "BM_WriteDimension
     row(f"in one process: {name[3:]}", f"{b['real_time']:.3f} {b['time_unit']}", "", "")
 row("sheet PDF, 500 slots: ours / peer", f"{pdf_big:.1f} ms", f"{peer_big:.1f} ms", f"{pdf_big / peer_big:.3f} (goal <= 0.15)")
 row("sheet PDF, 20 figures: ours / peer", f"{pdf_small:.1f} ms", f"{peer_small:.1f} ms", f"{pdf_small / peer_small:.3f} (goal <= 0.4)")
+if pdf_big_before == pdf_big_before:  # measured: BENCH_BEFORE was given
+    row("sheet PDF, 500 slots: before / peer", f"{pdf_big_before:.1f} ms", f"{peer_big:.1f} ms",
+        f"{pdf_big_before / peer_big:.3f}")
+    row("sheet PDF, 20 figures: before / peer", f"{pdf_small_before:.1f} ms", f"{peer_small:.1f} ms",
+        f"{pdf_small_before / peer_small:.3f}")
 row("bare Qt one-page PDF / peer (floor)", f"{bare_pdf:.1f} ms", f"{peer_big:.1f} ms",
     f"{bare_pdf / peer_big:.3f} (500 slots), {bare_pdf / peer_small:.3f} (20 figures)")
 row("canvas PNG, 500 slots / peer's PDF", f"{png:.1f} ms", f"{peer_big:.1f} ms", f"{png / peer_big:.3f}")
