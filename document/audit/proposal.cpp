@@ -79,7 +79,12 @@ class Proposer {
     for (std::size_t i = 0; i < model.features.size(); ++i) {
       const Feature& f = model.features[i];
       if (det.openArc[i] && attempt("o" + std::to_string(f.slot))) {
-        addAngle(f.centre(), f.points[1], f.points[2]);
+        // Rays to ends off the sheet would not be the arc's once the angle is laid out.
+        if (!onSheet(drawing_, f.points[1]) || !onSheet(drawing_, f.points[2]))
+          result_.notes.push_back(
+              notAddedOffSheet(fillIn(words("Proposal", "kot (%1)"), {placeWords(f.place)})));
+        else
+          addAngle(f.centre(), f.points[1], f.points[2]);
         return true;
       }
     }

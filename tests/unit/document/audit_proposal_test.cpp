@@ -96,4 +96,20 @@ TEST_F(TableTest, ProposalKeepsTheDimensionsGiven) {
   EXPECT_TRUE(auditDrawing(drawing, drawing.layout.dimTextHeight).complete());
 }
 
+// An arc whose ends lie beyond the sheet's edge gets no angle there: it is listed instead.
+TEST_F(TableTest, ArcEndingOffTheSheetIsListedNotDimensioned) {
+  readFigures(drawing, "A 1200 400 1500 10 20\n");
+  const int before = drawing.count;
+  const ProposalResult proposal = proposeDimensions(drawing);
+  std::string notes;
+  for (const std::string& n : proposal.notes) notes += n + '\n';
+  EXPECT_NE(notes.find("ni dodana: kot ("), std::string::npos) << notes;
+  EXPECT_NE(notes.find("(ne gre na list)"), std::string::npos) << notes;
+  for (std::int16_t i = std::int16_t(before); i < drawing.count; ++i) {
+    const TShape& s = *drawing.shapeAt(i);
+    for (Point p : {s.dimStart, s.dimEnd})
+      EXPECT_FALSE(outsideSheetX(p.x) || outsideSheetY(p.y, layout.canvasScale)) << "slot " << i;
+  }
+}
+
 }  // namespace
