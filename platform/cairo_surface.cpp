@@ -66,11 +66,10 @@ bool sameRay(int left, int top, int right, int bottom, int xs, int ys, int xe, i
 }  // namespace
 
 struct CairoSurface::State {
-  State(cairo_t* c, DeviceMetrics m) : cr(c), metrics(m) { cairo_get_matrix(cr, &device); }
+  State(cairo_t* c, DeviceMetrics m) : cr(c), metrics(m) {}
 
   cairo_t* cr;
   DeviceMetrics metrics;
-  cairo_matrix_t device;  // device pixels to the page
 
   MapMode mapMode = MapMode::Text;
   Extent winOrg, winExt{1, 1}, vpOrg, vpExt{1, 1};

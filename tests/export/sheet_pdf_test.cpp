@@ -94,6 +94,10 @@ struct SheetCase {
   SheetSize size;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* out) {
+  *out << c.input << (c.size == SheetSize::A5 ? " A5" : " A4");
+}
+
 class SheetPdf : public testing::TestWithParam<SheetCase> {
  protected:
   void SetUp() override {
