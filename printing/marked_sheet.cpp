@@ -1,98 +1,37 @@
 // The marked sheet and its legend painted through Qt: the sheet through the drawing surface
-// as every printed sheet, the legend as wrapped lines of text, a page at a time.
+// as every printed sheet, the legend's lines where the layout for every surface puts them.
 #include "printing/marked_sheet.h"
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 #include "document/check/overlay.h"
 #include "document/drawing.h"
+#include "platform/qt_font.h"
+#include "printing/legend_layout.h"
 #include "printing/sheet_page.h"
 #include "shapes/units.h"
 
 namespace {
 
-// Sizes on the page in millimetres.
-constexpr double marginMm = 18.0;
-constexpr double headSizeMm = 4.2;
-constexpr double lineSizeMm = 3.4;
-constexpr double spacing = 1.45;  // line height over character height
-
-double pixelsOf(double mm, int dpi) { return mm * dpi / 25.4; }
-
-// The text's lines no wider than width, broken between words (a word longer than the line
-// stands alone on its line).
-QStringList wrapped(const QString& text, const QFontMetricsF& metrics, double width) {
-  QStringList lines;
-  QString line;
-  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-      lines << line;
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  if (!line.isEmpty() || lines.isEmpty()) lines << line;
-  return lines;
+// The table face at em pixels, unhinted and unkerned as the tables measure it, and without
+// another font standing in for a character it lacks: that one is drawn as the face's own
+// missing glyph, as on every other surface.
+QFont legendFont(FaceId face, int em) {
+  QFont font(qtFamilyFor(titleBlockFont().face));
+  font.setPixelSize(em);
+  font.setBold(face == FaceId::SansBold);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
 }
 
-class LegendWriter {
- public:
-  LegendWriter(QPainter& painter, int dpi, const NewPage& newPage)
-      : painter_(painter), dpi_(dpi), newPage_(newPage) {
-    const QRect page(0, 0, painter.device()->width(), painter.device()->height());
-    left_ = page.left() + pixelsOf(marginMm, dpi);
-    width_ = page.width() - 2 * pixelsOf(marginMm, dpi);
-    top_ = page.top() + pixelsOf(marginMm, dpi);
-    bottom_ = page.bottom() - pixelsOf(marginMm, dpi);
-  }
-
-  bool startPage() {
-    if (!newPage_()) return false;
-    y_ = top_;
-    return true;
-  }
-
-  // Writes text wrapped; goes on to a new page (headed by continued) when it does not fit.
-  bool write(const std::string& text, bool head, const QString& continued) {
-    const QFont font = fontOf(head ? headSizeMm : lineSizeMm, head);
-    const QFontMetricsF metrics(font, painter_.device());
-    const double step = metrics.height() * spacing / 1.15;
-    for (const QString& line : wrapped(QString::fromStdString(text), metrics, width_)) {
-      if (y_ + step > bottom_) {
-        if (!startPage()) return false;
-        if (!continued.isEmpty() && !write(continued.toStdString(), true, QString())) return false;
-        y_ += step / 2;
-      }
-      painter_.setFont(font);
-      painter_.drawText(QPointF(left_, y_ + metrics.ascent()), line);
-      y_ += step;
-    }
-    return true;
-  }
-
-  void gap() { y_ += pixelsOf(lineSizeMm, dpi_); }
-
- private:
-  QFont fontOf(double mm, bool bold) const {
-    QFont font(QString::fromLatin1(titleBlockFont().face.c_str()));
-    font.setPixelSize(int(pixelsOf(mm, dpi_) + 0.5));
-    font.setBold(bold);
-    return font;
-  }
-
-  QPainter& painter_;
-  int dpi_;
-  const NewPage& newPage_;
-  double left_ = 0, width_ = 0, top_ = 0, bottom_ = 0, y_ = 0;
-};
+// Every line runs left to right in the characters' own order, as the layout measured it and
+// as the other surfaces draw it: right-to-left letters are not turned round.
+const QString leftToRight(QChar(0x202D));
 
 }  // namespace
 
@@ -104,14 +43,16 @@ bool paintCheckLegend(QPainter& painter, int dpi, const CheckLegendText& legend,
   painter.setWindow(page);
   painter.setViewport(page);
   painter.setPen(Qt::black);
-  LegendWriter writer(painter, dpi, newPage);
-  bool written = writer.startPage();
-  for (std::size_t i = 0; written && i < legend.head.size(); ++i)
-    written = writer.write(legend.head[i], i < 2, QString());
-  writer.gap();
-  const QString continued = QString::fromStdString(legend.continued);
-  for (std::size_t i = 0; written && i < legend.findings.size(); ++i)
-    written = writer.write(legend.findings[i], false, continued);
+  bool written = true;
+  for (const LegendPage& lines : legendPages(legend, dpi, page.width(), page.height())) {
+    if (!(written = newPage())) break;
+    for (const LegendLine& line : lines) {
+      painter.setFont(legendFont(line.face, line.em));
+      painter.drawText(
+          QPointF(line.x, line.baseline),
+          leftToRight + QString::fromUcs4(line.text.data(), qsizetype(line.text.size())));
+    }
+  }
   painter.restore();
   return written;
 }

@@ -70,12 +70,48 @@ double descentOf(const SizedFace& face) {
   return rounded(face.table->descent, face.em, face.table->unitsPerEm);
 }
 
-double advanceOf(const SizedFace& face, std::string_view bytes) {
+namespace {
+
+// A glyph's advance in whole 1/64 steps at the face's em and stretch, cut down.
+std::int64_t advanceSteps(const SizedFace& face, std::uint16_t fontUnits) {
   const std::int64_t divisor = std::int64_t(face.table->unitsPerEm) * 100;
   const std::int64_t scale = std::int64_t(face.em) * std::int64_t(step) * face.stretch;
+  return fontUnits * scale / divisor;
+}
+
+const CharacterAdvance* mapped(const FaceTable& table, char32_t character) {
+  const CharacterAdvance* end = table.characterMap + table.characterCount;
+  const CharacterAdvance* found =
+      std::lower_bound(table.characterMap, end, character,
+                       [](const CharacterAdvance& a, char32_t c) { return a.character < c; });
+  return found != end && found->character == character ? found : nullptr;
+}
+
+std::uint16_t fontUnitsOf(const FaceTable& table, char32_t character) {
+  const CharacterAdvance* found = mapped(table, character);
+  return found != nullptr ? found->advance : table.missingAdvance;
+}
+
+}  // namespace
+
+double advanceOf(const SizedFace& face, std::string_view bytes) {
   std::int64_t steps = 0;
-  for (unsigned char byte : bytes) steps += face.table->advances[byte] * scale / divisor;
+  for (unsigned char byte : bytes) steps += advanceSteps(face, face.table->advances[byte]);
   return double(steps) / step;
+}
+
+bool faceHasCharacter(const FaceTable& table, char32_t character) {
+  return mapped(table, character) != nullptr;
+}
+
+double advanceOfCharacters(const SizedFace& face, std::u32string_view characters) {
+  std::int64_t steps = 0;
+  for (char32_t c : characters) steps += advanceSteps(face, fontUnitsOf(*face.table, c));
+  return double(steps) / step;
+}
+
+double characterAdvanceOf(const SizedFace& face, char32_t character) {
+  return double(advanceSteps(face, fontUnitsOf(*face.table, character))) / step;
 }
 
 Extent textExtentOf(const SizedFace& face, std::string_view bytes) {

@@ -37,5 +37,15 @@ double averageWidthOf(const FaceTable& table, int em);
 // The advance of the bytes laid out one after another without kerning.
 double advanceOf(const SizedFace& face, std::string_view bytes);
 
+// Text beyond the code page (a file name in any script) in the face's full character map:
+// a character the face lacks is measured, and drawn, as the face's missing glyph, on every
+// surface alike, rather than in another font that one surface would pick and another not.
+bool faceHasCharacter(const FaceTable& table, char32_t character);
+// The advance of the characters laid out one after another without kerning, each glyph's
+// advance cut down to 1/64 as advanceOf does.
+double advanceOfCharacters(const SizedFace& face, std::u32string_view characters);
+// The advance of each character in turn, in the same steps.
+double characterAdvanceOf(const SizedFace& face, char32_t character);
+
 // The box text of these bytes fills, rounded up: cx the advance, cy ascent plus descent.
 Extent textExtentOf(const SizedFace& face, std::string_view bytes);

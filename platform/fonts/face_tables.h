@@ -3,7 +3,14 @@
 // built, and the file each face is loaded from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// A character the face shows and its advance width in font units.
+struct CharacterAdvance {
+  char32_t character;
+  std::uint16_t advance;
+};
 
 enum class FaceId { Sans, SansBold, Dimension };
 
@@ -17,6 +24,11 @@ struct FaceTable {
   // width in font units.
   char32_t characters[256];
   std::uint16_t advances[256];
+  // Every character of the face's Unicode map, in the order of the characters, and the
+  // advance of the glyph shown for a character the face lacks.
+  const CharacterAdvance* characterMap;
+  std::size_t characterCount;
+  std::uint16_t missingAdvance;
 };
 
 const FaceTable& faceTable(FaceId id);

@@ -1,6 +1,7 @@
 // Build tool: reads the font files of the faces the drawings are written in and prints the
-// C++ table of their measures (em, ascent, descent, average width, and the character and
-// advance of each code-page 1250 byte), the one source every surface measures text by.
+// C++ table of their measures (em, ascent, descent, average width, the character and
+// advance of each code-page 1250 byte, and the advance of every character the face maps and
+// of its missing glyph), the one source every surface measures text by.
 //   make_face_tables OUTPUT SANS_FILE SANS_BOLD_FILE DIMENSION_FILE
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -40,6 +42,26 @@ char32_t dimensionCharacter(unsigned char byte) {
   return cp1250Character(byte);
 }
 
+long advanceOf(FT_Face face, FT_UInt glyph) {
+  return FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0 ? face->glyph->advance.x : 0;
+}
+
+// Every character of the face's Unicode map with its advance, in the order of the codes.
+void writeCharacterMap(std::ostream& out, FT_Face face, const char* name) {
+  std::map<std::uint32_t, long> advances;
+  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0) {
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0;
+         c = FT_Get_Next_Char(face, c, &glyph))
+      advances[std::uint32_t(c)] = advanceOf(face, glyph);
+  }
+  out << "constexpr CharacterAdvance " << name << "Map[] = {";
+  int i = 0;
+  for (const auto& [c, advance] : advances)
+    out << (i++ % 6 == 0 ? "\n    " : " ") << "{" << c << ", " << advance << "},";
+  out << "\n};\n\n";
+}
+
 bool writeFace(std::ostream& out, FT_Library library, const char* name, const char* file,
                bool dimension) {
   FT_Face face = nullptr;
@@ -47,6 +69,7 @@ bool writeFace(std::ostream& out, FT_Library library, const char* name, const ch
     std::cerr << "make_face_tables: cannot read the font file " << file << '\n';
     return false;
   }
+  writeCharacterMap(out, face, name);
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   out << "constexpr FaceTable " << name << "{\n    \"" << file << "\",\n    " << face->units_per_EM
       << ", " << face->ascender << ", " << -face->descender << ", "
@@ -55,13 +78,12 @@ bool writeFace(std::ostream& out, FT_Library library, const char* name, const ch
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t c = dimension ? dimensionCharacter(byte) : cp1250Character(byte);
     const FT_UInt glyph = c != 0 ? FT_Get_Char_Index(face, c) : 0;
-    long advance = 0;
-    if (glyph != 0 && FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0)
-      advance = face->glyph->advance.x;
+    const long advance = glyph != 0 ? advanceOf(face, glyph) : 0;
     out << (byte % 8 == 0 ? "\n        " : " ") << (glyph != 0 ? std::uint32_t(c) : 0) << ",";
     advances << (byte % 8 == 0 ? "\n        " : " ") << advance << ",";
   }
-  out << "\n    },\n    {" << advances.str() << "\n    }};\n\n";
+  out << "\n    },\n    {" << advances.str() << "\n    },\n    " << name << "Map,\n    std::size("
+      << name << "Map),\n    " << advanceOf(face, 0) << "};\n\n";
   FT_Done_Face(face);
   return true;
 }
@@ -77,7 +99,7 @@ int main(int argc, char** argv) {
   if (FT_Init_FreeType(&library) != 0) return 1;
   std::ostringstream out;
   out << "// Made by make_face_tables from the font files named below; not to be edited.\n"
-         "#include \"platform/fonts/face_tables.h\"\n\nnamespace {\n\n";
+         "#include \"platform/fonts/face_tables.h\"\n\n#include <iterator>\n\nnamespace {\n\n";
   const bool read = writeFace(out, library, "sans", argv[2], false) &&
                     writeFace(out, library, "sansBold", argv[3], false) &&
                     writeFace(out, library, "dimension", argv[4], true);
