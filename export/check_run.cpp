@@ -21,10 +21,10 @@
 #include "document/utf8_text.h"
 #include "document/words.h"
 #include "export/class_overview.h"
-#include "export/export_render.h"
+#include "export/export_output.h"
+#include "export/marked_sheet_pdf.h"
 #include "export/worker_pool.h"
 #include "platform/file_writer.h"
-#include "printing/marked_sheet.h"
 #include "shapes/metrics.h"
 
 namespace fs = std::filesystem;
@@ -64,10 +64,8 @@ std::string endedLine(std::string text) {
 
 class CheckRun {
  public:
-  CheckRun(const CheckCommand& options, const std::function<void()>& startQt,
-           const LayoutContext& layout)
+  CheckRun(const CheckCommand& options, const LayoutContext& layout)
       : options_(options),
-        startQt_(startQt),
         key_(std::make_unique<TDrawing>(layout)),
         pupil_(std::make_unique<TDrawing>(layout)) {}
 
@@ -146,7 +144,6 @@ class CheckRun {
       report(fillIn(words("Export", "ni mogoče zapisati %1: %2"), {csv.string(), ec.message()}));
       allWell_ = false;
     }
-    startQtOnce();
     overview_.keyName = options_.key;
     overview_.date = overviewDate();
     const fs::path overview = checkOverviewPath(options_);
@@ -190,12 +187,6 @@ class CheckRun {
     sheetJobs_.push_back({path, sheet.string(), result});
   }
 
-  void startQtOnce() {
-    if (qtStarted_) return;
-    startQt_();
-    qtStarted_ = true;
-  }
-
   // In a worker: the pupil read again into this process's table and drawn with its legend.
   bool drawSheet(const SheetJob& job) {
     DrawingData data;
@@ -203,23 +194,16 @@ class CheckRun {
       report(error);
       return false;
     }
-    startQtOnce();
     if (options_.sheetSize) data.sheetSize = *options_.sheetSize;
     const CheckLegendText legend =
         checkLegendText(fs::path(job.pupil).filename().string(), drawnByUtf8(data), job.result);
-    const std::string error = writeSheetPdfPages(
-        job.sheet, AtLink::Replace, fs::path(job.pupil).filename().string(), data.sheetSize,
-        [&](QPainter& painter, const DeviceMetrics& metrics, const NewPage& newPage) {
-          return paintMarkedSheet(painter, metrics, *pupil_, data, *key_, job.result, legend,
-                                  newPage);
-        });
+    const std::string error = writeMarkedSheetPdf(job.sheet, *pupil_, data, *key_, job.result,
+                                                  legend, fs::path(job.pupil).filename().string());
     report(error.empty() ? job.pupil + " -> " + job.sheet : error);
     return error.empty();
   }
 
   const CheckCommand& options_;
-  const std::function<void()>& startQt_;
-  bool qtStarted_ = false;
   std::unique_ptr<TDrawing> key_;
   DrawingData keyData_;
   std::string keyLine_;  // "v ključu: ..." or empty
@@ -235,10 +219,10 @@ class CheckRun {
 
 }  // namespace
 
-int runCheck(const CheckCommand& options, const std::function<void()>& startQt) {
+int runCheck(const CheckCommand& options) {
   LayoutContext layout;
   layout.fixCanvasScale(std::int16_t(options.width), std::int16_t(canvasHeightFor(options.width)));
-  CheckRun run(options, startQt, layout);
+  CheckRun run(options, layout);
   if (!run.readKey() || !run.makeOutputFolder()) return 1;
   for (const std::string& pupil : options.pupils) run.checkPupil(pupil);
   run.drawSheets();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@
 // Checks the pupils one after another in this process (the file readers and the shapes'
 // metrics are process-wide) and reports them in the order given; the sheets are drawn by
 // options.jobs worker processes. A pupil that cannot be read, or is of another drawing, is
-// told on standard error and the others are still checked. startQt is called once in each
-// process that draws. Returns the exit status: 0 when the key and every pupil were read and
-// are of the same drawing and every output was written, 1 otherwise.
-
-int runCheck(const CheckCommand& options, const std::function<void()>& startQt);
+// told on standard error and the others are still checked. Returns the exit status: 0 when the key
+// and every pupil were read and are of the same drawing and every output was written, 1 otherwise.
+int runCheck(const CheckCommand& options);

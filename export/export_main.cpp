@@ -20,6 +20,7 @@
 #include "document/words.h"
 #include "export/audit_run.h"
 #include "export/batch_export.h"
+#include "export/check_run.h"
 #include "export/export_job.h"
 #include "export/export_options.h"
 #include "export/export_output.h"
@@ -52,12 +53,10 @@ int runCompanion(char** argv, const char* program, const std::string& missing) {
   return fail(fillIn(missing, {program, here.string()}), 1);
 }
 
-// Whether the command draws with Qt: the pictures, the thumbnails and the check's sheets (a
-// check without them still runs there, which starts Qt only to draw). A print job is the
-// printing program's.
+// Whether the command draws with Qt: the pictures and the thumbnails (the check's sheets and
+// overview are cairo's). A print job is the printing program's.
 bool drawsWithQt(const ExportCommand& command) {
   if (std::holds_alternative<ThumbnailCommand>(command)) return true;
-  if (std::holds_alternative<CheckCommand>(command)) return true;
   if (const auto* batch = std::get_if<BatchCommand>(&command)) {
     for (const BatchJob& job : batchJobs(*batch))
       if (job.refusal.empty() && needsQt(job.options)) return true;
@@ -145,8 +144,7 @@ int exportMain(int argc, char** argv, RunEnd end, const QtPaths* qt) {
     const std::string error = qt->writeThumbnail(*thumbnail);
     return endRun(error.empty() ? 0 : fail(error, 1), end);
   }
-  if (const auto* check = std::get_if<CheckCommand>(&command))
-    return endRun(qt->runCheck(*check, startQt), end);
+  if (const auto* check = std::get_if<CheckCommand>(&command)) return endRun(runCheck(*check), end);
   if (const auto* batch = std::get_if<BatchCommand>(&command))
     return endRun(runBatch(*batch, startQt), end);
   const Conversion& options = std::get<Conversion>(command);

@@ -9,7 +9,7 @@
 
 // The program with the print job of --print; zelbanje-export hands such a command line to it.
 inline constexpr const char* printingProgram = "zelbanje-export-print";
-// The program that draws with Qt (the pictures, the thumbnails, the check's sheets);
+// The program that draws with Qt (the pictures and the thumbnails);
 // zelbanje-export itself never loads Qt's GUI library and hands such command lines to it.
 inline constexpr const char* qtProgram = "zelbanje-export-qt";
 
@@ -17,7 +17,6 @@ inline constexpr const char* qtProgram = "zelbanje-export-qt";
 // program name and returns what keeps it alive.
 struct QtPaths {
   std::shared_ptr<void> (*startQt)(char* programName);
-  int (*runCheck)(const CheckCommand& options, const std::function<void()>& startQt);
   std::string (*writeThumbnail)(const ThumbnailCommand& options);
 };
 

@@ -39,19 +39,21 @@ PdfSheetPage pdfSheetPage(SheetSize sheetSize) {
   return page;
 }
 
-PdfBytes sheetPdfBytes(SheetSize sheetSize, const std::string& title,
-                       const std::function<bool(DrawingSurface&, const DeviceMetrics&)>& paint) {
-  const PdfSheetPage page = pdfSheetPage(sheetSize);
+PdfBytes pdfPagesBytes(double widthPoints, double heightPoints, const std::string& title,
+                       const PdfPages& pages) {
   PdfBytes result;
-  cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(appendTo, &result.bytes,
-                                                             page.widthPoints, page.heightPoints);
+  cairo_surface_t* pdf =
+      cairo_pdf_surface_create_for_stream(appendTo, &result.bytes, widthPoints, heightPoints);
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "zelbanje-export");
   cairo_t* cr = cairo_create(pdf);
   cairo_scale(cr, 72.0 / pdfDpi, 72.0 / pdfDpi);
   if (cairo_status(cr) == CAIRO_STATUS_SUCCESS) {
-    CairoSurface surface(cr, page.metrics);
-    result.drawn = paint(surface, page.metrics);
+    const auto newPage = [cr] {
+      cairo_show_page(cr);
+      return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    };
+    result.drawn = pages(cr, pixelsOf(widthPoints), pixelsOf(heightPoints), newPage);
   }
   cairo_show_page(cr);
   const bool made = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -64,6 +66,23 @@ PdfBytes sheetPdfBytes(SheetSize sheetSize, const std::string& title,
     result.failure = words("Export", "datoteke PDF ni bilo mogoče dokončati");
   }
   return result;
+}
+
+PdfBytes sheetPdfBytes(SheetSize sheetSize, const std::string& title,
+                       const std::function<bool(DrawingSurface&, const DeviceMetrics&)>& paint,
+                       const PdfPages& laterPages) {
+  const PdfSheetPage page = pdfSheetPage(sheetSize);
+  return pdfPagesBytes(
+      page.widthPoints, page.heightPoints, title,
+      [&](cairo_t* cr, int width, int height, const std::function<bool()>& newPage) {
+        bool drawn;
+        {
+          CairoSurface surface(cr, page.metrics);
+          drawn = paint(surface, page.metrics);
+        }
+        if (!drawn || !laterPages) return drawn;
+        return laterPages(cr, width, height, newPage);
+      });
 }
 
 std::string writeSheetPdf(const Conversion& o, TDrawing& drawing, const DrawingData& data) {

@@ -15,6 +15,7 @@ namespace {
 struct Faces {
   FT_Library library = nullptr;
   std::array<LoadedFace, 3> faces{};
+  std::array<FT_Face, 3> ftFaces{};
   std::array<std::once_flag, 3> loaded;
   std::once_flag started;
 };
@@ -30,6 +31,7 @@ void load(Faces& all, FaceId id) {
   const FaceTable& table = faceTable(id);
   FT_Face face = nullptr;
   if (FT_New_Face(all.library, table.file, 0, &face) != 0) return;
+  all.ftFaces[std::size_t(id)] = face;
   LoadedFace& loaded = all.faces[std::size_t(id)];
   for (int byte = 0; byte < 256; ++byte)
     if (table.characters[byte] != 0)
@@ -43,4 +45,9 @@ const LoadedFace& loadedFace(FaceId id) {
   Faces& all = faces();
   std::call_once(all.loaded[std::size_t(id)], [&all, id] { load(all, id); });
   return all.faces[std::size_t(id)];
+}
+
+std::uint32_t glyphOfCharacter(FaceId id, char32_t character) {
+  if (loadedFace(id).face == nullptr) return 0;
+  return FT_Get_Char_Index(faces().ftFaces[std::size_t(id)], character);
 }

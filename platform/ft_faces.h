@@ -17,3 +17,6 @@ struct LoadedFace {
 
 // The face loaded; it lives as long as the process.
 const LoadedFace& loadedFace(FaceId id);
+// The glyph the loaded face shows for a character: 0, its missing glyph, for a character it
+// lacks or when the face could not be read.
+std::uint32_t glyphOfCharacter(FaceId id, char32_t character);

@@ -6,7 +6,6 @@
 #include <QtGlobal>
 #include <iostream>
 
-#include "export/check_run.h"
 #include "export/export_render.h"
 #include "export/thumbnail.h"
 
@@ -31,6 +30,6 @@ std::shared_ptr<void> startQt(char* programName) {
 
 const QtPaths& installQtPaths() {
   setPictureWriter(writePictureOutput);
-  static const QtPaths paths{startQt, runCheck, writeThumbnail};
+  static const QtPaths paths{startQt, writeThumbnail};
   return paths;
 }

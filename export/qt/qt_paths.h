@@ -1,5 +1,5 @@
 // The export's paths through Qt, for the programs that have it: Qt's GUI application
-// started offscreen, the picture writer, the teacher's check and the thumbnails.
+// started offscreen, the picture writer and the thumbnails.
 #pragma once
 
 #include "export/export_main.h"

@@ -440,6 +440,14 @@ case $case_name in
       pdftotext "$sheet" - | grep -qF "OSNOVNA" || fail "$sheet has no title block text"
     done
     grep -q 'libQt6Core' loaded || fail "LD_DEBUG showed no libraries: the check above proves nothing"
+    # So is the teacher's check with its marked sheets, legends and overview, in the workers too.
+    make_check_files
+    env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files "$export_bin" --check key.zel ana.zel mnogo.zel --out-dir marked 2>loaded ||
+      fail "the check's sheets were not written: $(grep -v 'file=\|^ *[0-9]*:' loaded)"
+    grep -q 'libQt6Gui' loaded && fail "the check's sheets loaded Qt's GUI library"
+    grep -q 'libcairo' loaded || fail "LD_DEBUG showed no cairo: the check above proves nothing"
+    [[ $(ls marked | tr '\n' ' ') == "ana.pdf mnogo.pdf pregled.pdf summary.csv " ]] || fail "marked holds: $(ls marked | tr '\n' ' ')"
+    rm -r marked ana.zel bor.zel key.zel mnogo.zel
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.zel 2>stderr || fail "the .zel conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.dxf 2>stderr || fail "the .dxf conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.png 2>stderr && fail "a picture was drawn without Qt"

@@ -1,6 +1,7 @@
-// The sheet's PDF through cairo against the same sheet through Qt's PDF writer: at 150 dpi
-// every dark pixel of either page lies within one pixel of a dark pixel of the other, the
-// words are the same, and the file passes qpdf's check.
+// The sheet's PDF through cairo against the same sheet through Qt's PDF writer, and the
+// check's marked sheet with its legend pages against the desktop program's: at 150 dpi every
+// dark pixel of either page lies within one pixel of a dark pixel of the other, the words
+// are the same, and the file passes qpdf's check.
 #include "export/sheet_pdf.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "document/check/comparison.h"
+#include "document/check/report.h"
 #include "document/drawing.h"
 #include "export/export_job.h"
+#include "export/export_output.h"
 #include "export/export_render.h"
+#include "export/marked_sheet_pdf.h"
 #include "platform/qt_surface.h"
+#include "printing/marked_sheet.h"
 #include "shapes/metrics.h"
 #include "shapes/units.h"
 
@@ -51,9 +57,10 @@ std::string run(const std::string& command) {
   return out;
 }
 
-// The first page as pdftoppm draws it at 150 dpi (a binary PPM).
-Page pageOf(const fs::path& pdf) {
-  std::istringstream in(run("pdftoppm -r 150 -f 1 -l 1 '" + pdf.string() + "'"));
+// A page (the first unless told) as pdftoppm draws it at 150 dpi (a binary PPM).
+Page pageOf(const fs::path& pdf, int number = 1) {
+  const std::string n = std::to_string(number);
+  std::istringstream in(run("pdftoppm -r 150 -f " + n + " -l " + n + " '" + pdf.string() + "'"));
   Page page;
   std::string magic;
   int maximum = 0;
@@ -87,6 +94,31 @@ std::vector<std::string> wordsOf(const fs::path& pdf) {
   std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
   std::sort(words.begin(), words.end());
   return words;
+}
+
+int pagesOf(const fs::path& pdf) {
+  const std::string info = run("pdfinfo '" + pdf.string() + "'");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// The pages of the two files, one by one, within a pixel of each other.
+void expectSamePages(const fs::path& cairo, const fs::path& qt) {
+  const int pages = pagesOf(cairo);
+  ASSERT_GT(pages, 0);
+  ASSERT_EQ(pages, pagesOf(qt));
+  for (int n = 1; n <= pages; ++n) {
+    const Page a = pageOf(cairo, n), b = pageOf(qt, n);
+    ASSERT_GT(a.width, 0);
+    ASSERT_EQ(a.width, b.width) << "page " << n;
+    ASSERT_EQ(a.height, b.height) << "page " << n;
+    EXPECT_EQ(strayInk(a, b), 0) << "cairo's ink away from Qt's on page " << n;
+    EXPECT_EQ(strayInk(b, a), 0) << "Qt's ink away from cairo's on page " << n;
+  }
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 struct SheetCase {
@@ -133,12 +165,7 @@ TEST_P(SheetPdf, MatchesTheQtPagesWithinAPixel) {
                 }),
             "");
 
-  const Page a = pageOf(cairo), b = pageOf(qt);
-  ASSERT_GT(a.width, 0);
-  ASSERT_EQ(a.width, b.width);
-  ASSERT_EQ(a.height, b.height);
-  EXPECT_EQ(strayInk(a, b), 0) << "cairo's ink away from Qt's";
-  EXPECT_EQ(strayInk(b, a), 0) << "Qt's ink away from cairo's";
+  expectSamePages(cairo, qt);
   EXPECT_EQ(wordsOf(cairo), wordsOf(qt));
   EXPECT_EQ(std::system(("qpdf --check '" + cairo.string() + "' >/dev/null").c_str()), 0);
   // The faces are embedded as subsets (a tag before the name).
@@ -154,6 +181,104 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"tests/data/vaja1_dimensioned.zel", SheetSize::A5},
                     SheetCase{"tests/data/render/big500.zel", SheetSize::A4},
                     SheetCase{"tests/data/render/big500.zel", SheetSize::A5}));
+
+// The check's marked sheets: a pupil's findings over the sheet with a one-page legend, seventy
+// findings whose legend takes two pages, and a file name in Greek, Cyrillic and letters the
+// face lacks, long enough to wrap, whose missing letters both paths measure and draw as the
+// face's missing glyph rather than in another font.
+struct MarkedCase {
+  const char* pupil;
+  const char* legendName;  // the file name the legend gives
+  SheetSize size;
+  int pages;
+  // Letters the face lacks: cairo's page keeps them as the missing glyph's text, Qt's drops it.
+  std::string unmapped = {};
+};
+
+std::vector<std::string> without(std::vector<std::string> words, const std::string& letters) {
+  if (letters.empty()) return words;
+  for (std::string& word : words)
+    for (std::size_t at; (at = word.find(letters)) != std::string::npos;)
+      word.erase(at, letters.size());
+  std::erase(words, std::string());
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+void PrintTo(const MarkedCase& c, std::ostream* out) {
+  *out << c.pupil << (c.size == SheetSize::A5 ? " A5" : " A4");
+}
+
+class MarkedSheetPdf : public testing::TestWithParam<MarkedCase> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zelbanje-marked-pdf-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    const std::string make = std::string(ZELBANJE_MAKE_CHECK_FILES) + " '" + ZELBANJE_SOURCE_DIR +
+                             "/examples/vaja1.vor' '" + dir_.string() + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The dimensioning file read as the check reads it.
+  std::string read(const std::string& name, TDrawing& drawing, DrawingData& data) {
+    Conversion o;
+    o.input = (dir_ / name).string();
+    o.inputKind = InputKind::Dimensioning;
+    drawing.layout.fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
+    std::string warning;
+    return loadInput(o, drawing, data, warning);
+  }
+  fs::path dir_;
+};
+
+TEST_P(MarkedSheetPdf, MatchesTheDesktopPagesWithinAPixel) {
+  const MarkedCase& c = GetParam();
+  TDrawing key, pupil;
+  DrawingData keyData, data;
+  ASSERT_EQ(read("key.zel", key, keyData), "");
+  ASSERT_EQ(read(c.pupil, pupil, data), "");
+  data.sheetSize = c.size;
+  const CheckResult result =
+      checkDimensioning(key, pupil, CheckMetrics{pupil.layout.dimTextHeight});
+  ASSERT_FALSE(result.findings.empty());
+  const CheckLegendText legend = checkLegendText(c.legendName, "Mojca Novak", result);
+
+  const fs::path cairo = dir_ / "cairo.pdf", qt = dir_ / "qt.pdf";
+  const PdfBytes bytes = markedSheetPdfBytes(pupil, data, key, result, legend, c.legendName);
+  ASSERT_TRUE(bytes.drawn);
+  ASSERT_EQ(bytes.failure, "");
+  writeBytes(cairo, bytes.bytes);
+  const QByteArray desktop =
+      markedSheetPdf(pupil, data, key, result, legend, QString::fromUtf8(c.legendName));
+  ASSERT_FALSE(desktop.isEmpty());
+  writeBytes(qt, std::string_view(desktop.constData(), std::size_t(desktop.size())));
+
+  EXPECT_EQ(pagesOf(cairo), c.pages);
+  expectSamePages(cairo, qt);
+  EXPECT_EQ(without(wordsOf(cairo), c.unmapped), without(wordsOf(qt), c.unmapped));
+  EXPECT_EQ(std::system(("qpdf --check '" + cairo.string() + "' >/dev/null").c_str()), 0);
+  // The legend's faces only, on both: no other font stood in for a missing letter.
+  for (const fs::path& pdf : {cairo, qt}) {
+    std::istringstream fonts(run("pdffonts '" + pdf.string() + "'"));
+    std::string line;
+    std::getline(fonts, line);
+    std::getline(fonts, line);
+    while (std::getline(fonts, line))
+      EXPECT_TRUE(line.find("LiberationSans") != std::string::npos ||
+                  line.find("osifont") != std::string::npos)
+          << pdf.filename() << ": " << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, MarkedSheetPdf,
+                         testing::Values(MarkedCase{"ana.zel", "ana.zel", SheetSize::A4, 2},
+                                         MarkedCase{"mnogo.zel", "mnogo.zel", SheetSize::A4, 3},
+                                         MarkedCase{
+                                             "ana.zel",
+                                             "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić "
+                                             "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić.zel",
+                                             SheetSize::A5, 2, "中文"}));
 
 }  // namespace
 
