@@ -84,8 +84,7 @@ class LegendWriter {
 
 }  // namespace
 
-std::vector<LegendPage> legendPages(const CheckLegendText& legend, int dpi, int width,
-                                    int height) {
+std::vector<LegendPage> legendPages(const CheckLegendText& legend, int dpi, int width, int height) {
   LegendWriter writer(dpi, width, height);
   for (std::size_t i = 0; i < legend.head.size(); ++i) writer.write(legend.head[i], i < 2, {});
   writer.gap();
