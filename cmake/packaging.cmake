@@ -1,12 +1,13 @@
 # What `cmake --install` puts where, and the Debian package `cpack -G DEB` builds from it:
-# both programs, the desktop program's printing library, the desktop entry, the
+# both programs, the desktop program's printing library and the export's English texts, the desktop entry, the
 # software-centre entry, the file types, their thumbnailer, the program icon, the manual
 # pages, the shell completion and the package's documents.
 include(GNUInstallDirs)
 
 install(TARGETS zelbanje zelbanje-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The desktop program loads its printing library from here at the first print.
-install(TARGETS zelbanje-printing LIBRARY DESTINATION ${ZELBANJE_PRIVATE_LIBDIR})
+# The desktop program loads its printing library from here at the first print, and
+# zelbanje-export its English texts when they are asked for.
+install(TARGETS zelbanje-printing zelbanje-words LIBRARY DESTINATION ${ZELBANJE_PRIVATE_LIBDIR})
 # zelbanje-export hands what Qt draws and --print to its companions, found beside it or here.
 install(TARGETS zelbanje-export-qt zelbanje-export-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelbanje)
 # The desktop entry is named after the software-centre id, as AppStream expects.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@
 #include "export/export_options.h"
 #include "export/export_output.h"
 #include "export/output_guard.h"
-#include "platform/qt_words.h"
+#include "platform/english_words.h"
 
 namespace {
 
@@ -34,10 +35,27 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// The run's language: English when LANGUAGE asks for it and its texts can be had (built into
+// a program with Qt, otherwise from their library), else Slovenian. Returns why English was
+// asked for and not had, or nothing.
+std::string chooseLanguage(const QtPaths* qt) {
+  if (!languageAsksForEnglish(std::getenv("LANGUAGE"))) return {};
+  const LoadedEnglishWords english = qt != nullptr ? qt->englishWords() : loadEnglishWordsLibrary();
+  installWordsLookup(english.lookup);
+  return english.failure;
+}
+
+// The one line that says so, in English as that is what the person asked for.
+void warnOfSlovenian(const std::string& noEnglish) {
+  if (noEnglish.empty()) return;
+  std::cerr << "zelbanje-export: warning: the English texts cannot be loaded ("
+            << printableText(noEnglish) << "), so the messages are in Slovenian\n";
+}
+
 // A companion program beside this one (the build folder) or in the installed program
-// folder; it is given the same command line. missing tells that it is not there (%1 the
-// program, %2 the folder).
-int runCompanion(char** argv, const char* program, const std::string& missing) {
+// folder; it is given the same command line. Returns only when it could not be started,
+// with the reason; missing tells that it is not there (%1 the program, %2 the folder).
+std::string runCompanion(char** argv, const char* program, const std::string& missing) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -46,11 +64,10 @@ int runCompanion(char** argv, const char* program, const std::string& missing) {
        {here / program, here / ".." / "libexec" / "zelbanje" / program}) {
     if (::access(candidate.c_str(), X_OK) != 0) continue;
     ::execv(candidate.c_str(), argv);
-    return fail(fillIn(words("Export", "ni mogoče zagnati %1: %2"),
-                       {candidate.string(), std::strerror(errno)}),
-                1);
+    return fillIn(words("Export", "ni mogoče zagnati %1: %2"),
+                  {candidate.string(), std::strerror(errno)});
   }
-  return fail(fillIn(missing, {program, here.string()}), 1);
+  return fillIn(missing, {program, here.string()});
 }
 
 // Whether the command draws with Qt: the pictures and the thumbnails (the check's sheets and
@@ -65,6 +82,23 @@ bool drawsWithQt(const ExportCommand& command) {
   if (const auto* conversion = std::get_if<Conversion>(&command))
     return !conversion->print && needsQt(*conversion);
   return false;
+}
+
+// The companion a command is handed to, with the message for its absence, or null when this
+// program runs it.
+struct Companion {
+  const char* program;
+  std::string missing;
+};
+std::optional<Companion> companionFor(const ExportCommand& command, const QtPaths* qt) {
+  if (const auto* conversion = std::get_if<Conversion>(&command);
+      conversion && conversion->print && !canPrint())
+    return Companion{printingProgram,
+                     words("Export", "za tiskanje je potreben %1, ki ni nameščen ob %2")};
+  if (qt == nullptr && drawsWithQt(command))
+    return Companion{qtProgram,
+                     words("Export", "za risanje tega je potreben %1, ki ni nameščen ob %2")};
+  return std::nullopt;
 }
 
 // A build with the address sanitizer takes everything down as usual, so that its leak check
@@ -106,11 +140,20 @@ int exportMain(int argc, char** argv, RunEnd end, const QtPaths* qt) {
   std::setlocale(LC_MESSAGES, "");
   // Slovenian, or English when LANGUAGE asks for it: chosen before anything is said, and
   // before the worker processes are forked, so that they speak the same.
-  if (languageAsksForEnglish(std::getenv("LANGUAGE")) && loadEnglishWords())
-    installWordsLookup(englishWords);
+  const std::string noEnglish = chooseLanguage(qt);
   ExportCommand command;
   const std::string usageError =
       parseExportCommand(std::vector<std::string>(argv + 1, argv + argc), command);
+  const std::string refusal = usageError.empty() ? inputOverwrittenBy(command) : std::string();
+  const std::optional<Companion> companion =
+      usageError.empty() && refusal.empty() ? companionFor(command, qt) : std::nullopt;
+  // A command handed on is the companion's to speak, in the language it finds.
+  if (companion) {
+    const std::string failure = runCompanion(argv, companion->program, companion->missing);
+    warnOfSlovenian(noEnglish);
+    return fail(failure, 1);
+  }
+  warnOfSlovenian(noEnglish);
   if (!usageError.empty())
     return fail(fillIn(words("Export", "%1\nZa več podatkov poženite 'zelbanje-export --help'."),
                        {usageError}),
@@ -119,19 +162,11 @@ int exportMain(int argc, char** argv, RunEnd end, const QtPaths* qt) {
     std::cout << exportUsage();
     return endRun(0, end);
   }
-  if (const std::string refusal = inputOverwrittenBy(command); !refusal.empty())
-    return fail(refusal, 2);
+  if (!refusal.empty()) return fail(refusal, 2);
 
   if (const auto* propose = std::get_if<ProposeCommand>(&command))
     return endRun(runPropose(*propose), end);
   if (const auto* audit = std::get_if<AuditCommand>(&command)) return endRun(runAudit(*audit), end);
-  if (const auto* conversion = std::get_if<Conversion>(&command);
-      conversion && conversion->print && !canPrint())
-    return runCompanion(argv, printingProgram,
-                        words("Export", "za tiskanje je potreben %1, ki ni nameščen ob %2"));
-  if (qt == nullptr && drawsWithQt(command))
-    return runCompanion(argv, qtProgram,
-                        words("Export", "za risanje tega je potreben %1, ki ni nameščen ob %2"));
 
   // No display is needed; one named in the environment is still honoured. Qt starts only
   // for what it draws.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/export_options.h"
+#include "platform/english_words.h"
 
 // The program with the print job of --print; zelbanje-export hands such a command line to it.
 inline constexpr const char* printingProgram = "zelbanje-export-print";
@@ -14,10 +15,12 @@ inline constexpr const char* printingProgram = "zelbanje-export-print";
 inline constexpr const char* qtProgram = "zelbanje-export-qt";
 
 // What a program with Qt adds to the run. startQt starts Qt's GUI application for the
-// program name and returns what keeps it alive.
+// program name and returns what keeps it alive; englishWords gives the English texts built
+// into that program (zelbanje-export itself loads them from their library).
 struct QtPaths {
   std::shared_ptr<void> (*startQt)(char* programName);
   std::string (*writeThumbnail)(const ThumbnailCommand& options);
+  LoadedEnglishWords (*englishWords)();
 };
 
 // How a run ends once its work is done. AtOnce leaves the process without taking Qt and the

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QTranslator>
-#include <cstring>
 
 namespace {
 
@@ -16,10 +15,6 @@ QTranslator& translator() {
 bool loaded = false;
 
 }  // namespace
-
-bool languageAsksForEnglish(const char* language) {
-  return language != nullptr && std::strncmp(language, "en", 2) == 0;
-}
 
 bool loadEnglishWords() {
   if (!loaded) loaded = translator().load(QString::fromLatin1(englishWordsResource));

@@ -1,5 +1,7 @@
 // The English texts of the document layer and of zelbanje-export, from the translation
-// embedded in this library (QtCore only, so programs without Qt's GUI library can use it).
+// embedded in this library (QtCore only). The desktop program and the export's Qt companions
+// link it; zelbanje-export, which links no Qt, loads it as libzelbanje-words.so
+// (platform/english_words.h) only when English is asked for.
 //
 // A program chooses the language once at start:
 //   if (languageAsksForEnglish(std::getenv("LANGUAGE")) && loadEnglishWords())
@@ -9,10 +11,6 @@
 
 #include <optional>
 #include <string>
-
-// Whether the LANGUAGE variable asks for English: it starts with "en" ("en", "en_GB:en").
-// Nothing else of the locale counts, so a machine set up in English still speaks Slovenian.
-bool languageAsksForEnglish(const char* language);
 
 // Loads the English translation once; false (the texts stay Slovenian) when it cannot be
 // read. Needs no QCoreApplication. Call it before englishWords, from one thread.

@@ -5,45 +5,33 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
-namespace {
-
-QString lastLoaderError() {
-  const char* reason = dlerror();
-  return reason != nullptr ? QString::fromLocal8Bit(reason)
-                           : QCoreApplication::translate("PrintSupportLoader", "neznan vzrok");
-}
-
-}  // namespace
+#include "platform/private_library.h"
 
 QString printSupportLibraryPath() {
-  const QString buildTree = QDir(QStringLiteral(ZELBANJE_BUILD_TREE)).canonicalPath();
-  const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
-  if (!buildTree.isEmpty() && (program == buildTree || program.startsWith(buildTree + '/')))
-    return QStringLiteral(ZELBANJE_BUILD_PRINT_LIBRARY);
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         QStringLiteral(ZELBANJE_PRINT_LIBRARY_FROM_PROGRAM));
+  return QFile::decodeName(privateLibraryPath(ZELBANJE_PRINT_LIBRARY_NAME).c_str());
 }
 
 LoadedPrintSupport loadPrintSupport(const QString& path) {
-  void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return {nullptr, lastLoaderError()};
-  dlerror();
-  auto make = reinterpret_cast<MakePrintSupport>(dlsym(library, printSupportEntryPoint));
+  const OpenedLibrary opened =
+      openPrivateLibrary(QFile::encodeName(path).toStdString(), printSupportEntryPoint);
   LoadedPrintSupport loaded;
-  if (make == nullptr) {
-    loaded.failure = lastLoaderError();
-  } else {
-    loaded.support.reset(make(printSupportVersion));
-    if (!loaded.support)
+  if (opened.entryPoint != nullptr) {
+    loaded.support.reset(
+        reinterpret_cast<MakePrintSupport>(opened.entryPoint)(printSupportVersion));
+    if (!loaded.support) {
       loaded.failure = QCoreApplication::translate("PrintSupportLoader",
                                                    "%1: knjižnica je iz druge različice programa")
                            .arg(path);
+      dlclose(opened.library);
+    }
+  } else {
+    loaded.failure = opened.failure.empty()
+                         ? QCoreApplication::translate("PrintSupportLoader", "neznan vzrok")
+                         : QString::fromLocal8Bit(opened.failure.c_str());
   }
   // A library that made the printer stays loaded for good: Qt's printing support does not
   // expect to be unloaded.
-  if (!loaded.support) dlclose(library);
   return loaded;
 }

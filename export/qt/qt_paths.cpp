@@ -8,6 +8,7 @@
 
 #include "export/export_render.h"
 #include "export/thumbnail.h"
+#include "platform/qt_words.h"
 
 namespace {
 
@@ -26,10 +27,15 @@ std::shared_ptr<void> startQt(char* programName) {
   return std::make_shared<QGuiApplication>(qtArgc, qtArgv);
 }
 
+LoadedEnglishWords builtInEnglishWords() {
+  if (loadEnglishWords()) return {englishWords, {}};
+  return {nullptr, "the translation built into the program cannot be read"};
+}
+
 }  // namespace
 
 const QtPaths& installQtPaths() {
   setPictureWriter(writePictureOutput);
-  static const QtPaths paths{startQt, writeThumbnail};
+  static const QtPaths paths{startQt, writeThumbnail, builtInEnglishWords};
   return paths;
 }

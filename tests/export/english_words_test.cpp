@@ -1,6 +1,8 @@
 // The reports of the document layer with the English translation installed as the export
 // installs it: every sentence English, counts in the English number, values in their places;
 // and Slovenian again without it.
+#include "platform/english_words.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -422,29 +422,46 @@ case $case_name in
     grep -q -- '--out-dir MAPA' stdout || fail "--help does not explain --out-dir"
     ;;
   lean_program)
-    # The printing support and the print server's library are the printing companion's;
-    # a dimensioning file or a DXF drawing is written without starting Qt at all (a
-    # platform that does not exist would stop it).
-    if command -v ldd >/dev/null; then
-      ldd "$export_bin" | grep -E 'libcups|libQt6PrintSupport|libQt6Widgets|libQt6Gui' &&
-        fail "zelbanje-export links printing, widget or GUI libraries"
-    fi
+    # No Qt library is linked at all, nor the printing support and the print server's
+    # library: pictures are the Qt companion's, printing the printing companion's.
+    needed=$(readelf -d "$export_bin" | grep NEEDED) || fail "readelf cannot read $export_bin"
+    grep -qF 'libc.so' <<<"$needed" || fail "readelf showed no NEEDED: the check below proves nothing"
+    grep -E 'libQt6|libcups' <<<"$needed" && fail "zelbanje-export links Qt or the print server's library"
     [[ -x $(dirname "$export_bin")/zelbanje-export-print ]] || fail "no zelbanje-export-print beside zelbanje-export"
     [[ -x $(dirname "$export_bin")/zelbanje-export-qt ]] || fail "no zelbanje-export-qt beside zelbanje-export"
-    # The sheet's PDF is drawn without a display and without Qt's GUI library ever loaded,
-    # neither by the program nor by a companion it might start.
-    for sheet in v.pdf v-sheet.pdf; do
-      env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files "$export_bin" "$vaja" "$sheet" --sheet 2>loaded ||
-        fail "the sheet's PDF was not written: $(grep -v 'file=\|^ *[0-9]*:' loaded)"
-      grep -q 'libQt6Gui' loaded && fail "writing $sheet loaded Qt's GUI library"
-      pdftotext "$sheet" - | grep -qF "OSNOVNA" || fail "$sheet has no title block text"
+    # The sheet's PDF and the help are made without a display and, in Slovenian, without any
+    # Qt library ever loaded, neither by the program nor by a companion it might start
+    # (LD_DEBUG names the libraries loaded later as well). English loads the texts' library
+    # and QtCore behind it.
+    runs=(
+      "sl|OSNOVNA|v.pdf|$vaja v.pdf --sheet"
+      "sl|OSNOVNA|v-sheet.pdf|$vaja v-sheet.pdf --sheet"
+      "sl|Uporaba: zelbanje-export VHOD IZHOD||--help"
+      "en|OSNOVNA|e.pdf|$vaja e.pdf --sheet"
+      "en|Usage: zelbanje-export INPUT OUTPUT||--help"
+    )
+    for r in "${runs[@]}"; do
+      IFS='|' read -r language text pdf arguments <<<"$r"
+      # shellcheck disable=SC2086  # the arguments are words without spaces
+      env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=$language LD_DEBUG=files "$export_bin" $arguments \
+        >stdout 2>loaded || fail "$language, $arguments failed: $(grep -v 'file=\|^ *[0-9]*:' loaded)"
+      if [[ -n $pdf ]]; then pdftotext "$pdf" - >stdout; fi
+      grep -qF "$text" stdout || fail "$language, $arguments: no '$text' in $(head -3 stdout)"
+      grep -q 'file=.*libcairo' loaded || fail "LD_DEBUG showed no libraries: the checks here prove nothing"
+      loaded_qt=$(grep -o 'file=[^ ]*\(libQt6[A-Za-z]*\|libzelbanje-words\)' loaded | sort -u)
+      if [[ $language == sl ]]; then
+        [[ -z $loaded_qt ]] || fail "$arguments loaded $loaded_qt"
+      else
+        grep -q 'libzelbanje-words' <<<"$loaded_qt" && grep -q 'libQt6Core' <<<"$loaded_qt" ||
+          fail "$arguments in English did not load the texts' library and QtCore: $loaded_qt"
+        grep -q 'libQt6Gui' <<<"$loaded_qt" && fail "$arguments loaded Qt's GUI library"
+      fi
     done
-    grep -q 'libQt6Core' loaded || fail "LD_DEBUG showed no libraries: the check above proves nothing"
     # So is the teacher's check with its marked sheets, legends and overview, in the workers too.
     make_check_files
     env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files "$export_bin" --check key.zel ana.zel mnogo.zel --out-dir marked 2>loaded ||
       fail "the check's sheets were not written: $(grep -v 'file=\|^ *[0-9]*:' loaded)"
-    grep -q 'libQt6Gui' loaded && fail "the check's sheets loaded Qt's GUI library"
+    grep -o 'file=[^ ]*libQt6[A-Za-z]*' loaded && fail "the check's sheets loaded Qt"
     grep -q 'libcairo' loaded || fail "LD_DEBUG showed no cairo: the check above proves nothing"
     [[ $(ls marked | tr '\n' ' ') == "ana.pdf mnogo.pdf pregled.pdf summary.csv " ]] || fail "marked holds: $(ls marked | tr '\n' ' ')"
     rm -r marked ana.zel bor.zel key.zel mnogo.zel
@@ -452,7 +469,55 @@ case $case_name in
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.dxf 2>stderr || fail "the .dxf conversion started Qt: $(cat stderr)"
     QT_QPA_PLATFORM=no-such-platform "$export_bin" "$vaja" v.png 2>stderr && fail "a picture was drawn without Qt"
     rm loaded
-    expect_files v-sheet.pdf v.dxf v.pdf v.zel
+    expect_files e.pdf v-sheet.pdf v.dxf v.pdf v.zel
+    ;;
+  english_library)
+    # The program installed as the package lays it out (bin/ and lib/<multiarch>/zelbanje/)
+    # finds the English texts there; without a library that gives them it speaks Slovenian,
+    # and says so in one line, in English as English was asked for. Neither the help, nor a
+    # mistake's message and exit status, changes otherwise.
+    mkdir -p prefix/bin
+    cp "$export_bin" prefix/bin/
+    installed=prefix/bin/$(basename "$export_bin")
+    library_dir=prefix/$ZELBANJE_PRIVATE_LIBDIR
+    library=$library_dir/$(basename "$ZELBANJE_WORDS_LIBRARY")
+    cases=(
+      "the library|Usage: zelbanje-export INPUT OUTPUT|INPUT and OUTPUT are needed|"
+      "no library|Uporaba: zelbanje-export VHOD IZHOD|potrebna sta VHOD in IZHOD|No such file"
+      "a text file|Uporaba: zelbanje-export VHOD IZHOD|potrebna sta VHOD in IZHOD|$library"
+      "a library without the entry point|Uporaba: zelbanje-export VHOD IZHOD|potrebna sta VHOD in IZHOD|zelbanjeEnglishWords"
+    )
+    for c in "${cases[@]}"; do
+      IFS='|' read -r put help mistake reason <<<"$c"
+      rm -rf "$library_dir"
+      mkdir -p "$library_dir"
+      case $put in
+        "the library") cp "$ZELBANJE_WORDS_LIBRARY" "$library" ;;
+        "a text file") echo "not a shared object" >"$library" ;;
+        "a library without the entry point") cp "$(ldconfig -p | grep -o '/[^ ]*/libz\.so\.1$' | head -n 1)" "$library" ;;
+      esac
+      for arguments in --help "$vaja"; do
+        env -u DISPLAY LANGUAGE=en "$installed" $arguments >stdout 2>stderr
+        status=$?
+        if [[ $arguments == --help ]]; then
+          [[ $status -eq 0 ]] || fail "$put: --help exited with $status"
+          grep -qF "$help" stdout || fail "$put: the help is not '$help': $(head -1 stdout)"
+        else
+          [[ $status -eq 2 ]] || fail "$put: a missing output exited with $status, not 2"
+          grep -qF "$mistake" stderr || fail "$put: no '$mistake' in: $(cat stderr)"
+        fi
+        warnings=$(grep -c 'the English texts cannot be loaded' stderr)
+        if [[ -z $reason ]]; then
+          [[ $warnings -eq 0 ]] || fail "$put: a warning came: $(cat stderr)"
+        else
+          [[ $warnings -eq 1 ]] || fail "$put, $arguments: $warnings warnings, not one: $(cat stderr)"
+          grep 'the English texts cannot be loaded' stderr | grep -qF "$reason" ||
+            fail "$put: the warning does not give the reason '$reason': $(cat stderr)"
+        fi
+      done
+    done
+    rm -rf prefix
+    expect_files
     ;;
   check_reports)
     # The teacher's check: one report per pupil read, the others told on stderr, and the

@@ -93,6 +93,18 @@ check_printing_loaded() {
   [[ -z $mapped || $mapped == "$(realpath "$library")" ]] || fail "$program loaded $mapped, not $library"
 }
 
+# check_speaks_english PROGRAM: the installed zelbanje-export finds its English texts'
+# library, and without LANGUAGE asking for English it stays Slovenian.
+check_speaks_english() {
+  local program=$1
+  env -u DISPLAY LANGUAGE=en "$program" --help >"$work/help" 2>"$work/help-errors" ||
+    fail "$program --help failed in English: $(cat "$work/help-errors")"
+  grep -q '^Usage: zelbanje-export' "$work/help" || fail "$program does not speak English: $(head -1 "$work/help")"
+  [[ -s $work/help-errors ]] && fail "$program warned in English: $(cat "$work/help-errors")"
+  env -u DISPLAY LANGUAGE=sl "$program" --help >"$work/help" 2>&1
+  grep -q '^Uporaba: zelbanje-export' "$work/help" || fail "$program does not speak Slovenian: $(head -1 "$work/help")"
+}
+
 png_size() { od -An -t u1 -j 16 -N 8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 entry_types() { sed -n 's/^MimeType=//p' "$1" | tr ';' '\n' | sed '/^$/d'; }
 
@@ -113,6 +125,7 @@ case $case_name in
     check_printing_loaded "$prefix/bin/zelbanje" "$library"
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/zelbanje-export" --help >"$work/help" 2>&1 ||
       fail "the installed zelbanje-export does not run: $(cat "$work/help")"
+    check_speaks_english "$prefix/bin/zelbanje-export"
     # The installed program writes the sheet's PDF itself and finds its companion for what Qt
     # draws in libexec.
     source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -202,7 +215,8 @@ case $case_name in
                 ./usr/share/mime/packages/zelbanje.xml ./usr/share/thumbnailers/zelbanje.thumbnailer \
                 ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/zelbanje.png \
                 ./usr/libexec/zelbanje/zelbanje-export-qt ./usr/libexec/zelbanje/zelbanje-export-print \
-                "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so"; do
+                "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so" \
+                "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-words.so"; do
       grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
     done
     # The packaged program finds its printing library where the package puts it.
@@ -212,6 +226,7 @@ case $case_name in
     dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
     check_printing_loaded "$root/usr/bin/zelbanje" \
       "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zelbanje/libzelbanje-printing.so"
+    check_speaks_english "$root/usr/bin/zelbanje-export"
     # As a packager would check it: no error or warning (the lintian-overrides file, if one
     # is ever needed, gives the reason of each exception).
     need lintian
