@@ -9,6 +9,7 @@
 
 #include "app/slovenian_texts.h"
 #include "document/words.h"
+#include "platform/english_words.h"
 #include "platform/qt_words.h"
 
 namespace {
@@ -49,7 +50,8 @@ std::vector<QTranslator*> englishTranslators() {
 UiLanguage startLanguage(const QString& remembered, const QByteArray& languageVariable) {
   if (remembered == codeOf(UiLanguage::English)) return UiLanguage::English;
   if (remembered == codeOf(UiLanguage::Slovenian)) return UiLanguage::Slovenian;
-  return languageVariable.startsWith("en") ? UiLanguage::English : UiLanguage::Slovenian;
+  return languageAsksForEnglish(languageVariable.constData()) ? UiLanguage::English
+                                                              : UiLanguage::Slovenian;
 }
 
 UiLanguage startLanguage() {
