@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
-inline constexpr char32_t replacementCharacter = 0xFFFD;
+#include "platform/utf8_encoding.h"
 
 // The characters of UTF-8 bytes; every byte that does not begin a well-formed character
 // (stray, cut short, overlong, a surrogate or beyond U+10FFFF) becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view bytes);
-void appendUtf8(std::string& out, char32_t c);
 // The text with every byte that does not begin a well-formed UTF-8 character replaced by
 // U+FFFD, as decodeUtf8 reads it.
 std::string validUtf8(std::string_view text);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/utf8_text.h"
+#include "platform/cairo_glyph_run.h"
 #include "platform/fonts/face_metrics.h"
 #include "platform/ft_faces.h"
 
@@ -22,18 +22,13 @@ void showTableText(cairo_t* cr, FaceId id, int em, double x, double baseline,
   const LoadedFace& loaded = loadedFace(id);
   if (loaded.face == nullptr || text.empty()) return;
   const SizedFace face{&faceTable(id), em, 100};
-  std::vector<cairo_glyph_t> glyphs;
-  std::vector<cairo_text_cluster_t> clusters;
-  std::string utf8;
+  CairoGlyphRun run;
+  run.reserve(text.size());
   for (char32_t c : text) {
-    const std::size_t before = utf8.size();
-    appendUtf8(utf8, c);
-    glyphs.push_back({glyphOfCharacter(id, c), x, baseline});
-    clusters.push_back({int(utf8.size() - before), 1});
+    run.add(c, glyphOfCharacter(id, c), x, baseline);
     x += characterAdvanceOf(face, c);
   }
   cairo_set_font_face(cr, loaded.face);
   cairo_set_font_size(cr, em);
-  cairo_show_text_glyphs(cr, utf8.data(), int(utf8.size()), glyphs.data(), int(glyphs.size()),
-                         clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
+  run.show(cr);
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cairo_glyph_run.h"
 #include "platform/fonts/face_metrics.h"
 #include "platform/ft_faces.h"
 
@@ -28,24 +29,6 @@ void setColour(cairo_t* cr, Colour c) {
 }
 
 void setWhite(cairo_t* cr) { cairo_set_source_rgb(cr, 1.0, 1.0, 1.0); }
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 
 // The direction, in degrees counter-clockwise on the device, of the ray from the centre of
 // the box through p, as the angle of the circle the ellipse was stretched from.
@@ -374,19 +357,14 @@ bool CairoSurface::textOut(int x, int y, const char* bytes, int length) {
 
   const LoadedFace& loaded = loadedFace(id);
   if (loaded.face != nullptr) {
-    std::vector<cairo_glyph_t> glyphs;
-    std::vector<cairo_text_cluster_t> clusters;
-    std::string utf8;
-    glyphs.reserve(text.size());
+    CairoGlyphRun run;
+    run.reserve(text.size());
     double pen = left;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const unsigned char byte = static_cast<unsigned char>(text[i]);
       const char32_t character = face.table->characters[byte];
       if (character == 0) continue;
-      const std::size_t before = utf8.size();
-      appendUtf8(utf8, character);
-      glyphs.push_back({loaded.glyphs[byte], pen, top + ascent});
-      clusters.push_back({int(utf8.size() - before), 1});
+      run.add(character, loaded.glyphs[byte], pen, top + ascent);
       pen = left + advanceOf(face, text.substr(0, i + 1));
     }
     cairo_set_font_face(cr, loaded.face);
@@ -394,8 +372,7 @@ bool CairoSurface::textOut(int x, int y, const char* bytes, int length) {
     cairo_matrix_init_scale(&size, face.em * face.stretch / 100.0, face.em);
     cairo_set_font_matrix(cr, &size);
     setColour(cr, s.textColour);
-    cairo_show_text_glyphs(cr, utf8.data(), int(utf8.size()), glyphs.data(), int(glyphs.size()),
-                           clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
+    run.show(cr);
   }
   cairo_restore(cr);
   return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
