@@ -23,7 +23,8 @@ bool drawLegend(cairo_t* cr, const CheckLegendText& legend, int width, int heigh
   for (const LegendPage& lines : legendPages(legend, legendDpi, width, height)) {
     if (!(drawn = newPage())) break;
     for (const LegendLine& line : lines)
-      showTableText(cr, line.face, line.em, line.x, line.baseline, line.text);
+      for (const LegendRun& run : line.runs)
+        showTableText(cr, run.face, line.em, run.x, line.baseline, run.text);
   }
   cairo_restore(cr);
   return drawn && cairo_status(cr) == CAIRO_STATUS_SUCCESS;

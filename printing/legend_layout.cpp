@@ -15,9 +15,32 @@ constexpr double spacing = 1.45;  // line height over character height
 
 double pixelsOf(double mm, int dpi) { return mm * dpi / 25.4; }
 
+// The advance of a character of text set in face, in the face that shows it.
+double advanceShown(FaceId face, int em, char32_t c) {
+  const FaceId shown = faceShowing(face, c);
+  return characterAdvanceOf(SizedFace{&faceTable(shown), em, 100}, c);
+}
+
+double advanceShown(FaceId face, int em, const std::u32string& text) {
+  double advance = 0;
+  for (char32_t c : text) advance += advanceShown(face, em, c);
+  return advance;
+}
+
+// The line cut where the face that shows its characters changes.
+std::vector<LegendRun> runsOf(const std::u32string& text, FaceId face, int em, double x) {
+  std::vector<LegendRun> runs;
+  for (char32_t c : text) {
+    const FaceId shown = faceShowing(face, c);
+    if (runs.empty() || runs.back().face != shown) runs.push_back({{}, shown, x});
+    runs.back().text += c;
+    x += advanceShown(face, em, c);
+  }
+  return runs;
+}
+
 // The text's lines no wider than width, broken between words.
-std::vector<std::u32string> wrapped(const std::u32string& text, const SizedFace& face,
-                                    double width) {
+std::vector<std::u32string> wrapped(const std::u32string& text, FaceId face, int em, double width) {
   std::vector<std::u32string> lines;
   std::u32string line;
   std::size_t start = 0;
@@ -27,7 +50,7 @@ std::vector<std::u32string> wrapped(const std::u32string& text, const SizedFace&
     if (end > start) {
       const std::u32string word = text.substr(start, end - start);
       const std::u32string longer = line.empty() ? word : line + U' ' + word;
-      if (!line.empty() && advanceOfCharacters(face, longer) > width) {
+      if (!line.empty() && advanceShown(face, em, longer) > width) {
         lines.push_back(line);
         line = word;
       } else {
@@ -61,13 +84,13 @@ class LegendWriter {
     SizedFace face{&faceTable(id), int(pixelsOf(head ? headSizeMm : lineSizeMm, dpi_) + 0.5), 100};
     const double ascent = ascentOf(face);
     const double step = (ascent + descentOf(face)) * spacing / 1.15;
-    for (std::u32string& line : wrapped(decodeUtf8(text), face, width_)) {
+    for (const std::u32string& line : wrapped(decodeUtf8(text), id, face.em, width_)) {
       if (y_ + step > bottom_) {
         startPage();
         if (!continued.empty()) write(continued, true, std::string());
         y_ += step / 2;
       }
-      pages_.back().push_back({std::move(line), id, face.em, left_, y_ + ascent});
+      pages_.back().push_back({runsOf(line, id, face.em, left_), face.em, y_ + ascent});
       y_ += step;
     }
   }

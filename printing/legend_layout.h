@@ -9,12 +9,17 @@
 #include "document/check/report.h"
 #include "platform/fonts/face_tables.h"
 
-// One line of text in a table face of em device pixels, its baseline starting at x, y.
-struct LegendLine {
+// A stretch of a line in one table face, starting at x: the line's face, or the dimension
+// face for the dimension signs the line's face lacks (faceShowing).
+struct LegendRun {
   std::u32string text;
   FaceId face = FaceId::Sans;
-  int em = 0;
   double x = 0;
+};
+// One line of text in table faces of em device pixels, on the baseline at y.
+struct LegendLine {
+  std::vector<LegendRun> runs;
+  int em = 0;
   double baseline = 0;
 };
 using LegendPage = std::vector<LegendLine>;

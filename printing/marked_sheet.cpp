@@ -9,6 +9,7 @@
 
 #include "document/check/overlay.h"
 #include "document/drawing.h"
+#include "platform/fonts/face_metrics.h"
 #include "platform/qt_font.h"
 #include "printing/legend_layout.h"
 #include "printing/sheet_page.h"
@@ -17,10 +18,11 @@
 namespace {
 
 // The table face at em pixels, unhinted and unkerned as the tables measure it, and without
-// another font standing in for a character it lacks: that one is drawn as the face's own
-// missing glyph, as on every other surface.
+// another font standing in for a character it lacks: the layout has already given such a
+// character to the dimension face, or left it as the face's own missing glyph, as on every
+// other surface.
 QFont legendFont(FaceId face, int em) {
-  QFont font(qtFamilyFor(titleBlockFont().face));
+  QFont font(qtFamilyFor(face == FaceId::Dimension ? dimensionFace : titleBlockFont().face));
   font.setPixelSize(em);
   font.setBold(face == FaceId::SansBold);
   font.setKerning(false);
@@ -46,12 +48,13 @@ bool paintCheckLegend(QPainter& painter, int dpi, const CheckLegendText& legend,
   bool written = true;
   for (const LegendPage& lines : legendPages(legend, dpi, page.width(), page.height())) {
     if (!(written = newPage())) break;
-    for (const LegendLine& line : lines) {
-      painter.setFont(legendFont(line.face, line.em));
-      painter.drawText(
-          QPointF(line.x, line.baseline),
-          leftToRight + QString::fromUcs4(line.text.data(), qsizetype(line.text.size())));
-    }
+    for (const LegendLine& line : lines)
+      for (const LegendRun& run : line.runs) {
+        painter.setFont(legendFont(run.face, line.em));
+        painter.drawText(
+            QPointF(run.x, line.baseline),
+            leftToRight + QString::fromUcs4(run.text.data(), qsizetype(run.text.size())));
+      }
   }
   painter.restore();
   return written;

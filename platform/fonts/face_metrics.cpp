@@ -104,6 +104,14 @@ bool faceHasCharacter(const FaceTable& table, char32_t character) {
   return mapped(table, character) != nullptr;
 }
 
+FaceId faceShowing(FaceId face, char32_t character) {
+  const bool dimensionSign = character == U'\u2300' || character == U'\u25A1';  // ⌀ □
+  if (!dimensionSign || faceHasCharacter(faceTable(face), character) ||
+      !faceHasCharacter(faceTable(FaceId::Dimension), character))
+    return face;
+  return FaceId::Dimension;
+}
+
 double advanceOfCharacters(const SizedFace& face, std::u32string_view characters) {
   std::int64_t steps = 0;
   for (char32_t c : characters) steps += advanceSteps(face, fontUnitsOf(*face.table, c));

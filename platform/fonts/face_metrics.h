@@ -39,8 +39,13 @@ double advanceOf(const SizedFace& face, std::string_view bytes);
 
 // Text beyond the code page (a file name in any script) in the face's full character map:
 // a character the face lacks is measured, and drawn, as the face's missing glyph, on every
-// surface alike, rather than in another font that one surface would pick and another not.
+// surface alike, rather than in another font that one surface would pick and another not
+// (faceShowing below names the one face that may stand in).
 bool faceHasCharacter(const FaceTable& table, char32_t character);
+// The face a character of text set in face is shown in: that face, or, for the diameter and
+// square signs of a report's numbers ("⌀24") when the face lacks them, the dimension face,
+// which is made for them. Every other character the face lacks stays its missing glyph.
+FaceId faceShowing(FaceId face, char32_t character);
 // The advance of the characters laid out one after another without kerning, each glyph's
 // advance cut down to 1/64 as advanceOf does.
 double advanceOfCharacters(const SizedFace& face, std::u32string_view characters);

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The check's marked sheets: a pupil's findings over the sheet with a one-page legend, seventy
 // findings whose legend takes two pages, and a file name in Greek, Cyrillic and letters the
 // face lacks, long enough to wrap, whose missing letters both paths measure and draw as the
-// face's missing glyph rather than in another font.
+// face's missing glyph rather than in another font; and the exercise's key against the bare
+// drawing, whose legend names diameters.
 struct MarkedCase {
   const char* pupil;
   const char* legendName;  // the file name the legend gives
@@ -193,6 +194,9 @@ struct MarkedCase {
   int pages;
   // Letters the face lacks: cairo's page keeps them as the missing glyph's text, Qt's drops it.
   std::string unmapped = {};
+  // The legend names a diameter ("⌀24"), a sign its face lacks.
+  bool diameterSign = false;
+  const char* key = "key.zel";
 };
 
 std::vector<std::string> without(std::vector<std::string> words, const std::string& letters) {
@@ -224,7 +228,7 @@ class MarkedSheetPdf : public testing::TestWithParam<MarkedCase> {
   std::string read(const std::string& name, TDrawing& drawing, DrawingData& data) {
     Conversion o;
     o.input = (dir_ / name).string();
-    o.inputKind = InputKind::Dimensioning;
+    o.inputKind = name.ends_with(".zel") ? InputKind::Dimensioning : InputKind::Drawing;
     drawing.layout.fixCanvasScale(std::int16_t(o.width), std::int16_t(canvasHeightFor(o.width)));
     std::string warning;
     return loadInput(o, drawing, data, warning);
@@ -236,7 +240,7 @@ TEST_P(MarkedSheetPdf, MatchesTheDesktopPagesWithinAPixel) {
   const MarkedCase& c = GetParam();
   TDrawing key, pupil;
   DrawingData keyData, data;
-  ASSERT_EQ(read("key.zel", key, keyData), "");
+  ASSERT_EQ(read(c.key, key, keyData), "");
   ASSERT_EQ(read(c.pupil, pupil, data), "");
   data.sheetSize = c.size;
   const CheckResult result =
@@ -258,6 +262,18 @@ TEST_P(MarkedSheetPdf, MatchesTheDesktopPagesWithinAPixel) {
   expectSamePages(cairo, qt);
   EXPECT_EQ(without(wordsOf(cairo), c.unmapped), without(wordsOf(qt), c.unmapped));
   EXPECT_EQ(std::system(("qpdf --check '" + cairo.string() + "' >/dev/null").c_str()), 0);
+  // A diameter sign of a finding, which the legend's face lacks, comes from the dimension face
+  // on the legend's first page, on both.
+  bool diameter = false;
+  for (const auto* lines : {&legend.head, &legend.findings})
+    for (const std::string& l : *lines) diameter |= l.find("⌀") != std::string::npos;
+  EXPECT_EQ(diameter, c.diameterSign);
+  if (diameter) {
+    for (const fs::path& pdf : {cairo, qt}) {
+      EXPECT_NE(run("pdffonts -f 2 -l 2 '" + pdf.string() + "'").find("osifont"), std::string::npos)
+          << pdf.filename();
+    }
+  }
   // The legend's faces only, on both: no other font stood in for a missing letter.
   for (const fs::path& pdf : {cairo, qt}) {
     std::istringstream fonts(run("pdffonts '" + pdf.string() + "'"));
@@ -271,14 +287,17 @@ TEST_P(MarkedSheetPdf, MatchesTheDesktopPagesWithinAPixel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, MarkedSheetPdf,
-                         testing::Values(MarkedCase{"ana.zel", "ana.zel", SheetSize::A4, 2},
-                                         MarkedCase{"mnogo.zel", "mnogo.zel", SheetSize::A4, 3},
-                                         MarkedCase{
-                                             "ana.zel",
-                                             "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić "
-                                             "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić.zel",
-                                             SheetSize::A5, 2, "中文"}));
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, MarkedSheetPdf,
+    testing::Values(MarkedCase{"ana.zel", "ana.zel", SheetSize::A4, 2},
+                    MarkedCase{"mnogo.zel", "mnogo.zel", SheetSize::A4, 3},
+                    MarkedCase{"ana.zel",
+                               "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić "
+                               "Ελένη Παπαδοπούλου Ёлка Иванова 中文 שלום Šeškić.zel",
+                               SheetSize::A5, 2, "中文"},
+                    MarkedCase{ZELBANJE_SOURCE_DIR "/examples/vaja1.vor", "ucenec.zel",
+                               SheetSize::A4, 2, "", true,
+                               ZELBANJE_SOURCE_DIR "/tests/data/vaja1_dimensioned.zel"}));
 
 }  // namespace
 
